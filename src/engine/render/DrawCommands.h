@@ -1,13 +1,15 @@
 // What a widget asks the renderer to draw: rounded rectangles with border and soft shadow,
 // sprites (simple, nine-sliced or partly filled) and laid-out text. Rectangles are in the
-// widget's local pixels and `transform` takes them to the screen, so rotated and scaled widgets
-// draw through the same calls.
+// widget's local space and `transform` takes them to screen pixels, so rotated and scaled
+// widgets draw through the same calls. Like engine::Rect, both spaces have y pointing up: the
+// screen's origin is its bottom-left corner, a rectangle's y is its bottom edge, and a sprite's
+// top row lands at the rectangle's YMax.
 // Depends on: engine/render (Color, Rect, Affine2, Sprite), engine/text (TextBlock, TextStyle).
 #pragma once
 
-#include "engine/render/Affine2.h"
-#include "engine/render/Color.h"
-#include "engine/render/Rect.h"
+#include "engine/math/Affine2.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/TextBlock.h"
 #include "engine/text/TextStyle.h"
@@ -16,8 +18,8 @@ namespace engine {
 
 struct Shadow {
     Color color = Color::Clear();  // alpha 0: no shadow
-    Vector2 offset;                // in local pixels
-    float blur = 0.0f;             // width of the soft edge, in local pixels
+    Vector2 offset;                // in local units; y up, so a drop shadow has a negative y
+    float blur = 0.0f;             // width of the soft edge, in local units
 };
 
 struct RoundedRectStyle {
@@ -41,7 +43,7 @@ struct SpriteDraw {
     Color color = Color::White();
     SpriteDrawMode mode = SpriteDrawMode::Simple;
     bool preserveAspect = false;  // Simple and Filled: fit the sprite inside `rect`, centred
-    // Sliced: local pixels per sprite border pixel (the canvas scaler's ratio, say).
+    // Sliced: local units per sprite border pixel.
     float borderScale = 1.0f;
     bool fillCenter = true;
     FillMethod fillMethod = FillMethod::Radial360;

@@ -16,10 +16,15 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 // Pixel length of one local unit under `t` (the geometric mean of its axis scales).
 float ScreenScale(const Affine2& t) {
-    return std::sqrt(std::fabs(t.a * t.d - t.b * t.c));
+    Vector2 x = t.ApplyVector({1, 0}), y = t.ApplyVector({0, 1});
+    return std::sqrt(std::fabs(x.x * y.y - x.y * y.x));
 }
 
-// Points around a rounded rectangle, clockwise on screen from the top-left corner's arc; every
+bool AxisAligned(const Affine2& t) {
+    return t.ApplyVector({1, 0}).y == 0.0f && t.ApplyVector({0, 1}).x == 0.0f;
+}
+
+// Points around a rounded rectangle, one arc per corner; every
 // corner gets `segments` + 1 points even when the radius is zero, so outlines of one rectangle
 // grown by different amounts pair up point by point.
 void RoundedOutline(const Rect& r, float radius, int segments, std::vector<Vector2>& out) {
@@ -30,7 +35,7 @@ void RoundedOutline(const Rect& r, float radius, int segments, std::vector<Vecto
                                 {r.XMax() - radius, r.YMax() - radius},
                                 {r.x + radius, r.YMax() - radius}};
     for (int corner = 0; corner < 4; ++corner) {
-        float start = kPi + corner * kPi * 0.5f;  // TL arc starts pointing left
+        float start = kPi + corner * kPi * 0.5f;
         for (int i = 0; i <= segments; ++i) {
             float angle = start + (kPi * 0.5f) * i / segments;
             out.push_back(centers[corner] + Vector2{std::cos(angle), std::sin(angle)} * radius);
@@ -75,15 +80,23 @@ Rect FitAspect(const Rect& rect, const Sprite* s) {
     return {rect.x, rect.y + (rect.height - h) * 0.5f, rect.width, h};
 }
 
+// Texture coordinate of local point `p` of `rect` (y up) in region `uv` (v down).
 Vector2 UvAt(const Rect& rect, const Rect& uv, Vector2 p) {
     float fx = rect.width > 0 ? (p.x - rect.x) / rect.width : 0.0f;
-    float fy = rect.height > 0 ? (p.y - rect.y) / rect.height : 0.0f;
+    float fy = rect.height > 0 ? (rect.YMax() - p.y) / rect.height : 0.0f;
     return {uv.x + fx * uv.width, uv.y + fy * uv.height};
+}
+
+// The texture region of a part of `rect`.
+Rect UvOf(const Rect& rect, const Rect& uv, const Rect& part) {
+    return Rect::FromMinMax(UvAt(rect, uv, {part.x, part.YMax()}),
+                            UvAt(rect, uv, {part.XMax(), part.y}));
 }
 
 }  // namespace
 
 void GeometryRenderer::BeginFrame(const Color& clear) {
+    _height = _device.OutputSize().y;
     _clips.clear();
     _alphas.clear();
     _batches = 0;
@@ -100,6 +113,10 @@ void GeometryRenderer::EndFrame() {
 Image GeometryRenderer::ReadPixels() {
     Flush();
     return _device.ReadPixels();
+}
+
+Affine2 GeometryRenderer::ToDevice(const Affine2& transform) const {
+    return Affine2(1, 0, 0, -1, 0, _height) * transform;
 }
 
 void GeometryRenderer::Use(const std::shared_ptr<Texture>& texture) {
@@ -119,7 +136,7 @@ void GeometryRenderer::Flush() {
 }
 
 void GeometryRenderer::PushClip(const Rect& rect, const Affine2& transform) {
-    Rect screen = Bounds(rect, transform);
+    Rect screen = Bounds(rect, ToDevice(transform));
     if (!_clips.empty()) screen = screen.Intersect(_clips.back());
     Flush();
     _clips.push_back(screen);
@@ -148,7 +165,8 @@ void GeometryRenderer::ApplyClip() {
 
 std::optional<Rect> GeometryRenderer::CurrentClip() const {
     if (_clips.empty()) return std::nullopt;
-    return _clips.back();
+    const Rect& c = _clips.back();
+    return Rect{c.x, _height - c.YMax(), c.width, c.height};
 }
 
 void GeometryRenderer::PushAlpha(float alpha) {
@@ -167,12 +185,12 @@ Color GeometryRenderer::Faded(const Color& c) const {
     return c.WithAlpha(c.a * CurrentAlpha());
 }
 
-bool GeometryRenderer::Culled(const Rect& rect, const Affine2& transform) const {
+bool GeometryRenderer::Culled(const Rect& rect, const Affine2& device) const {
     if (CurrentAlpha() <= 0.0f) return true;
-    Rect b = Bounds(rect, transform);
+    Rect b = Bounds(rect, device);
     Vector2 out = OutputSize();
     Rect visible = _clips.empty() ? Rect{0, 0, out.x, out.y} : _clips.back();
-    return visible.Intersect(b).IsEmpty();
+    return visible.Intersect(b).Empty();
 }
 
 int GeometryRenderer::Segments(float radius, const Affine2& transform) const {
@@ -183,10 +201,10 @@ int GeometryRenderer::Segments(float radius, const Affine2& transform) const {
 
 void GeometryRenderer::AddQuad(const Affine2& t, Rect r, Rect uv, const Color& c) {
     int base = int(_vertices.size());
-    _vertices.push_back(Vertex::Make(t.Apply(r.Min()), c, uv.Min()));
-    _vertices.push_back(Vertex::Make(t.Apply({r.XMax(), r.y}), c, {uv.XMax(), uv.y}));
-    _vertices.push_back(Vertex::Make(t.Apply(r.Max()), c, uv.Max()));
-    _vertices.push_back(Vertex::Make(t.Apply({r.x, r.YMax()}), c, {uv.x, uv.YMax()}));
+    _vertices.push_back(Vertex::Make(t.Apply(r.Min()), c, {uv.x, uv.YMax()}));
+    _vertices.push_back(Vertex::Make(t.Apply({r.XMax(), r.y}), c, uv.Max()));
+    _vertices.push_back(Vertex::Make(t.Apply(r.Max()), c, {uv.XMax(), uv.y}));
+    _vertices.push_back(Vertex::Make(t.Apply({r.x, r.YMax()}), c, uv.Min()));
     for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
 }
 
@@ -208,7 +226,7 @@ void GeometryRenderer::AddRing(const std::vector<Vector2>& inner, const std::vec
 // A filled rounded rectangle whose edge fades out over `feather` local units.
 void GeometryRenderer::AddRoundedShape(const Affine2& t, const Rect& r, float radius,
                                        const Color& c, float feather) {
-    if (r.IsEmpty()) return;
+    if (r.Empty()) return;
     int segments = Segments(radius + feather, t);
     Rect core = Grow(r, -feather * 0.5f);
     float coreRadius = std::max(0.0f, radius - feather * 0.5f);
@@ -227,8 +245,9 @@ void GeometryRenderer::AddRoundedShape(const Affine2& t, const Rect& r, float ra
     if (feather > 0.0f) AddRing(_scratchA, _scratchB, c, c.WithAlpha(0.0f));
 }
 
-void GeometryRenderer::FillRoundedRect(const Rect& rect, const Affine2& transform,
+void GeometryRenderer::FillRoundedRect(const Rect& rect, const Affine2& local,
                                        const RoundedRectStyle& style) {
+    Affine2 transform = ToDevice(local);
     const Shadow& sh = style.shadow;
     Rect shadowRect{rect.x + sh.offset.x, rect.y + sh.offset.y, rect.width, rect.height};
     float extent = std::max(sh.blur, 0.0f);
@@ -239,7 +258,7 @@ void GeometryRenderer::FillRoundedRect(const Rect& rect, const Affine2& transfor
             {std::min(all.x, grown.x), std::min(all.y, grown.y)},
             {std::max(all.XMax(), grown.XMax()), std::max(all.YMax(), grown.YMax())});
     }
-    if (rect.IsEmpty() || Culled(all, transform)) return;
+    if (rect.Empty() || Culled(all, transform)) return;
     Use(nullptr);
 
     float pixel = 1.0f / std::max(ScreenScale(transform), 1e-3f);  // one screen pixel, local
@@ -263,7 +282,8 @@ void GeometryRenderer::FillRoundedRect(const Rect& rect, const Affine2& transfor
 }
 
 void GeometryRenderer::DrawSprite(const SpriteDraw& d) {
-    if (d.rect.IsEmpty() || d.color.a <= 0.0f || Culled(d.rect, d.transform)) return;
+    Affine2 t = ToDevice(d.transform);
+    if (d.rect.Empty() || d.color.a <= 0.0f || Culled(d.rect, t)) return;
     std::shared_ptr<Texture> texture = d.sprite ? d.sprite->texture : nullptr;
     Use(texture);
     Rect uv = UvRegion(d.sprite);
@@ -271,21 +291,21 @@ void GeometryRenderer::DrawSprite(const SpriteDraw& d) {
     switch (d.mode) {
         case SpriteDrawMode::Sliced:
             if (d.sprite && !d.sprite->border.IsZero()) {
-                AddSliced(d, uv);
+                AddSliced(d, t, uv);
                 return;
             }
-            AddQuad(d.transform, d.rect, uv, c);
+            AddQuad(t, d.rect, uv, c);
             return;
         case SpriteDrawMode::Filled:
-            AddFilled(d, d.preserveAspect ? FitAspect(d.rect, d.sprite) : d.rect, uv);
+            AddFilled(d, t, d.preserveAspect ? FitAspect(d.rect, d.sprite) : d.rect, uv);
             return;
         case SpriteDrawMode::Simple:
-            AddQuad(d.transform, d.preserveAspect ? FitAspect(d.rect, d.sprite) : d.rect, uv, c);
+            AddQuad(t, d.preserveAspect ? FitAspect(d.rect, d.sprite) : d.rect, uv, c);
             return;
     }
 }
 
-void GeometryRenderer::AddSliced(const SpriteDraw& d, const Rect& uv) {
+void GeometryRenderer::AddSliced(const SpriteDraw& d, const Affine2& transform, const Rect& uv) {
     const Sprite& s = *d.sprite;
     const Rect& r = d.rect;
     float l = s.border.left * d.borderScale, rt = s.border.right * d.borderScale;
@@ -303,65 +323,64 @@ void GeometryRenderer::AddSliced(const SpriteDraw& d, const Rect& uv) {
     }
     float w = float(s.region.width), h = float(s.region.height);
     float xs[4] = {r.x, r.x + l, r.XMax() - rt, r.XMax()};
-    float ys[4] = {r.y, r.y + t, r.YMax() - b, r.YMax()};
+    float ys[4] = {r.y, r.y + b, r.YMax() - t, r.YMax()};  // bottom up
     float us[4] = {uv.x, uv.x + uv.width * (s.border.left / w),
                    uv.XMax() - uv.width * (s.border.right / w), uv.XMax()};
-    float vs[4] = {uv.y, uv.y + uv.height * (s.border.top / h),
-                   uv.YMax() - uv.height * (s.border.bottom / h), uv.YMax()};
+    float vs[4] = {uv.YMax(), uv.YMax() - uv.height * (s.border.bottom / h),
+                   uv.y + uv.height * (s.border.top / h), uv.y};
     Color c = Faded(d.color);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !d.fillCenter) continue;
             Rect cell = Rect::FromMinMax({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]});
-            if (cell.IsEmpty()) continue;
-            AddQuad(d.transform, cell,
-                    Rect::FromMinMax({us[col], vs[row]}, {us[col + 1], vs[row + 1]}), c);
+            if (cell.Empty()) continue;
+            AddQuad(transform, cell,
+                    Rect::FromMinMax({us[col], vs[row + 1]}, {us[col + 1], vs[row]}), c);
         }
     }
 }
 
-void GeometryRenderer::AddFilled(const SpriteDraw& d, const Rect& r, const Rect& uv) {
+void GeometryRenderer::AddFilled(const SpriteDraw& d, const Affine2& t, const Rect& r,
+                                 const Rect& uv) {
     float amount = std::clamp(d.fillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     Color c = Faded(d.color);
     if (amount >= 1.0f) {
-        AddQuad(d.transform, r, uv, c);
+        AddQuad(t, r, uv, c);
         return;
     }
     if (d.fillMethod == FillMethod::Horizontal) {
         float w = r.width * amount;
         Rect part = d.fillOrigin == FillOrigin::Right ? Rect{r.XMax() - w, r.y, w, r.height}
                                                       : Rect{r.x, r.y, w, r.height};
-        AddQuad(d.transform, part,
-                Rect::FromMinMax(UvAt(r, uv, part.Min()), UvAt(r, uv, part.Max())), c);
+        AddQuad(t, part, UvOf(r, uv, part), c);
         return;
     }
     if (d.fillMethod == FillMethod::Vertical) {
         float h = r.height * amount;
-        Rect part = d.fillOrigin == FillOrigin::Top ? Rect{r.x, r.y, r.width, h}
-                                                    : Rect{r.x, r.YMax() - h, r.width, h};
-        AddQuad(d.transform, part,
-                Rect::FromMinMax(UvAt(r, uv, part.Min()), UvAt(r, uv, part.Max())), c);
+        Rect part = d.fillOrigin == FillOrigin::Top ? Rect{r.x, r.YMax() - h, r.width, h}
+                                                    : Rect{r.x, r.y, r.width, h};
+        AddQuad(t, part, UvOf(r, uv, part), c);
         return;
     }
     // Radial: angles live in the rectangle normalised to a square, so 45 degrees hits a corner
     // and the boundary between two consecutive points runs along a single edge.
-    float start = 0.0f;  // pointing right; angles grow clockwise on screen (y down)
+    float start = 0.0f;  // pointing right; with y up, angles grow counter-clockwise
     switch (d.fillOrigin) {
         case FillOrigin::Right:
             start = 0.0f;
             break;
-        case FillOrigin::Bottom:
+        case FillOrigin::Top:
             start = kPi * 0.5f;
             break;
         case FillOrigin::Left:
             start = kPi;
             break;
-        case FillOrigin::Top:
+        case FillOrigin::Bottom:
             start = kPi * 1.5f;
             break;
     }
-    float sweep = amount * 2.0f * kPi * (d.fillClockwise ? 1.0f : -1.0f);
+    float sweep = amount * 2.0f * kPi * (d.fillClockwise ? -1.0f : 1.0f);
     Vector2 center = r.Center();
     Vector2 half = r.Size() * 0.5f;
     auto boundary = [&](float angle) {
@@ -377,16 +396,16 @@ void GeometryRenderer::AddFilled(const SpriteDraw& d, const Rect& r, const Rect&
         for (float a = first + step; a < start + sweep; a += step)
             if (a > start) angles.push_back(a);
     } else {
-        for (float a = first + (first >= start ? -step : 0.0f); a > start + sweep; a -= step)
+        for (float a = first; a > start + sweep; a -= step)
             if (a < start) angles.push_back(a);
     }
     angles.push_back(start + sweep);
 
     int base = int(_vertices.size());
-    _vertices.push_back(Vertex::Make(d.transform.Apply(center), c, UvAt(r, uv, center)));
+    _vertices.push_back(Vertex::Make(t.Apply(center), c, UvAt(r, uv, center)));
     for (float a : angles) {
         Vector2 p = boundary(a);
-        _vertices.push_back(Vertex::Make(d.transform.Apply(p), c, UvAt(r, uv, p)));
+        _vertices.push_back(Vertex::Make(t.Apply(p), c, UvAt(r, uv, p)));
     }
     for (int i = 0; i + 1 < int(angles.size()); ++i) {
         for (int k : {0, 1 + i, 2 + i}) _indices.push_back(base + k);
@@ -397,19 +416,22 @@ void GeometryRenderer::DrawText(const TextDraw& d) {
     if (!d.block || !d.block->texture || d.color.a <= 0.0f) return;
     Vector2 size = d.block->size;
     float fx = d.align == TextAlign::Left ? 0.0f : d.align == TextAlign::Center ? 0.5f : 1.0f;
-    float fy = d.verticalAlign == VerticalAlign::Top      ? 0.0f
+    float fy = d.verticalAlign == VerticalAlign::Bottom   ? 0.0f
                : d.verticalAlign == VerticalAlign::Middle ? 0.5f
                                                           : 1.0f;
     Vector2 at{d.rect.x + (d.rect.width - size.x) * fx, d.rect.y + (d.rect.height - size.y) * fy};
+    Affine2 t = ToDevice(d.transform);
     // Unrotated, unscaled text lands on whole pixels so glyphs stay sharp.
-    if (d.transform.IsAxisAligned() && d.transform.a == 1.0f && d.transform.d == 1.0f) {
-        Vector2 screen = d.transform.Apply(at);
-        at = at + Vector2{std::round(screen.x) - screen.x, std::round(screen.y) - screen.y};
+    if (AxisAligned(t) && std::fabs(ScreenScale(t) - 1.0f) < 1e-4f) {
+        Vector2 corner = t.Apply({at.x, at.y + size.y});
+        Vector2 axes = t.ApplyVector({1, 1});  // +1 or -1 per axis
+        at = at + Vector2{(std::round(corner.x) - corner.x) * axes.x,
+                          (std::round(corner.y) - corner.y) * axes.y};
     }
     Rect r{at.x, at.y, size.x, size.y};
-    if (Culled(r, d.transform)) return;
+    if (Culled(r, t)) return;
     Use(d.block->texture);
-    AddQuad(d.transform, r, {0, 0, 1, 1}, Faded(d.color));
+    AddQuad(t, r, {0, 0, 1, 1}, Faded(d.color));
 }
 
 }  // namespace engine

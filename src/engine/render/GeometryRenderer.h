@@ -41,21 +41,25 @@ public:
 
 private:
     void Use(const std::shared_ptr<Texture>& texture);
+    Affine2 ToDevice(const Affine2& transform) const;
     void Flush();
     void ApplyClip();
-    bool Culled(const Rect& rect, const Affine2& transform) const;
+    // `device` maps local space to device pixels (y down) from here on.
+    bool Culled(const Rect& rect, const Affine2& device) const;
     Color Faded(const Color& c) const;
     int Segments(float radius, const Affine2& transform) const;
+    // `uv` is a texture region with v down: its top edge (uv.y) maps to r's YMax.
     void AddQuad(const Affine2& t, Rect r, Rect uv, const Color& c);
     void AddRoundedShape(const Affine2& t, const Rect& r, float radius, const Color& c,
                          float feather);
     void AddRing(const std::vector<Vector2>& inner, const std::vector<Vector2>& outer,
                  const Color& innerColor, const Color& outerColor);
-    void AddSliced(const SpriteDraw& d, const Rect& uvRegion);
-    void AddFilled(const SpriteDraw& d, const Rect& rect, const Rect& uvRegion);
+    void AddSliced(const SpriteDraw& d, const Affine2& t, const Rect& uvRegion);
+    void AddFilled(const SpriteDraw& d, const Affine2& t, const Rect& rect, const Rect& uvRegion);
 
     IRenderDevice& _device;
-    std::vector<Rect> _clips;
+    float _height = 0.0f;      // output height, for the flip to device rows
+    std::vector<Rect> _clips;  // device pixels
     std::vector<float> _alphas;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;

@@ -4,9 +4,10 @@
 // Depends on: engine/render (Vertex, Texture, Image, Rect, Color).
 #pragma once
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Image.h"
-#include "engine/render/Rect.h"
+#include "engine/render/RectInt.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Vertex.h"
 

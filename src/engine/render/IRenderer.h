@@ -28,6 +28,7 @@ public:
     virtual void DrawText(const TextDraw& draw) = 0;
 
     // Clips to the screen bounding box of `rect` under `transform` (masks are axis-aligned).
+    // Screen rectangles here are y-up pixels from the bottom-left, like every draw.
     virtual void PushClip(const Rect& rect, const Affine2& transform = {}) = 0;
     virtual void PopClip() = 0;
     // The clip in force, in screen pixels; nullopt when nothing clips.
@@ -37,7 +38,7 @@ public:
     virtual void PopAlpha() = 0;
     virtual float CurrentAlpha() const = 0;
 
-    // The last finished frame's pixels (screenshots).
+    // The last finished frame's pixels (screenshots), rows from the top as image files store them.
     virtual Image ReadPixels() = 0;
 
     // The renderer the frame loop draws with; null when there is none (unit tests, headless runs

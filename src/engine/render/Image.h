@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/Color.h"
-#include "engine/render/Rect.h"
+#include "engine/math/Color.h"
+#include "engine/render/RectInt.h"
 
 namespace engine {
 

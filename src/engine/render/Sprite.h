@@ -6,8 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "engine/render/Insets.h"
-#include "engine/render/Rect.h"
+#include "engine/render/RectInt.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

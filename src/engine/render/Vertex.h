@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/render/Color.h"
-#include "engine/render/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/render/Texture.h"
-#include "engine/render/Vector2.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 

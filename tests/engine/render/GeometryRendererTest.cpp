@@ -58,7 +58,7 @@ TEST(GeometryRendererTest, ClipAndAlphaStacksNestAndUnwind) {
     GeometryRenderer r(dev);
     r.BeginFrame(Color::Black());
     r.PushClip({10, 10, 100, 50});
-    r.PushClip({50, 0, 100, 100}, Affine2::Translation({5, 0}));  // nested: intersection
+    r.PushClip({50, 0, 100, 100}, Affine2(1, 0, 0, 1, 5, 0));  // nested: intersection
     ASSERT_TRUE(r.CurrentClip().has_value());
     EXPECT_EQ(*r.CurrentClip(), (Rect{55, 10, 55, 50}));
     r.PushAlpha(0.5f);
@@ -75,8 +75,8 @@ TEST(GeometryRendererTest, ClipAndAlphaStacksNestAndUnwind) {
     r.EndFrame();
     ASSERT_EQ(dev.batches.size(), 1u);
     ASSERT_TRUE(dev.batches[0].clip.has_value());
-    EXPECT_EQ(*dev.batches[0].clip, (RectInt{55, 10, 55, 50}));
-    EXPECT_EQ(dev.batches[0].vertices[0].a, 64);  // 0.25 of 255, rounded
+    EXPECT_EQ(*dev.batches[0].clip, (RectInt{55, 40, 55, 50}));  // device rows run down
+    EXPECT_EQ(dev.batches[0].vertices[0].a, 64);                 // 0.25 of 255, rounded
 }
 
 TEST(GeometryRendererTest, SkipsWhatCannotBeSeen) {
@@ -100,7 +100,7 @@ TEST(GeometryRendererTest, RadialFillCoversTheSweptPartOfASquare) {
         bool clockwise;
         float amount;
         double area;     // of a 100 x 100 square
-        Vector2 inside;  // a point the fill must cover
+        Vector2 inside;  // a device pixel (y down) the fill must cover
     };
     const Case cases[] = {
         {FillOrigin::Top, true, 0.25f, 2500, {75, 25}},     // top-right quarter
@@ -166,11 +166,11 @@ TEST(GeometryRendererTest, RoundedRectCoversItsAreaUnderRotation) {
     // so with alpha weighting it adds nothing.
     const float w = 80, h = 40, radius = 10;
     double expected = w * h - (4 - std::numbers::pi) * radius * radius;
-    for (float angle : {0.0f, 0.7f}) {
+    for (float angle : {0.0f, 40.0f}) {
         RecordingDevice dev;
         GeometryRenderer r(dev);
         r.BeginFrame(Color::Black());
-        Affine2 t = Affine2::AroundPivot({40, 20}, angle, {1, 1}, {50, 30});
+        Affine2 t = Affine2::TRS({50, 30}, angle, {1, 1});
         r.FillRoundedRect({0, 0, w, h}, t, {.fill = Color::White(), .radius = radius});
         r.EndFrame();
         EXPECT_NEAR(dev.Area(), expected, 0.005 * expected) << angle;
