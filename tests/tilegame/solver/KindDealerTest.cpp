@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "tilegame/solver/KindDealer.h"
+
+namespace tripletile {
+namespace {
+
+std::map<int, int> CountKinds(const std::vector<int>& kinds) {
+    std::map<int, int> counts;
+    for (int k : kinds) ++counts[k];
+    return counts;
+}
+
+TEST(KindDealerTest, DealsWholeTriplesWithEveryKindOnceFirst) {
+    struct Case {
+        int tiles;
+        int kinds;
+        std::map<int, int> atLeast;  // kinds that must occur, with their minimum count
+        int distinct;                // number of kinds that occur, 0 for "up to kinds"
+    };
+    const std::vector<Case> cases = {
+        {6, 2, {{0, 3}, {1, 3}}, 2},
+        {12, 5, {{0, 3}, {1, 3}, {2, 3}, {3, 3}}, 4},  // kind 4 is left out
+        {12, 2, {{0, 3}, {1, 3}}, 2},                  // two more triples of 0 or 1
+        {30, 4, {{0, 3}, {1, 3}, {2, 3}, {3, 3}}, 4},
+    };
+    std::mt19937_64 generator(99);
+    for (const Case& c : cases) {
+        for (int round = 0; round < 20; ++round) {
+            const std::vector<int> kinds = KindDealer::Deal(c.tiles, c.kinds, generator);
+            ASSERT_EQ(static_cast<int>(kinds.size()), c.tiles);
+            const std::map<int, int> counts = CountKinds(kinds);
+            EXPECT_EQ(static_cast<int>(counts.size()), c.distinct) << c.tiles << "/" << c.kinds;
+            for (const auto& [kind, count] : counts) {
+                EXPECT_EQ(count % 3, 0) << "kind " << kind;
+                EXPECT_LT(kind, c.kinds);
+            }
+            for (const auto& [kind, minimum] : c.atLeast) EXPECT_GE(counts.at(kind), minimum);
+        }
+    }
+}
+
+// The draws are those of a level start, in its order: one kind draw per triple, the forward
+// shuffle of the pool, then one pick per tile from what is left.
+TEST(KindDealerTest, DrawsInTheOrderOfALevelStart) {
+    std::vector<std::pair<int, int>> draws;
+    const auto recordLowest = [&draws](int lo, int hi) {
+        draws.emplace_back(lo, hi);
+        return lo;
+    };
+    const std::vector<int> kinds = KindDealer::Deal(7, 2, recordLowest);
+    // Triples 0, 1 and a drawn one (0, the lowest); 9 kinds pooled, 7 taken from the front.
+    EXPECT_EQ(kinds, (std::vector<int>{0, 0, 0, 1, 1, 1, 0}));
+    std::vector<std::pair<int, int>> expected = {{0, 2}, {0, 2}, {0, 2}};
+    for (int k = 0; k < 8; ++k) expected.emplace_back(k, 9);
+    for (int i = 0; i < 7; ++i) expected.emplace_back(0, 9 - i);
+    EXPECT_EQ(draws, expected);
+
+    // Always the last: the shuffle swaps with the end, the picks take from the end.
+    const auto highest = [](int, int hi) { return hi - 1; };
+    EXPECT_EQ(KindDealer::Deal(6, 2, highest), (std::vector<int>{1, 1, 0, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace tripletile
