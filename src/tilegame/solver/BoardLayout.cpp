@@ -27,6 +27,7 @@ BoardLayout::BoardLayout(std::vector<TilePlace> tiles) : _tiles(std::move(tiles)
             }
         }
     }
+    for (const TileSet& below : _covers) _coverCount.push_back(below.Count());
 }
 
 }  // namespace tripletile

@@ -33,6 +33,9 @@ public:
     // Tiles this one lies on; taking it may free them.
     const TileSet& Covers(int i) const { return _covers[static_cast<std::size_t>(i)]; }
 
+    // How many tiles this one lies on at the start.
+    int CoverCount(int i) const { return _coverCount[static_cast<std::size_t>(i)]; }
+
     bool IsFree(int i, const TileSet& removed) const {
         return !removed.Test(i) && CoveredBy(i).IsSubsetOf(removed);
     }
@@ -41,6 +44,7 @@ private:
     std::vector<TilePlace> _tiles;
     std::vector<TileSet> _coveredBy;
     std::vector<TileSet> _covers;
+    std::vector<int> _coverCount;
     int _layerCount = 0;
     std::string _error;
 };

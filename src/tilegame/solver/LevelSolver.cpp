@@ -5,6 +5,7 @@
 #include "tilegame/solver/LevelSolver.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace tripletile {
 
@@ -19,9 +20,15 @@ SolveResult LevelSolver::Solve(const std::vector<int>& kinds, std::uint64_t node
     int kindCount = 0;
     for (int k : _kinds) kindCount = std::max(kindCount, k + 1);
     _trayCount.assign(static_cast<std::size_t>(kindCount), 0);
+    _freeOfKind.assign(static_cast<std::size_t>(kindCount), 0);
+    _leafKindSeen.assign(static_cast<std::size_t>(kindCount), 0);
     _traySize = 0;
     _remaining = n;
     _removed = TileSet{};
+    _free = TileSet{};
+    for (int i = 0; i < n; ++i) {
+        if (_layout.IsFree(i, _removed)) _free.Set(i);
+    }
     _moves.clear();
     _failed.clear();
     _nodes = 0;
@@ -41,8 +48,12 @@ SolveResult LevelSolver::Solve(const std::vector<int>& kinds, std::uint64_t node
 
 void LevelSolver::Take(int tile) {
     _removed.Set(tile);
+    _free.Reset(tile);
+    _layout.Covers(tile).ForEach([this](int j) {
+        if (!_removed.Test(j) && _layout.CoveredBy(j).IsSubsetOf(_removed)) _free.Set(j);
+    });
     --_remaining;
-    int& count = _trayCount[static_cast<std::size_t>(_kinds[static_cast<std::size_t>(tile)])];
+    int& count = _trayCount[KindOf(tile)];
     if (count == 2) {
         count = 0;
         _traySize -= 2;
@@ -55,7 +66,7 @@ void LevelSolver::Take(int tile) {
 
 void LevelSolver::Untake(int tile) {
     _moves.pop_back();
-    int& count = _trayCount[static_cast<std::size_t>(_kinds[static_cast<std::size_t>(tile)])];
+    int& count = _trayCount[KindOf(tile)];
     if (count == 0) {
         count = 2;
         _traySize += 2;
@@ -65,16 +76,18 @@ void LevelSolver::Untake(int tile) {
     }
     ++_remaining;
     _removed.Reset(tile);
+    // Whatever lies under the tile was covered by it, so none of it was free before.
+    _layout.Covers(tile).ForEach([this](int j) { _free.Reset(j); });
+    _free.Set(tile);
 }
 
 int LevelSolver::FreedBy(int tile) const {
     TileSet after = _removed;
     after.Set(tile);
     int freed = 0;
-    const TileSet& below = _layout.Covers(tile);
-    for (int j = 0; j < _layout.TileCount(); ++j) {
-        if (below.Test(j) && !after.Test(j) && _layout.CoveredBy(j).IsSubsetOf(after)) ++freed;
-    }
+    _layout.Covers(tile).ForEach([&](int j) {
+        if (!after.Test(j) && _layout.CoveredBy(j).IsSubsetOf(after)) ++freed;
+    });
     return freed;
 }
 
@@ -86,47 +99,49 @@ bool LevelSolver::Search() {
     ++_nodes;
     if (_failed.contains(_removed)) return false;
 
-    const int n = _layout.TileCount();
-    std::vector<int> freeTiles;
-    std::vector<int> freeOfKind(_trayCount.size(), 0);
-    for (int i = 0; i < n; ++i) {
-        if (_layout.IsFree(i, _removed)) {
-            freeTiles.push_back(i);
-            ++freeOfKind[static_cast<std::size_t>(_kinds[static_cast<std::size_t>(i)])];
-        }
-    }
-
-    std::vector<Candidate> candidates;
-    std::vector<bool> leafKindSeen(_trayCount.size(), false);
-    for (int i : freeTiles) {
-        const auto kind = static_cast<std::size_t>(_kinds[static_cast<std::size_t>(i)]);
+    const std::size_t depth = _moves.size();
+    if (_scratch.size() <= depth) _scratch.resize(depth + 1);
+    std::vector<Candidate>& candidates = _scratch[depth];
+    candidates.clear();
+    std::fill(_freeOfKind.begin(), _freeOfKind.end(), 0);
+    std::fill(_leafKindSeen.begin(), _leafKindSeen.end(), 0);
+    _free.ForEach([this](int i) { ++_freeOfKind[KindOf(i)]; });
+    _free.ForEach([&](int i) {
+        const std::size_t kind = KindOf(i);
         const int inTray = _trayCount[kind];
         const bool completes = inTray == 2;
-        if (!completes && _traySize + 1 >= _trayCapacity) continue;  // this move loses
+        if (!completes && _traySize + 1 >= _trayCapacity) return;  // this move loses
         // Two free tiles of one kind that lie on nothing left can swap places in any line.
         if (_layout.Covers(i).IsSubsetOf(_removed)) {
-            if (leafKindSeen[kind]) continue;
-            leafKindSeen[kind] = true;
+            if (_leafKindSeen[kind] != 0) return;
+            _leafKindSeen[kind] = 1;
         }
         int score = FreedBy(i) * 20;
         if (completes) {
             score += 1000;
         } else if (inTray == 1) {
-            score += freeOfKind[kind] >= 2 ? 700 : 400;
-        } else if (freeOfKind[kind] >= 3) {
+            score += _freeOfKind[kind] >= 2 ? 700 : 400;
+        } else if (_freeOfKind[kind] >= 3) {
             score += 300;
-        } else if (freeOfKind[kind] == 2) {
+        } else if (_freeOfKind[kind] == 2) {
             score += 100;
         }
+        // Insertion keeps equal scores in tile order; the lists are short.
+        std::size_t at = candidates.size();
         candidates.push_back({i, score});
-    }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+        while (at > 0 && candidates[at - 1].score < score) {
+            candidates[at] = candidates[at - 1];
+            --at;
+        }
+        candidates[at] = {i, score};
+    });
 
-    for (const Candidate& c : candidates) {
-        Take(c.tile);
+    // Index, not reference: deeper levels may grow _scratch and move this list.
+    for (std::size_t c = 0; c < _scratch[depth].size(); ++c) {
+        const int tile = _scratch[depth][c].tile;
+        Take(tile);
         if (_remaining == 0 || Search()) return true;
-        Untake(c.tile);
+        Untake(tile);
         if (_aborted) return false;
     }
     _failed.insert(_removed);

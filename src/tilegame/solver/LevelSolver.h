@@ -35,6 +35,9 @@ private:
     void Take(int tile);
     void Untake(int tile);
     int FreedBy(int tile) const;
+    std::size_t KindOf(int tile) const {
+        return static_cast<std::size_t>(_kinds[static_cast<std::size_t>(tile)]);
+    }
 
     const BoardLayout& _layout;
     int _trayCapacity;
@@ -43,7 +46,12 @@ private:
     int _traySize = 0;
     int _remaining = 0;
     TileSet _removed;
+    TileSet _free;  // on the board and uncovered, kept up to date by Take and Untake
     std::vector<int> _moves;
+    // Per-search buffers, kept between nodes to spare the allocator.
+    std::vector<std::vector<Candidate>> _scratch;  // the moves to try, per depth
+    std::vector<int> _freeOfKind;
+    std::vector<char> _leafKindSeen;
     std::unordered_set<TileSet, SetHash> _failed;
     std::uint64_t _nodes = 0;
     std::uint64_t _nodeLimit = 0;

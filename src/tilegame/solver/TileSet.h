@@ -39,6 +39,16 @@ public:
     }
     bool operator==(const TileSet&) const = default;
 
+    // Calls f(i) for every member, in increasing order.
+    template <typename F>
+    void ForEach(F&& f) const {
+        for (std::size_t w = 0; w < _words.size(); ++w) {
+            for (std::uint64_t bits = _words[w]; bits != 0; bits &= bits - 1) {
+                f(static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+            }
+        }
+    }
+
 private:
     static std::size_t Word(int i) { return static_cast<std::size_t>(i) >> 6; }
     static std::uint64_t Bit(int i) { return std::uint64_t{1} << (static_cast<unsigned>(i) & 63u); }
