@@ -2,9 +2,12 @@
 // Depends on: LevelFiles, nlohmann/json.
 #include "LevelFiles.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <nlohmann/json.hpp>
+
+#include "tilegame/logic/LevelModel.h"
 
 namespace levels_tool {
 
@@ -21,23 +24,14 @@ std::optional<std::vector<LevelEntry>> LevelFiles::ParseLevelList(const std::str
         return std::nullopt;
     }
     std::vector<LevelEntry> result;
-    for (std::size_t i = 0; i < levels->size(); ++i) {
-        const nlohmann::json& record = (*levels)[i];
-        const auto l = record.is_object() ? record.find("l") : record.end();
-        if (l == record.end() || !l->is_array()) {
-            error = "level " + std::to_string(i) + " has no \"l\" array";
-            return std::nullopt;
-        }
+    for (const nlohmann::json& record : *levels) {
+        // Records go through the game's own reader, so the checker refuses what it refuses.
         LevelEntry entry;
-        for (const nlohmann::json& v : *l) {
-            if (!v.is_number_integer()) {
-                error = "level " + std::to_string(i) + " has a value that is no integer";
-                return std::nullopt;
-            }
-            entry.layout.push_back(v.get<int>());
-        }
-        if (const auto m = record.find("m"); m != record.end() && m->is_number_integer()) {
-            entry.m = m->get<int>();
+        if (auto refused = tripletile::LevelModel::CheckRecord(record)) {
+            entry.readError = *refused;
+        } else if (auto level = tripletile::LevelModel::FromRecord(record)) {
+            entry.layout = level->l;
+            entry.m = level->m;
         }
         result.push_back(std::move(entry));
     }
@@ -74,8 +68,10 @@ std::string LevelFiles::WriteLevelList(const std::vector<LevelEntry>& levels) {
     // One level per line keeps diffs of the shipped file readable.
     std::string text = "{\"Levels\":[\n";
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        nlohmann::json record = {{"l", levels[i].layout}, {"m", levels[i].m}};
-        text += record.dump();
+        tripletile::LevelModel record;
+        record.l = levels[i].layout;
+        record.m = levels[i].m;
+        text += record.ToJson();
         text += i + 1 < levels.size() ? ",\n" : "\n";
     }
     text += "]}\n";

@@ -1,6 +1,6 @@
 // Reading and writing the level list text ({"Levels":[{"l":[...],"m":0}, ...]}) and the order
 // text (comma-separated level indices).
-// Depends on: nlohmann/json, the engine's file access.
+// Depends on: nlohmann/json, tilegame/logic/LevelModel (the record reader).
 #pragma once
 
 #include <optional>
@@ -12,6 +12,7 @@ namespace levels_tool {
 struct LevelEntry {
     std::vector<int> layout;  // "l"
     int m = 0;
+    std::string readError;  // why the level reader refused the record; empty when it read it
 };
 
 class LevelFiles {

@@ -115,6 +115,12 @@ int Check(const Options& options) {
     // Every record must be sound, whether the order plays it or not.
     std::vector<bool> sound(levels->size(), false);
     for (std::size_t i = 0; i < levels->size(); ++i) {
+        if (!(*levels)[i].readError.empty()) {
+            std::printf("level %zu: error: refused by the level reader: %s\n", i,
+                        (*levels)[i].readError.c_str());
+            ++failures;
+            continue;
+        }
         const tripletile::LevelAuditResult audit =
             tripletile::LevelAudit::Check((*levels)[i].layout);
         for (const std::string& e : audit.errors)
@@ -187,7 +193,7 @@ int Generate(const Options& options) {
     std::vector<int> order;
     for (const tripletile::GeneratedLevel& g : generated) {
         order.push_back(static_cast<int>(entries.size()));
-        entries.push_back({tripletile::LevelRecord::ToLayout(g.level.kinds, g.level.tiles), 0});
+        entries.push_back({tripletile::LevelRecord::ToLayout(g.level.kinds, g.level.tiles), 0, {}});
     }
     if (!engine::FileIO::WriteAtomic(options.levels, LevelFiles::WriteLevelList(entries)) ||
         !engine::FileIO::WriteAtomic(options.order, LevelFiles::WriteOrder(order))) {

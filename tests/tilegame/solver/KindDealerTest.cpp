@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "tilegame/logic/LevelModel.h"
 #include "tilegame/solver/KindDealer.h"
 
 namespace tripletile {
@@ -65,6 +68,33 @@ TEST(KindDealerTest, DrawsInTheOrderOfALevelStart) {
     // Always the last: the shuffle swaps with the end, the picks take from the end.
     const auto highest = [](int, int hi) { return hi - 1; };
     EXPECT_EQ(KindDealer::Deal(6, 2, highest), (std::vector<int>{1, 1, 0, 0, 0, 1}));
+}
+
+// From the same generator state the dealing equals the kinds a level start gives its tiles.
+TEST(KindDealerTest, MatchesTheLevelStartDrawForDraw) {
+    engine::LogCapture log;  // the 10-tile case logs its surplus
+    struct Case {
+        int tiles;
+        int kinds;
+    };
+    for (const Case& c : {Case{6, 2}, Case{12, 5}, Case{12, 2}, Case{10, 4}, Case{150, 12}}) {
+        LevelModel level;
+        level.l = {c.kinds};
+        for (int i = 0; i < c.tiles; ++i)
+            level.l.insert(level.l.end(), {2 * (i % 7), 2 * (i / 7), 0});
+        for (std::uint64_t seed : {1u, 2u, 3u}) {
+            engine::Random::Seed(seed);
+            level.Init();
+            std::vector<int> game;
+            for (const auto& cell : level.Cells) game.push_back(cell->Type);
+            engine::Random::Seed(seed);
+            EXPECT_EQ(
+                KindDealer::Deal(c.tiles, c.kinds,
+                                 [](int lo, int hi) { return engine::Random::Range(lo, hi); }),
+                game)
+                << c.tiles << "/" << c.kinds << " seed " << seed;
+        }
+    }
 }
 
 }  // namespace
