@@ -1,0 +1,40 @@
+// A texture as the engine core sees it: CPU pixels with a unique id and a version that grows on
+// every change. Renderers upload it on first use and again only when the version moved, and
+// drop their copy once the last owner lets go. Atlas pages, rendered text and decoded pictures
+// are textures.
+// Depends on: engine/render (Image).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Texture {
+public:
+    explicit Texture(Image pixels);
+
+    static std::shared_ptr<Texture> Create(Image pixels) {
+        return std::make_shared<Texture>(std::move(pixels));
+    }
+
+    std::uint64_t Id() const { return _id; }
+    std::uint64_t Version() const { return _version; }
+    int Width() const { return _pixels.Width(); }
+    int Height() const { return _pixels.Height(); }
+    const Image& Pixels() const { return _pixels; }
+    // Changes pixels in place (atlas packing); bumps the version so renderers re-upload.
+    Image& EditPixels() {
+        ++_version;
+        return _pixels;
+    }
+
+private:
+    std::uint64_t _id;
+    std::uint64_t _version = 1;
+    Image _pixels;
+};
+
+}  // namespace engine
