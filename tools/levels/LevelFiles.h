@@ -1,30 +1,51 @@
-// Reading and writing the level list text ({"Levels":[{"l":[...],"m":0}, ...]}) and the order
-// text (comma-separated level indices).
-// Depends on: nlohmann/json, tilegame/logic/LevelModel (the record reader).
+// The level list and order texts as the tool reads and writes them. Reading goes through the
+// game's own level configuration (level list parse, order parse, level selection), so the
+// checker sees exactly what a level start sees.
+// Depends on: framework/config, tilegame/logic/LevelModel.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/config/LevelsGameConfig.h"
+
 namespace levels_tool {
 
-struct LevelEntry {
-    std::vector<int> layout;  // "l"
-    int m = 0;
-    std::string readError;  // why the level reader refused the record; empty when it read it
+// One record of the list, read with the same cursor and rules as the game's level list.
+struct ShippedLevel {
+    std::vector<std::int32_t> l;
+    std::int32_t m = 0;
+};
+
+struct LoadedLevels {
+    std::vector<ShippedLevel> levels;
+    std::vector<std::int32_t> order;  // level index per order position
+    int trayCapacity = 7;
 };
 
 class LevelFiles {
 public:
-    // Nothing (with the reason in error) when the text is no level list.
-    static std::optional<std::vector<LevelEntry>> ParseLevelList(const std::string& text,
-                                                                 std::string& error);
-    // Nothing when a piece is empty, no integer or negative.
-    static std::optional<std::vector<int>> ParseOrder(const std::string& text, std::string& error);
+    // The game's configuration file names the level list and the order; either may be
+    // replaced by a file of one's own. Nothing, with the reason in error, when the list or
+    // the order cannot be read as the game reads them.
+    static std::optional<LoadedLevels> Load(const std::string& configFile,
+                                            const std::string& levelsFile,
+                                            const std::string& orderFile, std::string& error);
 
-    static std::string WriteLevelList(const std::vector<LevelEntry>& levels);
+    static std::string WriteLevelList(const std::vector<std::vector<int>>& layouts);
     static std::string WriteOrder(const std::vector<int>& order);
 };
 
 }  // namespace levels_tool
+
+namespace corvane {
+
+template <>
+struct LevelRecordJson<levels_tool::ShippedLevel> {
+    static bool Read(JsonCursor& cursor, levels_tool::ShippedLevel& level);
+    static std::string Write(const levels_tool::ShippedLevel& level);
+};
+
+}  // namespace corvane

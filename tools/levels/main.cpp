@@ -22,13 +22,16 @@
 
 namespace {
 
-using levels_tool::LevelEntry;
 using levels_tool::LevelFiles;
 
 struct Options {
     std::string command;
+    std::filesystem::path config = std::filesystem::path(TT_SOURCE_ASSETS) / "config/game.json";
     std::filesystem::path levels = std::filesystem::path(TT_SOURCE_ASSETS) / "levels/levels.json";
     std::filesystem::path order = std::filesystem::path(TT_SOURCE_ASSETS) / "levels/order.txt";
+    bool levelsGiven = false;
+    bool orderGiven = false;
+    bool capacityGiven = false;
     tripletile::WinRateOptions rate;
     int count = 210;
     std::uint64_t seed = 2026;
@@ -37,11 +40,13 @@ struct Options {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: tripletile-levels check [--levels FILE] [--order FILE] [--dealings N]\n"
-                 "                               [--seed N] [--nodes N] [--capacity N] [--quiet]\n"
+                 "usage: tripletile-levels check [--config FILE] [--levels FILE] [--order FILE]\n"
+                 "                               [--dealings N] [--seed N] [--nodes N]\n"
+                 "                               [--capacity N] [--quiet]\n"
                  "       tripletile-levels generate [--levels FILE] [--order FILE] [--count N]\n"
                  "                               [--seed N] [--dealings N]\n"
-                 "check without files checks the shipped level set.\n");
+                 "check without files checks the level list and order that the game's\n"
+                 "configuration (assets/config/game.json) names, with its tray capacity.\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& options) {
@@ -59,10 +64,14 @@ bool ParseArgs(int argc, char** argv, Options& options) {
             return true;
         };
         bool ok = true;
-        if (arg == "--levels" && hasValue) {
+        if (arg == "--config" && hasValue) {
+            options.config = argv[++i];
+        } else if (arg == "--levels" && hasValue) {
             options.levels = argv[++i];
+            options.levelsGiven = true;
         } else if (arg == "--order" && hasValue) {
             options.order = argv[++i];
+            options.orderGiven = true;
         } else if (arg == "--dealings") {
             ok = number(options.rate.dealings) && options.rate.dealings > 0;
         } else if (arg == "--seed") {
@@ -72,6 +81,7 @@ bool ParseArgs(int argc, char** argv, Options& options) {
             ok = number(options.rate.nodeLimit);
         } else if (arg == "--capacity") {
             ok = number(options.rate.trayCapacity) && options.rate.trayCapacity > 0;
+            options.capacityGiven = true;
         } else if (arg == "--count") {
             ok = number(options.count) && options.count > 0;
         } else if (arg == "--quiet") {
@@ -89,40 +99,27 @@ bool ParseArgs(int argc, char** argv, Options& options) {
 
 int Check(const Options& options) {
     std::string error;
-    const auto levelsText = engine::FileIO::Read(options.levels);
-    if (!levelsText) {
-        std::fprintf(stderr, "cannot read %s\n", options.levels.c_str());
-        return 2;
+    const auto loaded =
+        LevelFiles::Load(options.config, options.levelsGiven ? options.levels.string() : "",
+                         options.orderGiven ? options.order.string() : "", error);
+    if (!loaded) {
+        std::printf("error: %s\nFAILED\n", error.c_str());
+        return 1;
     }
-    const auto levels = LevelFiles::ParseLevelList(*levelsText, error);
-    if (!levels || levels->empty()) {
-        std::fprintf(stderr, "%s: %s\n", options.levels.c_str(),
-                     levels ? "no levels" : error.c_str());
-        return 2;
-    }
-    const auto orderText = engine::FileIO::Read(options.order);
-    if (!orderText) {
-        std::fprintf(stderr, "cannot read %s\n", options.order.c_str());
-        return 2;
-    }
-    const auto order = LevelFiles::ParseOrder(*orderText, error);
-    if (!order) {
-        std::fprintf(stderr, "%s: %s\n", options.order.c_str(), error.c_str());
-        return 2;
+    const std::vector<levels_tool::ShippedLevel>* levels = &loaded->levels;
+    const std::vector<std::int32_t>* order = &loaded->order;
+    tripletile::WinRateOptions rateOptions = options.rate;
+    if (!options.capacityGiven) rateOptions.trayCapacity = loaded->trayCapacity;
+    if (levels->empty()) {
+        std::printf("error: the level list holds no levels\nFAILED\n");
+        return 1;
     }
 
     int failures = 0;
     // Every record must be sound, whether the order plays it or not.
     std::vector<bool> sound(levels->size(), false);
     for (std::size_t i = 0; i < levels->size(); ++i) {
-        if (!(*levels)[i].readError.empty()) {
-            std::printf("level %zu: error: refused by the level reader: %s\n", i,
-                        (*levels)[i].readError.c_str());
-            ++failures;
-            continue;
-        }
-        const tripletile::LevelAuditResult audit =
-            tripletile::LevelAudit::Check((*levels)[i].layout);
+        const tripletile::LevelAuditResult audit = tripletile::LevelAudit::Check((*levels)[i].l);
         for (const std::string& e : audit.errors)
             std::printf("level %zu: error: %s\n", i, e.c_str());
         for (const std::string& w : audit.warnings)
@@ -147,10 +144,9 @@ int Check(const Options& options) {
         }
         played.insert(index);
         if (!sound[static_cast<std::size_t>(index)]) continue;
-        const std::vector<int>& layout = (*levels)[static_cast<std::size_t>(index)].layout;
+        const std::vector<int>& layout = (*levels)[static_cast<std::size_t>(index)].l;
         const tripletile::BoardLayout board(tripletile::LevelRecord::Tiles(layout));
-        const tripletile::WinRate rate =
-            tripletile::EstimateWinRate(board, layout[0], options.rate);
+        const tripletile::WinRate rate = tripletile::EstimateWinRate(board, layout[0], rateOptions);
         const bool ok = tripletile::LevelSetGenerator::MeetsFloor(rate, position);
         if (!ok) ++failures;
         minRate = std::min(minRate, rate.Rate());
@@ -169,9 +165,11 @@ int Check(const Options& options) {
         if (!played.contains(static_cast<int>(i)))
             std::printf("level %zu: warning: not in the order\n", i);
     }
-    std::printf("%zu levels, %zu order positions, %d dealings each, lowest win rate %.1f%%: %s\n",
-                levels->size(), order->size(), options.rate.dealings, 100.0 * minRate,
-                failures == 0 ? "ok" : "FAILED");
+    std::printf(
+        "%zu levels, %zu order positions, tray %d, %d dealings each, lowest win rate "
+        "%.1f%%: %s\n",
+        levels->size(), order->size(), rateOptions.trayCapacity, rateOptions.dealings,
+        100.0 * minRate, failures == 0 ? "ok" : "FAILED");
     return failures == 0 ? 0 : 1;
 }
 
@@ -189,11 +187,11 @@ int Generate(const Options& options) {
     };
     const std::vector<tripletile::GeneratedLevel> generated =
         tripletile::LevelSetGenerator::Generate(set);
-    std::vector<LevelEntry> entries;
+    std::vector<std::vector<int>> entries;
     std::vector<int> order;
     for (const tripletile::GeneratedLevel& g : generated) {
         order.push_back(static_cast<int>(entries.size()));
-        entries.push_back({tripletile::LevelRecord::ToLayout(g.level.kinds, g.level.tiles), 0, {}});
+        entries.push_back(tripletile::LevelRecord::ToLayout(g.level.kinds, g.level.tiles));
     }
     if (!engine::FileIO::WriteAtomic(options.levels, LevelFiles::WriteLevelList(entries)) ||
         !engine::FileIO::WriteAtomic(options.order, LevelFiles::WriteOrder(order))) {
