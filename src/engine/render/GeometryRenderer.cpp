@@ -201,10 +201,12 @@ int GeometryRenderer::Segments(float radius, const Affine2& transform) const {
 
 void GeometryRenderer::AddQuad(const Affine2& t, Rect r, Rect uv, const Color& c) {
     int base = int(_vertices.size());
-    _vertices.push_back(Vertex::Make(t.Apply(r.Min()), c, {uv.x, uv.YMax()}));
-    _vertices.push_back(Vertex::Make(t.Apply({r.XMax(), r.y}), c, uv.Max()));
-    _vertices.push_back(Vertex::Make(t.Apply(r.Max()), c, {uv.XMax(), uv.y}));
+    // From the top-left corner: SDL's software renderer turns an axis-aligned quad into a plain
+    // copy, and from another starting corner that copy showed a single texture row.
     _vertices.push_back(Vertex::Make(t.Apply({r.x, r.YMax()}), c, uv.Min()));
+    _vertices.push_back(Vertex::Make(t.Apply(r.Max()), c, {uv.XMax(), uv.y}));
+    _vertices.push_back(Vertex::Make(t.Apply({r.XMax(), r.y}), c, uv.Max()));
+    _vertices.push_back(Vertex::Make(t.Apply(r.Min()), c, {uv.x, uv.YMax()}));
     for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
 }
 

@@ -38,7 +38,8 @@ public:
     virtual void PopAlpha() = 0;
     virtual float CurrentAlpha() const = 0;
 
-    // The last finished frame's pixels (screenshots), rows from the top as image files store them.
+    // The pixels drawn so far this frame, rows from the top as image files store them. Call it
+    // before EndFrame: a window's buffer is undefined once presented.
     virtual Image ReadPixels() = 0;
 
     // The renderer the frame loop draws with; null when there is none (unit tests, headless runs

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -15,6 +16,9 @@ namespace engine {
 class Texture {
 public:
     explicit Texture(Image pixels);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     static std::shared_ptr<Texture> Create(Image pixels) {
         return std::make_shared<Texture>(std::move(pixels));
@@ -30,6 +34,10 @@ public:
         ++_version;
         return _pixels;
     }
+
+    // Ids of textures destroyed since the last call; the renderer frees their uploads. Main
+    // thread only, one renderer at a time.
+    static std::vector<std::uint64_t> TakeReleasedIds();
 
 private:
     std::uint64_t _id;
