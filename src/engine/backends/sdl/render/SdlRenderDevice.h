@@ -1,0 +1,58 @@
+// The render device over SDL_Renderer: a window's renderer, or the software renderer over an
+// offscreen surface for headless runs, so both draw the same pixels through SDL_RenderGeometry.
+// Textures upload on first use, again when their version moves, and are freed when the engine
+// texture goes away.
+// Depends on: engine/render (IRenderDevice, Texture), SDL2.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/IRenderDevice.h"
+
+namespace engine::sdl {
+
+class SdlRenderDevice : public IRenderDevice {
+public:
+    // A renderer for `window` (accelerated when available, else software); null on failure,
+    // with a log line.
+    static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window);
+    // An offscreen RGBA surface of `width` x `height` pixels drawn by SDL's software renderer;
+    // needs no display.
+    static std::unique_ptr<SdlRenderDevice> Offscreen(int width, int height);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    Vector2 OutputSize() const override;
+    void Clear(const Color& color) override;
+    void SetClip(const RectInt* clip) override;
+    void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                       const Texture* texture) override;
+    void Present() override;
+    Image ReadPixels() override;
+
+    // Offscreen only: a new surface of another size (the --window option, a resize).
+    bool ResizeOffscreen(int width, int height);
+    bool IsOffscreen() const { return _surface != nullptr; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+    std::size_t UploadedTextureCount() const { return _textures.size(); }
+
+private:
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+    };
+    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
+    SDL_Texture* Prepare(const Texture& texture);
+    void FreeReleased();
+
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr;  // offscreen target, owned
+    std::unordered_map<std::uint64_t, Upload> _textures;
+};
+
+}  // namespace engine::sdl

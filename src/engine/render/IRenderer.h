@@ -1,0 +1,51 @@
+// The drawing interface widgets draw through, once per frame in hierarchy order. Clip and alpha
+// are stacks: a mask pushes its rectangle (intersected with the enclosing clip), a canvas group
+// pushes its alpha (multiplied with the enclosing groups'), and both pop when the subtree is done.
+// Depends on: engine/render (DrawCommands, Image).
+#pragma once
+
+#include <optional>
+
+#include "engine/render/DrawCommands.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class IRenderer {
+public:
+    virtual ~IRenderer() = default;
+
+    // The drawable size in pixels (the window's drawable size on high-DPI screens).
+    virtual Vector2 OutputSize() const = 0;
+
+    virtual void BeginFrame(const Color& clear) = 0;
+    // Finishes the frame; a window presents it.
+    virtual void EndFrame() = 0;
+
+    virtual void FillRoundedRect(const Rect& rect, const Affine2& transform,
+                                 const RoundedRectStyle& style) = 0;
+    virtual void DrawSprite(const SpriteDraw& draw) = 0;
+    virtual void DrawText(const TextDraw& draw) = 0;
+
+    // Clips to the screen bounding box of `rect` under `transform` (masks are axis-aligned).
+    // Screen rectangles here are y-up pixels from the bottom-left, like every draw.
+    virtual void PushClip(const Rect& rect, const Affine2& transform = {}) = 0;
+    virtual void PopClip() = 0;
+    // The clip in force, in screen pixels; nullopt when nothing clips.
+    virtual std::optional<Rect> CurrentClip() const = 0;
+
+    virtual void PushAlpha(float alpha) = 0;
+    virtual void PopAlpha() = 0;
+    virtual float CurrentAlpha() const = 0;
+
+    // The pixels drawn so far this frame, rows from the top as image files store them. Call it
+    // before EndFrame: a window's buffer is undefined once presented.
+    virtual Image ReadPixels() = 0;
+
+    // The renderer the frame loop draws with; null when there is none (unit tests, headless runs
+    // that capture nothing).
+    static IRenderer* Current();
+    static void SetCurrent(IRenderer* renderer);
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// The repaint flag. Starts raised so the first frame is always drawn.
+// Depends on: engine/render (Repaint).
+#include "engine/render/Repaint.h"
+
+namespace engine {
+
+namespace {
+bool requested = true;
+}
+
+void Repaint::Request() {
+    requested = true;
+}
+bool Repaint::IsRequested() {
+    return requested;
+}
+bool Repaint::Consume() {
+    bool was = requested;
+    requested = false;
+    return was;
+}
+
+}  // namespace engine

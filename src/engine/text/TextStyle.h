@@ -1,0 +1,27 @@
+// How a text is set: font family, pixel size, alignment of its lines, wrapping and spacing.
+// Sizes are screen pixels: widgets multiply by their canvas scale, so text is rasterised at the
+// size it is shown and stays sharp.
+// Depends on: the standard library only.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+// Reading direction of a paragraph; Auto follows the language (Arabic and Hebrew: right to left).
+enum class TextDirection { Auto, LeftToRight, RightToLeft };
+
+struct TextStyle {
+    std::string font;  // family key ("" is the default sans); the script picks the actual face
+    float size = 32.0f;
+    bool bold = false;
+    TextAlign align = TextAlign::Left;
+    float lineSpacing = 1.0f;  // multiple of the font's line height
+    TextDirection direction = TextDirection::Auto;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+}  // namespace engine

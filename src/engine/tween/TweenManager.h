@@ -1,0 +1,39 @@
+// Runs every tween once per frame as one client of the frame loop. The list is snapshotted at
+// the start of a pass, so a tween started during a pass (say, from a completion callback)
+// takes its first step on the next frame.
+// Depends on: engine/tween/Tween.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+class TweenManager {
+public:
+    // The manager the frame loop drives.
+    static TweenManager& Main();
+
+    TweenRef Add(std::unique_ptr<TweenDriver> driver, float duration, const void* target,
+                 const void* owner = nullptr);
+
+    // One pass: scaled tweens advance by `deltaSeconds`, unscaled ones by `unscaledSeconds`.
+    void Tick(float deltaSeconds, float unscaledSeconds);
+
+    // Stops the tweens whose target or owner is `target`; with `complete`, each first lands on
+    // its end value and calls back. Returns how many were stopped.
+    int Kill(const void* target, bool complete = false);
+    void KillAll();
+
+    std::size_t ActiveCount() const;
+    bool IsTweening(const void* target) const;
+
+private:
+    std::vector<TweenRef> _tweens;
+    bool _ticking = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/backends/sdl/render/SdlRenderDevice.h"
+#include "engine/render/GeometryRenderer.h"
+
+namespace engine::sdl {
+namespace {
+
+// Pixel checks on the offscreen software surface: what headless screenshots show.
+class SdlRenderDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        device = SdlRenderDevice::Offscreen(64, 64);
+        ASSERT_NE(device, nullptr);
+        renderer = std::make_unique<GeometryRenderer>(*device);
+        renderer->BeginFrame(Color::Black());
+    }
+    Image Finish() {
+        Image px = renderer->ReadPixels();
+        renderer->EndFrame();
+        return px;
+    }
+    static void ExpectColor(const Image& px, int x, int y, Color want) {
+        Color got = px.GetPixel(x, y);
+        EXPECT_NEAR(got.r, want.r, 0.02) << x << "," << y;
+        EXPECT_NEAR(got.g, want.g, 0.02) << x << "," << y;
+        EXPECT_NEAR(got.b, want.b, 0.02) << x << "," << y;
+    }
+    std::unique_ptr<SdlRenderDevice> device;
+    std::unique_ptr<GeometryRenderer> renderer;
+};
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+TEST_F(SdlRenderDeviceTest, FilledRectAndRoundedCornerLandWhereAsked) {
+    renderer->DrawSprite({.rect = {0, 40, 24, 24}, .color = kRed});  // y up: the top-left
+    renderer->FillRoundedRect({30, 0, 34, 34}, {}, {.fill = kGreen, .radius = 12});
+    Image px = Finish();
+    ExpectColor(px, 12, 12, kRed);
+    ExpectColor(px, 12, 52, Color::Black());
+    ExpectColor(px, 47, 47, kGreen);          // centre of the rounded square, device rows down
+    ExpectColor(px, 31, 63, Color::Black());  // cut-off corner
+}
+
+TEST_F(SdlRenderDeviceTest, ClipAndGroupAlphaApply) {
+    renderer->PushClip({0, 0, 32, 64});
+    renderer->PushAlpha(0.5f);
+    renderer->DrawSprite({.rect = {0, 0, 64, 64}, .color = Color::White()});
+    renderer->PopAlpha();
+    renderer->PopClip();
+    Image px = Finish();
+    ExpectColor(px, 16, 32, {0.5f, 0.5f, 0.5f, 1});
+    ExpectColor(px, 48, 32, Color::Black());
+}
+
+TEST_F(SdlRenderDeviceTest, SpriteTopRowShowsAtTheTopAndTintMultiplies) {
+    Image pixels(2, 2);
+    pixels.SetPixel(0, 0, kRed);
+    pixels.SetPixel(1, 0, kRed);
+    pixels.SetPixel(0, 1, kBlue);
+    pixels.SetPixel(1, 1, kBlue);
+    auto sprite = Sprite::FromTexture(Texture::Create(pixels), "test");
+    renderer->DrawSprite({.sprite = sprite.get(), .rect = {0, 0, 64, 64}, .color = Color::White()});
+    renderer->DrawSprite(
+        {.sprite = sprite.get(), .rect = {0, 0, 32, 64}, .color = {0, 1, 1, 1}});  // no red
+    Image px = Finish();
+    ExpectColor(px, 48, 16, kRed);
+    ExpectColor(px, 48, 48, kBlue);
+    ExpectColor(px, 16, 16, Color::Black());
+    EXPECT_EQ(device->UploadedTextureCount(), 1u);
+    sprite.reset();
+    renderer->BeginFrame(Color::Black());
+    renderer->EndFrame();
+    EXPECT_EQ(device->UploadedTextureCount(), 0u);  // freed with its texture
+}
+
+}  // namespace
+}  // namespace engine::sdl
