@@ -47,7 +47,7 @@ std::vector<CellGameModel*> LampHint::PickCells(const TripleTileGame& game) {
     for (const auto& [kind, cells] : freeByKind) {
         auto tray = inTray.find(kind);
         int need = 3 - (tray == inTray.end() ? 0 : tray->second);
-        if (static_cast<int>(cells.size()) < need || need - 1 > safeTaps) continue;
+        if (static_cast<int>(cells.size()) < need || (need > 1 && need - 1 > safeTaps)) continue;
         std::tuple<int, int> key{need, -cells.front()->Layer};
         if (!best || key < bestKey) {
             best = &cells;
