@@ -103,6 +103,9 @@ void TripleTileGame::RefreshCellsOrder() {
 
 void TripleTileGame::ClickCell(CellGameModel* cell) {
     if (_isLocked || cell == nullptr || !cell->IsAvailable()) return;
+    // A lost level waits for its menu (continue or leave): one more tap in between would end
+    // it again and take a second life.
+    if (GameState != GameStateType::Play) return;
     auto& cells = _levelModel.Cells;
     auto it = std::find_if(cells.begin(), cells.end(),
                            [cell](const CellPtr& c) { return c.get() == cell; });

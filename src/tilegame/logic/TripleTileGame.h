@@ -44,8 +44,8 @@ public:
     // The lamp's pick: free board tiles to take next, in tap order, for the board to highlight.
     engine::Event<const std::vector<CellGameModel*>&> OnLampHint;
 
-    // A tap on a board tile. Ignored while locked, on a covered tile and on a tile that is not
-    // on this board (a tray tile, a tile of another level).
+    // A tap on a board tile. Ignored while locked, once the level has ended (until a continue),
+    // on a covered tile and on a tile that is not on this board (a tray tile, another level's).
     void ClickCell(CellGameModel* cell);
     void RefreshCellsAvailable();
     void RefreshCellsOrder();

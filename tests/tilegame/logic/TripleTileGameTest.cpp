@@ -228,6 +228,9 @@ TEST_F(TripleTileGameTest, ContinueAfterLossKeepsTheTrayAndTheNextMoveDecides) {
     ASSERT_EQ(g.GameState, GameStateType::Lose);
     EXPECT_EQ(Lives(), 4);
     EXPECT_FALSE(g.CanUseHint("ShuffleHint"));  // every lookup fails while lost
+    Tap('H');  // before the lose menu is up: must not end the level a second time
+    EXPECT_EQ(Tray(), "AABCDEF");
+    EXPECT_EQ(Lives(), 4);
     watch->Clear();
     log.Clear();
 
