@@ -1,5 +1,5 @@
 // The life counter on the preference store.
-// Depends on: engine/prefs, engine/log.
+// Depends on: engine/scene, engine/prefs, engine/log.
 #include "framework/lives/Life_Manager.h"
 
 #include <algorithm>
@@ -8,11 +8,16 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Ref.h"
 
 namespace corvane {
 namespace {
 
-Life_Manager* registered = nullptr;
+// A weak reference: it reads as none once the registered manager has been freed.
+engine::Ref<Life_Manager>& Registered() {
+    static engine::Ref<Life_Manager> registered;
+    return registered;
+}
 
 std::function<Life_Manager::Clock::time_point()>& ClockFunction() {
     static std::function<Life_Manager::Clock::time_point()> clock;
@@ -21,17 +26,13 @@ std::function<Life_Manager::Clock::time_point()>& ClockFunction() {
 
 }  // namespace
 
-Life_Manager::Life_Manager() {
-    if (!registered) registered = this;
+void Life_Manager::Awake() {
+    if (!Registered()) Registered() = this;
     LoadChargingState();
 }
 
-Life_Manager::~Life_Manager() {
-    if (registered == this) registered = nullptr;
-}
-
 Life_Manager* Life_Manager::Instance() {
-    return registered;
+    return Registered().Get();
 }
 
 void Life_Manager::SetClock(std::function<Clock::time_point()> clock) {

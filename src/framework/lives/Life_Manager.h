@@ -1,7 +1,7 @@
 // The life counter: the stored number of lives ("LifeHeart", 5 when absent) and the state of the
 // running refill interval ("LastCheckedTime", "IsChargingInProgress"), with the operations other
 // parts call on the single live manager. The display and the refill routine build on it.
-// Depends on: engine/prefs, engine/log.
+// Depends on: engine/scene, engine/prefs, engine/log.
 #pragma once
 
 #include <chrono>
@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Component.h"
+
 namespace corvane {
 
-class Life_Manager {
+class Life_Manager : public engine::Component {
 public:
     using Clock = std::chrono::system_clock;
 
@@ -21,11 +23,9 @@ public:
     static constexpr const char* LastCheckedTimeKey = "LastCheckedTime";
     static constexpr const char* ChargingKey = "IsChargingInProgress";
 
-    // Registers itself when no live manager is registered; loads the refill state.
-    Life_Manager();
-    virtual ~Life_Manager();
-    Life_Manager(const Life_Manager&) = delete;
-    Life_Manager& operator=(const Life_Manager&) = delete;
+    // Registers itself when no live manager is registered (none yet, or the registered one was
+    // freed with its scene), and loads the refill state.
+    void Awake() override;
 
     // The live manager, or null.
     static Life_Manager* Instance();

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <string>
 
+#include "engine/EngineFixture.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
 #include "framework/lives/Life_Manager.h"
 
 namespace corvane {
@@ -23,16 +25,20 @@ protected:
     void UpdateLifeUI() override { ++refreshes; }
 };
 
-class Life_ManagerTest : public ::testing::Test {
+class Life_ManagerTest : public engine::EngineFixture {
 protected:
     void SetUp() override {
-        PlayerPrefs::Reset();
+        EngineFixture::SetUp();
         now = Life_Manager::ParseLocalTime("2026-03-14 09:26:53").value();
         Life_Manager::SetClock([this] { return now; });
     }
     void TearDown() override {
         Life_Manager::SetClock(nullptr);
-        PlayerPrefs::Reset();
+        EngineFixture::TearDown();
+    }
+    template <typename T = CountingLives>
+    static T& NewManager(const char* name = "Lives") {
+        return *engine::GameObject::Create(name)->AddComponent<T>();
     }
     static int Lives() { return PlayerPrefs::GetInt("LifeHeart", -99); }
     static std::string Checked() { return PlayerPrefs::GetString("LastCheckedTime", "absent"); }
@@ -42,7 +48,7 @@ protected:
 };
 
 TEST_F(Life_ManagerTest, LossesStartOneIntervalAndLaterLossesLeaveItRunning) {
-    CountingLives lives;
+    auto& lives = NewManager();
     EXPECT_EQ(lives.GetCurrentLife(), 5);  // fresh install
     EXPECT_FALSE(lives.IsChargingInProgress());
     lives.LifeMinus();
@@ -61,7 +67,7 @@ TEST_F(Life_ManagerTest, LossesStartOneIntervalAndLaterLossesLeaveItRunning) {
 TEST_F(Life_ManagerTest, NoLifeIsTakenAtZeroOrBelow) {
     for (int start : {0, -3}) {
         PlayerPrefs::SetInt("LifeHeart", start);
-        CountingLives lives;
+        auto& lives = NewManager();
         lives.LifeMinus();
         Life_Manager::TakeLifeOnLoss();
         EXPECT_EQ(Lives(), start);
@@ -88,23 +94,23 @@ TEST_F(Life_ManagerTest, SavesClampOrNotAndLifePlusStopsAtFull) {
     for (const auto& c : cases) {
         PlayerPrefs::Reset();
         PlayerPrefs::SetInt("LifeHeart", c.stored);
-        Life_Manager lives;
-        c.op(lives);
+        c.op(NewManager<Life_Manager>());
         EXPECT_EQ(Lives(), c.expected) << "from " << c.stored;
     }
 }
 
 TEST_F(Life_ManagerTest, FirstLiveManagerIsTheInstanceUntilItGoes) {
     EXPECT_EQ(Life_Manager::Instance(), nullptr);
-    auto first = std::make_unique<Life_Manager>();
-    {
-        Life_Manager second;
-        EXPECT_EQ(Life_Manager::Instance(), first.get());
-    }
-    EXPECT_EQ(Life_Manager::Instance(), first.get());
-    first.reset();
+    auto& first = NewManager<Life_Manager>("First");
+    auto& second = NewManager<Life_Manager>("Second");
+    EXPECT_EQ(Life_Manager::Instance(), &first);
+    engine::Object::Destroy(second.gameObject());
+    Frame();
+    EXPECT_EQ(Life_Manager::Instance(), &first);
+    engine::Object::Destroy(first.gameObject());
+    Frame();  // freed with its scene object
     EXPECT_EQ(Life_Manager::Instance(), nullptr);
-    CountingLives next;
+    auto& next = NewManager();
     EXPECT_EQ(Life_Manager::Instance(), &next);
     Life_Manager::TakeLifeOnLoss();
     EXPECT_EQ(next.refreshes, 1);
@@ -156,7 +162,7 @@ TEST_F(Life_ManagerTest, LastCheckedTimeReadsBackWhatItWroteAndFallsBackToNow) {
 TEST_F(Life_ManagerTest, ManagerLoadsTheRunningIntervalFromTheStore) {
     PlayerPrefs::SetString("LastCheckedTime", "2026-03-14 09:00:00");
     PlayerPrefs::SetInt("IsChargingInProgress", 1);
-    Life_Manager lives;
+    auto& lives = NewManager<Life_Manager>();
     EXPECT_TRUE(lives.IsChargingInProgress());
     EXPECT_EQ(lives.LastCheckedTime(), now - 26min - 53s);
     lives.LifeMinus();
