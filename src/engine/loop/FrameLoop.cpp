@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,8 @@ void FrameLoop::Step(double realDelta, const std::vector<PlatformEvent>& events,
 
     World::RunUpdate();
     RoutineScheduler::Main().Tick();
+    // Tweens are one more client of the frame, after the components they animate updated.
+    TweenManager::Main().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
     World::RunLateUpdate();
     World::FlushDestroys();
     SceneManager::ProcessUnloads();
