@@ -1,26 +1,26 @@
-// Entry point of the game. A placeholder until the engine's frame loop lands.
+// Entry point of the game: parses the command line and hands over to the launcher.
 #include <cstdio>
-#include <cstring>
-#include <string>
+
+#include "app/cli/LaunchOptions.h"
+#include "app/cli/OptionParser.h"
+#include "app/launch/Launcher.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help") {
-            std::printf("usage: tripletile [--help] [--version] [--headless] [--frames N]\n");
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("tripletile %s\n", TT_VERSION);
-            return 0;
-        }
-        if (arg == "--headless") continue;
-        if ((arg == "--frames" || arg == "--data-dir") && i + 1 < argc) {
-            ++i;
-            continue;
-        }
-        std::fprintf(stderr, "tripletile: unknown option '%s'\n", arg.c_str());
+    app::LaunchOptions options;
+    app::OptionParser parser("tripletile");
+    options.Register(parser);
+    if (!parser.Parse(argc, argv)) {
+        std::fprintf(stderr, "tripletile: %s\n\n%s", parser.Error().c_str(),
+                     parser.Usage().c_str());
         return 2;
     }
-    return 0;
+    if (options.help) {
+        std::printf("%s", parser.Usage().c_str());
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tripletile %s\n", TT_VERSION);
+        return 0;
+    }
+    return app::Launcher::Run(options, argc > 0 ? argv[0] : nullptr);
 }

@@ -1,0 +1,27 @@
+// LaunchOptions: the game's command-line options and their parsing. Add an option by adding
+// a field and registering it in Register.
+// Depends on: app/cli/OptionParser.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/cli/OptionParser.h"
+
+namespace app {
+
+struct LaunchOptions {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::string dataDir;  // empty: the platform's per-user folder
+    std::optional<std::uint64_t> seed;
+    std::int64_t frames = -1;  // run until quit
+    std::string screenshot;
+    std::string assetsDir;  // empty: found next to the executable or in the source tree
+
+    void Register(OptionParser& parser);
+};
+
+}  // namespace app

@@ -1,0 +1,92 @@
+#include "app/launch/Launcher.h"
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/scenes/PlaceholderView.h"
+#include "app/scenes/SceneList.h"
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/backends/SdlPlatform.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace app {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path DataFolder(const LaunchOptions& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    if (char* pref = SDL_GetPrefPath("corvane", "tripletile")) {
+        fs::path path(pref);
+        SDL_free(pref);
+        return path;
+    }
+    engine::Log::Warning("No per-user data folder; using the current folder");
+    return ".";
+}
+
+fs::path ExecutableFolder(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) self = fs::absolute(argv0 ? argv0 : ".", ec);
+    return self.parent_path();
+}
+
+void DrawPlaceholders(SDL_Renderer* renderer) {
+    float w = static_cast<float>(engine::Screen::Width());
+    float h = static_cast<float>(engine::Screen::Height());
+    for (auto* view : engine::GameObject::FindObjectsOfType<PlaceholderView>()) {
+        if (!view->IsActiveAndEnabled()) continue;
+        for (auto& p : view->panels) {
+            SDL_FRect rect{p.x * w, p.y * h, p.width * w, p.height * h};
+            SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, p.color.a);
+            SDL_RenderFillRectF(renderer, &rect);
+        }
+    }
+}
+
+}  // namespace
+
+int Launcher::Run(const LaunchOptions& options, const char* argv0) {
+    fs::path data = DataFolder(options);
+    std::error_code ec;
+    fs::create_directories(data, ec);
+    if (ec)
+        engine::Log::Warning("Cannot create data folder " + data.string() + ": " + ec.message());
+    engine::Application::SetPersistentDataPath(data);
+    engine::Application::SetHeadless(options.headless);
+    if (options.seed) engine::Random::Seed(*options.seed);
+    engine::PlayerPrefs::Open(data / engine::PlayerPrefs::FileName);
+    engine::Resources::SetRoot(options.assetsDir.empty()
+                                   ? engine::Resources::FindDefaultRoot(ExecutableFolder(argv0))
+                                   : fs::path(options.assetsDir));
+
+    auto platform = engine::SdlPlatform::Create(options.headless);
+    if (!platform) {
+        engine::Log::Error(options.headless ? "Cannot start headless"
+                                            : "Cannot open the window; try --headless");
+        return 1;
+    }
+    auto& loop = engine::FrameLoop::Main();
+    SDL_Renderer* renderer = platform->Renderer();
+    auto drawing = loop.OnRender.Subscribe([renderer] { DrawPlaceholders(renderer); });
+    loop.SetScreenshotPath(options.screenshot);
+
+    RegisterScenes();
+    engine::SceneManager::LoadScene(engine::SceneManager::GetSceneNameByBuildIndex(0));
+    int code = loop.Run(*platform, options.frames);
+
+    loop.OnRender.Unsubscribe(drawing);
+    engine::SceneManager::Reset();
+    return code;
+}
+
+}  // namespace app

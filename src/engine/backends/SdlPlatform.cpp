@@ -1,0 +1,262 @@
+#include "engine/backends/SdlPlatform.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "engine/app/Screen.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+std::atomic<bool> stopSignal{false};
+
+void OnStopSignal(int) {
+    stopSignal = true;
+}
+
+std::string SdlError(const std::string& what) {
+    return what + ": " + SDL_GetError();
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(bool headless, int width, int height) {
+    if (headless) {
+        auto platform = std::make_unique<SdlHeadlessPlatform>();
+        if (!platform->Init(width, height)) return nullptr;
+        return platform;
+    }
+    auto platform = std::make_unique<SdlWindowPlatform>();
+    if (!platform->Init(width, height)) return nullptr;
+    return platform;
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (_capture) SDL_FreeSurface(_capture);
+}
+
+void SdlPlatform::BeginFrame() {
+    SDL_SetRenderDrawColor(_renderer, _clear.r, _clear.g, _clear.b, _clear.a);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlPlatform::UpdateScreenSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return;
+    Screen::Set(w, h, Screen::PixelRatio());
+}
+
+bool SdlPlatform::CaptureRenderer() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) {
+        Log::Error(SdlError("Cannot capture the frame"));
+        return false;
+    }
+    if (_capture && (_capture->w != w || _capture->h != h)) {
+        SDL_FreeSurface(_capture);
+        _capture = nullptr;
+    }
+    if (!_capture) _capture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!_capture || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                          _capture->pixels, _capture->pitch) != 0) {
+        Log::Error(SdlError("Cannot capture the frame"));
+        return false;
+    }
+    return true;
+}
+
+bool SdlPlatform::SaveCapture(const std::string& path) {
+    if (!_capture) {
+        Log::Error("No frame to write to " + path);
+        return false;
+    }
+    if (IMG_SavePNG(_capture, path.c_str()) != 0) {
+        Log::Error(SdlError("Cannot write screenshot " + path));
+        return false;
+    }
+    Log::Info("Screenshot written to " + path);
+    return true;
+}
+
+// --- window ---------------------------------------------------------------------------------
+
+bool SdlWindowPlatform::Init(int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(SdlError("Cannot start the video system"));
+        return false;
+    }
+    _videoInit = true;
+    // Touch is read from finger events; synthetic mouse events would double every tap.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    _window = SDL_CreateWindow("Triple Tile", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        Log::Error(SdlError("Cannot open the window"));
+        return false;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        Log::Error(SdlError("Cannot create the renderer"));
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(_renderer, &pw, &ph);
+    Screen::Set(pw, ph, width > 0 ? static_cast<float>(pw) / width : 1.0f);
+    return true;
+}
+
+SdlWindowPlatform::~SdlWindowPlatform() {
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindowPlatform::Pointer(std::vector<PlatformEvent>& out, PlatformEventType type, float x,
+                                float y, std::int64_t id) {
+    // Window points to drawable pixels (they differ on high-density displays).
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    float sx = static_cast<float>(Screen::Width()) / std::max(1, ww);
+    float sy = static_cast<float>(Screen::Height()) / std::max(1, wh);
+    out.push_back(PlatformEvent{type, x * sx, y * sy, id});
+}
+
+void SdlWindowPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                out.push_back({PlatformEventType::Quit});
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                out.push_back({PlatformEventType::Pause});
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                out.push_back({PlatformEventType::Resume});
+                break;
+            case SDL_KEYDOWN:
+                if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
+                    !e.key.repeat)
+                    out.push_back({PlatformEventType::Back});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
+                Pointer(out,
+                        e.type == SDL_MOUSEBUTTONDOWN ? PlatformEventType::PointerDown
+                                                      : PlatformEventType::PointerUp,
+                        static_cast<float>(e.button.x), static_cast<float>(e.button.y), 0);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                Pointer(out, PlatformEventType::PointerMove, static_cast<float>(e.motion.x),
+                        static_cast<float>(e.motion.y), 0);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                PlatformEventType type = e.type == SDL_FINGERDOWN ? PlatformEventType::PointerDown
+                                         : e.type == SDL_FINGERUP ? PlatformEventType::PointerUp
+                                                                  : PlatformEventType::PointerMove;
+                out.push_back(PlatformEvent{type, e.tfinger.x * Screen::Width(),
+                                            e.tfinger.y * Screen::Height(),
+                                            static_cast<std::int64_t>(e.tfinger.fingerId) + 1});
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        out.push_back({PlatformEventType::FocusGained});
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        out.push_back({PlatformEventType::FocusLost});
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        _hidden = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        _hidden = false;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                        UpdateScreenSize();
+                        PlatformEvent r{PlatformEventType::Resized,
+                                        static_cast<float>(Screen::Width()),
+                                        static_cast<float>(Screen::Height())};
+                        out.push_back(r);
+                        break;
+                    }
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+double SdlWindowPlatform::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlWindowPlatform::Sleep(double seconds) {
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+}
+
+void SdlWindowPlatform::WaitForEvent(double timeoutSeconds) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutSeconds * 1000.0));
+}
+
+void SdlWindowPlatform::EndFrame(bool capture) {
+    // Read back before presenting: afterwards the back buffer's content is undefined.
+    if (capture) CaptureRenderer();
+    SDL_RenderPresent(_renderer);
+}
+
+// --- headless -------------------------------------------------------------------------------
+
+bool SdlHeadlessPlatform::Init(int width, int height) {
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!_surface) {
+        Log::Error(SdlError("Cannot create the offscreen surface"));
+        return false;
+    }
+    _renderer = SDL_CreateSoftwareRenderer(_surface);
+    if (!_renderer) {
+        Log::Error(SdlError("Cannot create the offscreen renderer"));
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    Screen::Set(width, height, 1.0f);
+    // Without a window nothing turns Ctrl+C into a quit event; a clean quit still saves.
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    return true;
+}
+
+SdlHeadlessPlatform::~SdlHeadlessPlatform() {
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+void SdlHeadlessPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+    _virtualTime += 1.0 / 60.0;
+    if (stopSignal.exchange(false)) out.push_back({PlatformEventType::Quit});
+}
+
+void SdlHeadlessPlatform::EndFrame(bool capture) {
+    if (capture) CaptureRenderer();
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/loop/FrameLoop.h"
+
+#include <algorithm>
+
+#include "engine/app/Application.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+// A long frame is already clamped by Time; this only bounds the catch-up work.
+constexpr int MaxFixedStepsPerFrame = 8;
+}  // namespace
+
+FrameLoop& FrameLoop::Main() {
+    static FrameLoop loop;
+    return loop;
+}
+
+void FrameLoop::HandleEvent(const PlatformEvent& event) {
+    OnPlatformEvent.Invoke(event);
+    switch (event.type) {
+        case PlatformEventType::Quit:
+            Application::Quit();
+            break;
+        case PlatformEventType::Pause:
+            if (Application::IsPaused()) break;
+            Application::SetPaused(true);
+            World::NotifyPause(true);
+            // The system may end a paused app without warning: keep what we have.
+            PlayerPrefs::Save();
+            break;
+        case PlatformEventType::Resume:
+            if (!Application::IsPaused()) break;
+            Application::SetPaused(false);
+            World::NotifyPause(false);
+            break;
+        case PlatformEventType::FocusGained:
+        case PlatformEventType::FocusLost: {
+            bool focused = event.type == PlatformEventType::FocusGained;
+            if (Application::IsFocused() == focused) break;
+            Application::SetFocused(focused);
+            World::NotifyFocus(focused);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void FrameLoop::Step(double realDelta, const std::vector<PlatformEvent>& events, Platform* platform,
+                     bool lastFrame) {
+    Time::AdvanceFrame(realDelta);
+    for (auto& event : events) HandleEvent(event);
+    SceneManager::ProcessLoads();
+
+    _fixedAccumulator += Time::DeltaTime();
+    const double step = Time::FixedDeltaTime();
+    int steps = 0;
+    while (_fixedAccumulator >= step && steps < MaxFixedStepsPerFrame) {
+        World::RunFixedUpdate();
+        _fixedAccumulator -= step;
+        ++steps;
+    }
+    if (steps == MaxFixedStepsPerFrame) _fixedAccumulator = std::min(_fixedAccumulator, step);
+
+    World::RunUpdate();
+    RoutineScheduler::Main().Tick();
+    World::RunLateUpdate();
+    World::FlushDestroys();
+    SceneManager::ProcessUnloads();
+
+    bool capture = !_screenshotPath.empty() && (lastFrame || Application::IsQuitRequested());
+    if (platform) {
+        if (!platform->WantsFrame(capture)) return;
+        platform->BeginFrame();
+        OnRender.Invoke();
+        platform->EndFrame(capture);
+    } else {
+        OnRender.Invoke();
+    }
+}
+
+void FrameLoop::RunFrame(double realDeltaSeconds, const std::vector<PlatformEvent>& events) {
+    Step(realDeltaSeconds, events, nullptr, false);
+}
+
+int FrameLoop::Run(Platform& platform, std::int64_t maxFrames) {
+    _shutDown = false;
+    std::vector<PlatformEvent> events;
+    double last = platform.Now();
+    std::int64_t frames = 0;
+    bool captured = false;
+    while (!Application::IsQuitRequested()) {
+        events.clear();
+        platform.PollEvents(events);
+        // Paused in the background: no frames, just wait for the system to bring us back.
+        if (Application::IsPaused() && std::none_of(events.begin(), events.end(), [](auto& e) {
+                return e.type == PlatformEventType::Resume || e.type == PlatformEventType::Quit;
+            })) {
+            for (auto& e : events) HandleEvent(e);
+            platform.WaitForEvent(0.25);
+            last = platform.Now();
+            continue;
+        }
+        double now = platform.Now();
+        double delta = platform.FixedFrameDelta().value_or(now - last);
+        last = now;
+        ++frames;
+        bool lastFrame = maxFrames > 0 && frames >= maxFrames;
+        Step(delta, events, &platform, lastFrame);
+        captured = !_screenshotPath.empty() && (lastFrame || Application::IsQuitRequested());
+        if (lastFrame) break;
+        if (!platform.FixedFrameDelta()) {
+            int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60;
+            double wait = 1.0 / rate - (platform.Now() - now);
+            if (wait > 0) platform.Sleep(wait);
+        }
+    }
+    Shutdown();
+    int code = 0;
+    if (!_screenshotPath.empty()) {
+        if (!captured) {
+            // Quit arrived between frames: draw one more to have something to keep.
+            platform.BeginFrame();
+            OnRender.Invoke();
+            platform.EndFrame(true);
+        }
+        if (!platform.SaveCapture(_screenshotPath)) code = 1;
+    }
+    return code;
+}
+
+void FrameLoop::Shutdown() {
+    if (_shutDown) return;
+    _shutDown = true;
+    World::NotifyQuit();
+    PlayerPrefs::Save();
+    Log::Info("Application quit after " + std::to_string(Time::FrameCount()) + " frames");
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/resources/Resources.h"
+
+#include <system_error>
+
+#include "engine/io/FileIO.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+struct Resources::StateData {
+    fs::path root;
+    std::map<std::type_index, AnyLoader> loaders;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+};
+
+Resources::StateData& Resources::State() {
+    static StateData state;
+    return state;
+}
+
+void Resources::SetRoot(fs::path root) {
+    State().root = std::move(root);
+    State().cache.clear();
+}
+
+const fs::path& Resources::Root() {
+    return State().root;
+}
+
+fs::path Resources::FindDefaultRoot(const fs::path& executableDir) {
+    std::error_code ec;
+    for (const fs::path& candidate :
+         {executableDir / "assets", executableDir / ".." / "assets",
+          executableDir / ".." / "share" / "tripletile" / "assets", fs::path(TT_SOURCE_ASSETS)}) {
+        if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec);
+    }
+    return fs::path(TT_SOURCE_ASSETS);
+}
+
+const std::vector<std::string>& Resources::TextExtensions() {
+    static const std::vector<std::string> extensions = {".txt", ".json", ".csv", ".bytes"};
+    return extensions;
+}
+
+std::optional<fs::path> Resources::Resolve(std::string_view path,
+                                           const std::vector<std::string>& extensions) {
+    fs::path relative(path);
+    if (path.empty() || relative.is_absolute()) return std::nullopt;
+    for (auto& part : relative) {
+        if (part == "..") return std::nullopt;
+    }
+    fs::path base = Root() / relative;
+    if (FileIO::Exists(base)) return base;
+    for (auto& extension : extensions) {
+        fs::path candidate = base;
+        candidate += extension;
+        if (FileIO::Exists(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto file = Resolve(path, TextExtensions());
+    std::optional<std::string> text = file ? FileIO::Read(*file) : std::nullopt;
+    if (!text) Log::Warning("Resource not found: " + std::string(path));
+    return text;
+}
+
+void Resources::AddLoader(std::type_index type, AnyLoader loader) {
+    State().loaders[type] = std::move(loader);
+}
+
+std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view path) {
+    auto& s = State();
+    auto key = std::make_pair(type, std::string(path));
+    if (auto hit = s.cache.find(key); hit != s.cache.end()) return hit->second;
+    auto loader = s.loaders.find(type);
+    if (loader == s.loaders.end()) {
+        Log::Error("Resource '" + std::string(path) + "': no loader for this kind of resource");
+        return nullptr;
+    }
+    auto file = Resolve(path, loader->second.extensions);
+    std::shared_ptr<void> loaded = file ? loader->second.load(*file) : nullptr;
+    if (!loaded) {
+        Log::Warning("Resource not found: " + std::string(path));
+        return nullptr;
+    }
+    s.cache.emplace(std::move(key), loaded);
+    return loaded;
+}
+
+void Resources::UnloadAll() {
+    State().cache.clear();
+}
+
+void Resources::Reset() {
+    State() = StateData{};
+}
+
+}  // namespace engine

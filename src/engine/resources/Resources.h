@@ -1,0 +1,76 @@
+// Resources: assets shipped with the game, looked up by path under the assets folder
+// ("image_list/3", "Unlock_Image"), with or without extension. Text assets are built in;
+// other kinds (sprites) come from loaders that their subsystem registers. A missing resource
+// gives none and a log line. Paths that leave the assets folder are refused.
+// Depends on: engine/io, engine/log.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Resources {
+public:
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+    // The first existing of: <exe>/assets, <exe>/../assets, <exe>/../share/tripletile/assets,
+    // the source tree's assets (TT_SOURCE_ASSETS).
+    static std::filesystem::path FindDefaultRoot(const std::filesystem::path& executableDir);
+
+    // Extensions tried after the exact path for text assets.
+    static const std::vector<std::string>& TextExtensions();
+    static std::optional<std::string> LoadText(std::string_view path);
+
+    // The file a resource path names: the exact path, else with one of the extensions.
+    static std::optional<std::filesystem::path> Resolve(std::string_view path,
+                                                        const std::vector<std::string>& extensions);
+
+    template <typename T>
+    using Loader = std::function<std::shared_ptr<T>(const std::filesystem::path& file)>;
+
+    // Registers how to load a T from a file (e.g. a sprite from a PNG).
+    template <typename T>
+    static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader);
+    // The T at this path, loaded once and then shared; null and a log line when missing or when
+    // no loader for T is registered.
+    template <typename T>
+    static std::shared_ptr<T> Load(std::string_view path);
+
+    // Forgets loaded resources and loaders (tests, low memory).
+    static void UnloadAll();
+    static void Reset();
+
+private:
+    struct AnyLoader {
+        std::vector<std::string> extensions;
+        std::function<std::shared_ptr<void>(const std::filesystem::path&)> load;
+    };
+    struct StateData;
+    static StateData& State();
+    static void AddLoader(std::type_index type, AnyLoader loader);
+    static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path);
+};
+
+template <typename T>
+void Resources::RegisterLoader(std::vector<std::string> extensions, Loader<T> loader) {
+    AddLoader(typeid(T), AnyLoader{std::move(extensions),
+                                   [loader = std::move(loader)](const std::filesystem::path& f) {
+                                       return std::static_pointer_cast<void>(loader(f));
+                                   }});
+}
+
+template <typename T>
+std::shared_ptr<T> Resources::Load(std::string_view path) {
+    return std::static_pointer_cast<T>(LoadAny(typeid(T), path));
+}
+
+}  // namespace engine

@@ -1,0 +1,284 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+
+struct WorldState {
+    // Creation order; freed components leave a null until the next compaction.
+    std::vector<Component*> components;
+    bool holes = false;
+    std::vector<Ref<Object>> destroyQueue;
+    int buildDepth = 0;
+    std::vector<Ref<GameObject>> builtRoots;
+};
+
+WorldState& State() {
+    static WorldState state;
+    return state;
+}
+
+// Snapshot of a tree's components, so callbacks may change the tree while we walk it.
+std::vector<Ref<Component>> TreeComponents(GameObject& root, bool includeInactive) {
+    std::vector<Ref<Component>> out;
+    root.ForEachInTree(
+        [&out](GameObject& o) {
+            for (auto& c : o.Components()) out.emplace_back(c.get());
+        },
+        includeInactive);
+    return out;
+}
+
+bool OnActiveObject(const Component* c) {
+    return c->gameObject() && c->gameObject()->ActiveInHierarchy();
+}
+
+template <typename Fn>
+void ForEachRegistered(Fn&& fn) {
+    auto& list = State().components;
+    const std::size_t count = list.size();  // components added meanwhile wait for next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && !c->IsDestroying()) fn(c);
+    }
+}
+
+}  // namespace
+
+void World::RunStarts() {
+    ForEachRegistered([](Component* c) {
+        if (c->_activeAndEnabled && !c->_started) {
+            c->_started = true;
+            c->Start();
+        }
+    });
+}
+
+void World::RunFixedUpdate() {
+    RunStarts();
+    ForEachRegistered([](Component* c) {
+        if (c->_activeAndEnabled && c->_started) c->FixedUpdate();
+    });
+}
+
+void World::RunUpdate() {
+    RunStarts();
+    ForEachRegistered([](Component* c) {
+        if (c->_activeAndEnabled && c->_started) c->Update();
+    });
+}
+
+void World::RunLateUpdate() {
+    ForEachRegistered([](Component* c) {
+        if (c->_activeAndEnabled && c->_started) c->LateUpdate();
+    });
+}
+
+void World::NotifyPause(bool paused) {
+    ForEachRegistered([paused](Component* c) {
+        if (c->_awoken && OnActiveObject(c)) c->OnApplicationPause(paused);
+    });
+}
+
+void World::NotifyFocus(bool focused) {
+    ForEachRegistered([focused](Component* c) {
+        if (c->_awoken && OnActiveObject(c)) c->OnApplicationFocus(focused);
+    });
+}
+
+void World::NotifyQuit() {
+    ForEachRegistered([](Component* c) {
+        if (c->_awoken && OnActiveObject(c)) c->OnApplicationQuit();
+    });
+}
+
+void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) {
+    for (Scene& scene : SceneManager::AllScenes()) {
+        for (GameObject* root : scene.GetRootGameObjects())
+            root->ForEachInTree(visit, includeInactive);
+    }
+}
+
+std::size_t World::ComponentCount() {
+    auto& list = State().components;
+    return static_cast<std::size_t>(
+        std::count_if(list.begin(), list.end(), [](Component* c) { return c != nullptr; }));
+}
+
+World::BuildScope::BuildScope() {
+    ++State().buildDepth;
+}
+
+World::BuildScope::~BuildScope() {
+    auto& s = State();
+    if (--s.buildDepth > 0) return;
+    // Woken in creation order; a tree built by a nested scope is woken with the outer one.
+    auto roots = std::move(s.builtRoots);
+    s.builtRoots.clear();
+    for (auto& root : roots) {
+        if (root.IsAlive()) TreeActivated(*root);
+    }
+}
+
+bool World::Building() {
+    return State().buildDepth > 0;
+}
+
+void World::AddBuiltRoot(GameObject* object) {
+    State().builtRoots.emplace_back(object);
+}
+
+void World::Register(Component* component) {
+    auto& list = State().components;
+    component->_registryIndex = list.size();
+    list.push_back(component);
+}
+
+void World::Wake(Component* c) {
+    if (c->IsDestroying() || !OnActiveObject(c)) return;
+    if (!c->_awoken) {
+        c->_awoken = true;
+        c->Awake();
+        // Awake may have deactivated the object or disabled the component.
+        if (c->IsDestroying() || !OnActiveObject(c)) return;
+    }
+    if (c->_enabled && !c->_activeAndEnabled) {
+        c->_activeAndEnabled = true;
+        c->OnEnable();
+    }
+}
+
+void World::Disable(Component* c) {
+    if (!c->_activeAndEnabled) return;
+    c->_activeAndEnabled = false;
+    c->OnDisable();
+}
+
+void World::ComponentAdded(Component* component) {
+    if (Building()) {
+        // Woken with the build, also when the object itself was made before it.
+        AddBuiltRoot(component->gameObject());
+        return;
+    }
+    Wake(component);
+}
+
+void World::TreeActivated(GameObject& object) {
+    if (Building() || !object.ActiveInHierarchy()) return;
+    for (auto& ref : TreeComponents(object, false)) {
+        if (Component* c = ref.Get()) Wake(c);
+    }
+}
+
+void World::TreeDeactivated(GameObject& object) {
+    for (auto& ref : TreeComponents(object, true)) {
+        Component* c = ref.Get();
+        if (!c || OnActiveObject(c)) continue;
+        c->StopAllCoroutines();
+        Disable(c);
+    }
+}
+
+void World::EnableChanged(Component* component) {
+    if (component->_enabled) {
+        if (!Building()) Wake(component);
+    } else {
+        Disable(component);
+    }
+}
+
+void World::QueueDestroy(Object* object) {
+    State().destroyQueue.emplace_back(object);
+}
+
+void World::Unregister(Component* component) {
+    auto& list = State().components;
+    if (component->_registryIndex < list.size() && list[component->_registryIndex] == component) {
+        list[component->_registryIndex] = nullptr;
+        State().holes = true;
+    }
+}
+
+void World::DestroyNow(Component* c) {
+    GameObject* owner = c->gameObject();
+    c->_destroying = true;
+    c->StopAllCoroutines();
+    Disable(c);
+    if (c->_awoken) c->OnDestroy();
+    Unregister(c);
+    if (!owner) return;
+    auto& list = owner->_components;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it == list.end()) return;
+    std::unique_ptr<Component> doomed = std::move(*it);
+    list.erase(it);
+}
+
+void World::DestroyNow(GameObject* object) {
+    Ref<GameObject> ref(object);
+    std::vector<Ref<Component>> components;
+    object->Walk(
+        [&components](GameObject& o) {
+            o._destroying = true;
+            for (auto& c : o._components) {
+                c->_destroying = true;
+                components.emplace_back(c.get());
+            }
+        },
+        true, true);
+    for (auto& r : components) {
+        if (Component* c = r.Get()) {
+            c->StopAllCoroutines();
+            Disable(c);
+        }
+    }
+    for (auto& r : components) {
+        if (Component* c = r.Get(); c && c->_awoken) c->OnDestroy();
+    }
+    for (auto& r : components) {
+        if (Component* c = r.Get()) Unregister(c);
+    }
+    if (!ref) return;
+    std::unique_ptr<GameObject> doomed = ref->Detach();
+}
+
+void World::FlushDestroys() {
+    auto& s = State();
+    while (!s.destroyQueue.empty()) {
+        auto batch = std::move(s.destroyQueue);
+        s.destroyQueue.clear();
+        for (auto& ref : batch) {
+            Object* o = ref.Get();
+            if (!o) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                DestroyNow(go);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                DestroyNow(c);
+            }
+        }
+    }
+    Compact();
+}
+
+void World::Compact() {
+    auto& s = State();
+    if (!s.holes) return;
+    std::erase(s.components, nullptr);
+    for (std::size_t i = 0; i < s.components.size(); ++i) s.components[i]->_registryIndex = i;
+    s.holes = false;
+}
+
+void World::Clear() {
+    auto& s = State();
+    s.components.clear();
+    s.destroyQueue.clear();
+    s.builtRoots.clear();
+    s.holes = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+// The level list of one interface language.
+// Depends on: framework/config/TextAsset, framework/localization/DeviceLanguage.
+#pragma once
+
+#include <memory>
+
+#include "framework/config/TextAsset.h"
+#include "framework/localization/DeviceLanguage.h"
+
+namespace corvane {
+
+struct LevelsConfig {
+    DeviceLanguage Language = DeviceLanguage::English;
+    std::shared_ptr<const TextAsset> LevelsAsset;
+};
+
+}  // namespace corvane

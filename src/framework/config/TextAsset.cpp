@@ -1,0 +1,45 @@
+// Shipped texts; see the header.
+// Depends on: engine/io, engine/log.
+#include "framework/config/TextAsset.h"
+
+#include <filesystem>
+
+#include "engine/io/FileIO.h"
+#include "engine/log/Log.h"
+
+namespace corvane {
+namespace {
+
+std::string& Root() {
+    static std::string root = TT_SOURCE_ASSETS;
+    return root;
+}
+
+}  // namespace
+
+std::shared_ptr<const TextAsset> TextAsset::FromResource(std::string path) {
+    return std::shared_ptr<const TextAsset>(new TextAsset(std::move(path), std::nullopt, true));
+}
+
+std::shared_ptr<const TextAsset> TextAsset::FromText(std::string name, std::string text) {
+    return std::shared_ptr<const TextAsset>(new TextAsset(std::move(name), std::move(text), false));
+}
+
+std::optional<std::string_view> TextAsset::Text() const {
+    if (!_text && _isResource) {
+        _text = engine::FileIO::Read(std::filesystem::path(Root()) / _name);
+        if (!_text) engine::Log::Error("Text asset \"" + _name + "\" is missing or unreadable");
+    }
+    if (!_text) return std::nullopt;
+    return std::string_view(*_text);
+}
+
+void TextAsset::SetAssetsRoot(std::string root) {
+    Root() = std::move(root);
+}
+
+const std::string& TextAsset::AssetsRoot() {
+    return Root();
+}
+
+}  // namespace corvane

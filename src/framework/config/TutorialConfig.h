@@ -1,0 +1,17 @@
+// The tutorial shown on the first game, page by page.
+// Depends on: framework/config.
+#pragma once
+
+#include <vector>
+
+#include "framework/config/ConfigAsset.h"
+#include "framework/config/TutorialStep.h"
+
+namespace corvane {
+
+class TutorialConfig : public ConfigAsset {
+public:
+    std::vector<TutorialStep> Steps;
+};
+
+}  // namespace corvane

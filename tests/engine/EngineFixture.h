@@ -1,0 +1,38 @@
+// A clean engine for every test: no scenes, objects, routines, preferences or time carried
+// over, and a frame loop that runs frames of 1/60 s without a platform.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Application.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAll(); }
+    void TearDown() override { ResetAll(); }
+
+    static void ResetAll() {
+        RoutineScheduler::Main().CancelAll();
+        SceneManager::Reset();
+        RoutineScheduler::Main().CancelAll();
+        Time::Reset();
+        PlayerPrefs::Reset();
+        Application::Reset();
+    }
+
+    void Frame(double seconds = 1.0 / 60.0) { _loop.RunFrame(seconds); }
+    void Frames(int count, double seconds = 1.0 / 60.0) {
+        for (int i = 0; i < count; ++i) Frame(seconds);
+    }
+
+    FrameLoop _loop;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/EngineFixture.h"
+#include "engine/app/Application.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+class StepCounter : public Component {
+public:
+    int fixed = 0;
+    int updates = 0;
+    void FixedUpdate() override { ++fixed; }
+    void Update() override { ++updates; }
+};
+
+class FrameLoopTest : public EngineFixture {};
+
+Task WaitGame(double seconds, bool& done) {
+    co_await WaitForSeconds(seconds);
+    done = true;
+}
+
+Task WaitReal(double seconds, bool& done) {
+    co_await WaitForSecondsRealtime(seconds);
+    done = true;
+}
+
+TEST_F(FrameLoopTest, TimeScaleZeroFreezesGameTimeButNotRealTime) {
+    auto* counter = GameObject::Create("C")->AddComponent<StepCounter>();
+    Time::SetFixedDeltaTime(0.02f);
+    Frames(60);  // one second
+    EXPECT_EQ(counter->updates, 60);
+    EXPECT_NEAR(counter->fixed, 50, 1);
+
+    Time::SetTimeScale(0.0f);
+    bool game = false, real = false;
+    counter->StartCoroutine([&] { return WaitGame(0.5, game); });
+    counter->StartCoroutine([&] { return WaitReal(0.5, real); });
+    int fixedBefore = counter->fixed;
+    Frames(60);
+    EXPECT_EQ(counter->updates, 120);
+    EXPECT_EQ(counter->fixed, fixedBefore);
+    EXPECT_EQ(Time::DeltaTime(), 0.0f);
+    EXPECT_TRUE(real);
+    EXPECT_FALSE(game);
+
+    Time::SetTimeScale(1.0f);
+    Frames(31);
+    EXPECT_TRUE(game);
+}
+
+TEST_F(FrameLoopTest, LongFrameIsClampedAndBoundsTheFixedSteps) {
+    auto* counter = GameObject::Create("C")->AddComponent<StepCounter>();
+    Time::SetFixedDeltaTime(0.02f);
+    Frame(30.0);  // a debugger stop
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), Time::MaximumDeltaTime());
+    EXPECT_LE(counter->fixed, 17);
+    EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 30.0);
+}
+
+TEST_F(FrameLoopTest, PlatformEventsReachSubscribersAndQuitIsRequested) {
+    std::vector<PlatformEventType> seen;
+    _loop.OnPlatformEvent.Subscribe([&](const PlatformEvent& e) { seen.push_back(e.type); });
+    int renders = 0;
+    _loop.OnRender.Subscribe([&] { ++renders; });
+    _loop.RunFrame(1.0 / 60.0, {{PlatformEventType::PointerDown, 10, 20},
+                                {PlatformEventType::Back},
+                                {PlatformEventType::Quit}});
+    EXPECT_EQ(seen,
+              (std::vector<PlatformEventType>{PlatformEventType::PointerDown,
+                                              PlatformEventType::Back, PlatformEventType::Quit}));
+    EXPECT_EQ(renders, 1);
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace engine

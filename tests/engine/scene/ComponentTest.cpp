@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/EngineFixture.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class Recorder : public Component {
+public:
+    Recorder(Calls& calls, std::string tag) : _calls(calls), _tag(std::move(tag)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnApplicationFocus(bool focused) override { Note(focused ? "Focus" : "Blur"); }
+    void OnApplicationQuit() override { Note("Quit"); }
+
+private:
+    void Note(const char* what) { _calls.push_back(_tag + ":" + what); }
+    Calls& _calls;
+    std::string _tag;
+};
+
+class ComponentTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Time::SetFixedDeltaTime(1.0f / 60.0f);  // one fixed step per frame
+    }
+    Calls calls;
+};
+
+TEST_F(ComponentTest, LifecycleRunsInEngineOrder) {
+    auto* object = GameObject::Create("A");
+    object->AddComponent<Recorder>(calls, "a");
+    EXPECT_EQ(calls, (Calls{"a:Awake", "a:OnEnable"}));
+    calls.clear();
+
+    Frame();
+    EXPECT_EQ(calls, (Calls{"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+    calls.clear();
+
+    object->SetActive(false);
+    Frame();
+    object->SetActive(true);
+    EXPECT_EQ(calls, (Calls{"a:OnDisable", "a:OnEnable"}));  // no second Awake or Start
+    calls.clear();
+
+    _loop.RunFrame(
+        1.0 / 60.0,
+        {{PlatformEventType::Pause}, {PlatformEventType::Resume}, {PlatformEventType::FocusLost}});
+    EXPECT_EQ(calls, (Calls{"a:Pause", "a:Resume", "a:Blur", "a:FixedUpdate", "a:Update",
+                            "a:LateUpdate"}));
+    calls.clear();
+
+    Object::Destroy(object);
+    EXPECT_TRUE(calls.empty());  // deferred to the end of the frame
+    Frame();
+    EXPECT_EQ(calls, (Calls{"a:OnDisable", "a:OnDestroy"}));
+    calls.clear();
+    Frames(2);
+    _loop.Shutdown();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ComponentTest, DisabledComponentWaitsForStartAndSkipsUpdatesButStillQuits) {
+    auto* object = GameObject::Create("A");
+    auto* recorder = object->AddComponent<Recorder>(calls, "a");
+    recorder->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(calls, (Calls{"a:Awake", "a:OnEnable", "a:OnDisable"}));
+    calls.clear();
+    recorder->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(calls, (Calls{"a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+    calls.clear();
+    object->SetActive(false);
+    calls.clear();
+    _loop.Shutdown();
+    EXPECT_TRUE(calls.empty());  // inactive objects get no application notifications
+}
+
+TEST_F(ComponentTest, ObjectMadeInactiveWakesOnlyWhenActivated) {
+    auto* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    auto* child = GameObject::Create("Child", parent);
+    child->AddComponent<Recorder>(calls, "c");
+    Frame();
+    EXPECT_TRUE(calls.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (Calls{"c:Awake", "c:OnEnable"}));
+    calls.clear();
+    // Destroyed without ever being awake: no OnDestroy either.
+    auto* sleeper = GameObject::Create("Sleeper", parent);
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Recorder>(calls, "s");
+    Object::Destroy(sleeper);
+    Frame();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "s:OnDestroy"), 0);
+}
+
+// Looks for a component that its template adds later than itself.
+class NeedsSibling : public Component {
+public:
+    void Awake() override { found = GetComponentInChildren<Recorder>() != nullptr; }
+    bool found = false;
+};
+
+TEST_F(ComponentTest, TemplateWakesItsTreeOnlyOnceItIsComplete) {
+    auto* holder = GameObject::Create("Holder");
+    NeedsSibling* first = nullptr;
+    auto* made = GameObject::Instantiate(
+        [&](GameObject& root) {
+            first = root.AddComponent<NeedsSibling>();
+            auto* child = GameObject::Create("Child", &root);
+            child->AddComponent<Recorder>(calls, "c");
+            EXPECT_TRUE(calls.empty());
+        },
+        holder, "Made");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Parent(), holder);
+    EXPECT_EQ(made->Name(), "Made");
+    EXPECT_TRUE(first->found);
+    EXPECT_EQ(calls, (Calls{"c:Awake", "c:OnEnable"}));
+}
+
+struct Probe {
+    int* destroyed;
+    ~Probe() { ++*destroyed; }
+};
+
+// Counts outside itself, so a test can read the counts after the component is gone.
+class Ticker : public Component {
+public:
+    int* ticks = nullptr;
+    int* unwound = nullptr;
+    Task Count() {
+        Probe probe{unwound};
+        for (;;) {
+            co_await WaitForSeconds(0.1);
+            ++*ticks;
+        }
+    }
+};
+
+TEST_F(ComponentTest, RoutineEndsWithItsObject) {
+    struct Case {
+        const char* name;
+        void (*end)(GameObject*);
+    };
+    const Case cases[] = {
+        {"destroyed", [](GameObject* o) { Object::Destroy(o); }},
+        {"deactivated", [](GameObject* o) { o->SetActive(false); }},
+        {"parent destroyed", [](GameObject* o) { Object::Destroy(o->Parent()); }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int ticks = 0, unwound = 0;
+        Ref<GameObject> parent = GameObject::Create("Parent");
+        auto* object = GameObject::Create("Ticking", parent.Get());
+        Ref<Ticker> ticker = object->AddComponent<Ticker>();
+        ticker->ticks = &ticks;
+        ticker->unwound = &unwound;
+        ticker->StartCoroutine([t = ticker.Get()] { return t->Count(); });
+        Frames(13);  // 0.2 s: two ticks
+        ASSERT_EQ(ticks, 2);
+        c.end(object);
+        Frames(30);
+        EXPECT_EQ(ticks, 2);
+        EXPECT_EQ(unwound, 1);  // its locals were destroyed
+        EXPECT_EQ(RoutineScheduler::Main().PendingCount(), 0u);
+        if (ticker) {
+            object->SetActive(true);
+            Frames(30);
+            EXPECT_EQ(ticks, 2);  // not resumed by reactivation
+        }
+        Object::Destroy(parent.Get());
+        Frame();
+    }
+}
+
+TEST_F(ComponentTest, StopCoroutineEndsOnlyThatRoutineAndInactiveObjectsStartNone) {
+    int ticks = 0, unwound = 0, otherTicks = 0;
+    auto* object = GameObject::Create("A");
+    auto* ticker = object->AddComponent<Ticker>();
+    ticker->ticks = &ticks;
+    ticker->unwound = &unwound;
+    auto other = [&otherTicks]() -> Task {
+        for (;;) {
+            co_await NextFrame();
+            ++otherTicks;
+        }
+    };
+    Coroutine first = ticker->StartCoroutine([ticker] { return ticker->Count(); });
+    ticker->StartCoroutine(other);
+    ticker->StopCoroutine(first);
+    Frames(12);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(unwound, 1);
+    EXPECT_EQ(otherTicks, 12);
+
+    object->SetActive(false);
+    LogCapture log;
+    EXPECT_FALSE(ticker->StartCoroutine(other));
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Routine not started"), 1);
+}
+
+}  // namespace
+}  // namespace engine

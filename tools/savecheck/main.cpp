@@ -1,0 +1,82 @@
+// tripletile_savecheck: reports whether the player record and the level progress of a data
+// folder read back, from the file itself or from its backup, without moving anything.
+// Used by scripts/crash-test.sh. Exit status 0 when every present file reads, 1 otherwise.
+// Usage: tripletile_savecheck <storage folder>   (the folder that holds "ResourcesSave.dat")
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/io/FileIO.h"
+#include "framework/services/progress/LevelsProgressData.h"
+#include "framework/services/resources/UserDataStream.h"
+#include "framework/services/save/SaveGuard.h"
+#include "framework/services/save/SaveHelper.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace corvane;
+
+// "main", "backup", "missing" or "unreadable", for the file and then its backup.
+template <typename Parse>
+std::string Check(const fs::path& path, Parse parse, bool& ok) {
+    std::string states;
+    for (const fs::path& p : {path, SaveGuard::BackupPath(path)}) {
+        auto content = engine::FileIO::Read(p);
+        if (!states.empty()) states += '/';
+        if (!content) {
+            states += "missing";
+        } else if (parse(*content)) {
+            states += "ok";
+        } else {
+            states += "unreadable";
+            ok = false;
+        }
+    }
+    return states;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tripletile_savecheck <storage folder>\n");
+        return 2;
+    }
+    fs::path root = argv[1];
+    bool ok = true;
+
+    UserData user;
+    bool userRead = false;
+    std::string userStates = Check(
+        root / "ResourcesSave.dat",
+        [&](std::string_view s) {
+            UserData probe;
+            if (!FromBinaryStream(s, probe)) return false;
+            if (!userRead) user = probe;
+            userRead = true;
+            return true;
+        },
+        ok);
+    LevelsProgressData progress;
+    bool progressRead = false;
+    std::string progressStates = Check(
+        root / "LevelsProgressData.json",
+        [&](std::string_view s) {
+            auto probe = SaveHelper::ParseJson<LevelsProgressData>(s);
+            if (!probe) return false;
+            if (!progressRead) progress = *probe;
+            progressRead = true;
+            return true;
+        },
+        ok);
+
+    auto value = [&](const char* id) {
+        for (const auto& r : user.Resources) {
+            if (r.Id == id) return r.Value;
+        }
+        return -1.0;
+    };
+    std::printf("resources=%s coin=%.0f sessions=%.0f progress=%s levels=%zu\n", userStates.c_str(),
+                value("coin"), value("sessions"), progressStates.c_str(), progress.Levels.size());
+    return ok ? 0 : 1;
+}
