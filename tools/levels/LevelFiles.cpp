@@ -10,38 +10,8 @@
 #include "framework/config/GameConfigReader.h"
 #include "framework/config/LevelsModel.h"
 #include "framework/config/TextAsset.h"
+#include "tilegame/config/LevelModelJson.h"
 #include "tilegame/logic/LevelModel.h"
-
-namespace corvane {
-
-bool LevelRecordJson<levels_tool::ShippedLevel>::Read(JsonCursor& cursor,
-                                                      levels_tool::ShippedLevel& level) {
-    bool first = true;
-    std::string_view key;
-    if (!cursor.BeginObject()) return false;
-    while (cursor.NextMember(first, key)) {
-        if (key == "l") {
-            if (!cursor.ReadInt32Array(level.l)) return false;
-        } else if (key == "m") {
-            if (!cursor.ReadInt32(level.m)) return false;
-        } else {
-            cursor.SkipValue();
-        }
-    }
-    if (!cursor.Ok()) return false;
-    if (auto refused = tripletile::LevelModel::CheckLayout(level.l)) cursor.Fail(*refused);
-    return cursor.Ok();
-}
-
-std::string LevelRecordJson<levels_tool::ShippedLevel>::Write(
-    const levels_tool::ShippedLevel& level) {
-    tripletile::LevelModel record;
-    record.l = level.l;
-    record.m = level.m;
-    return record.ToJson();
-}
-
-}  // namespace corvane
 
 namespace levels_tool {
 namespace {
@@ -114,7 +84,7 @@ std::optional<LoadedLevels> LevelFiles::Load(const std::string& configFile,
         error = firstError("no level list");
         return std::nullopt;
     }
-    auto model = corvane::LevelsModel<ShippedLevel>::Parse(*text, error);
+    auto model = corvane::LevelsModel<tripletile::LevelModel>::Parse(*text, error);
     if (!model) {
         error = config.LevelsTextAsset->Name() + ": " + error;
         return std::nullopt;
@@ -144,7 +114,9 @@ std::string LevelFiles::WriteLevelList(const std::vector<std::vector<int>>& layo
     // One level per line keeps diffs of the shipped file readable.
     std::string text = "{\"Levels\":[\n";
     for (std::size_t i = 0; i < layouts.size(); ++i) {
-        text += corvane::LevelRecordJson<ShippedLevel>::Write({layouts[i], 0});
+        tripletile::LevelModel record;
+        record.l = layouts[i];
+        text += corvane::LevelRecordJson<tripletile::LevelModel>::Write(record);
         text += i + 1 < layouts.size() ? ",\n" : "\n";
     }
     text += "]}\n";

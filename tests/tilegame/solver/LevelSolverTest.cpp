@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <tuple>
@@ -15,7 +14,9 @@
 #include "engine/random/Random.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
-#include "framework/config/OrderAssetConfig.h"
+#include "framework/config/GameConfigReader.h"
+#include "framework/config/TextAsset.h"
+#include "tilegame/config/LevelModelJson.h"
 #include "tilegame/levelgen/LevelBuilder.h"
 #include "tilegame/levelgen/LevelRecord.h"
 #include "tilegame/logic/TripleTileGame.h"
@@ -266,25 +267,22 @@ TEST_F(SolverReplayTest, ClaimedWinsPlayThroughTheGame) {
     EXPECT_GE(wins, 6);
 }
 
-// The opening of the shipped set, in the shipped order, as the game deals it.
+// The opening of the shipped set, chosen through the game's configuration as a level start
+// chooses it, and dealt by the game.
 TEST_F(SolverReplayTest, FirstShippedLevelsAreWonThroughTheGame) {
-    const auto levelsText =
-        engine::FileIO::Read(std::filesystem::path(TT_SOURCE_ASSETS) / "levels/levels.json");
-    const auto orderText =
-        engine::FileIO::Read(std::filesystem::path(TT_SOURCE_ASSETS) / "levels/order.txt");
-    ASSERT_TRUE(levelsText && orderText);
-    const nlohmann::json list = nlohmann::json::parse(*levelsText);
-    std::string error;
-    const auto order = corvane::OrderAssetConfig::ParseOrderText(*orderText, error);
-    ASSERT_TRUE(order) << error;
-    ASSERT_GE(order->size(), 10u);
-    for (std::size_t p = 0; p < 10; ++p) {
-        const std::vector<int> layout = list.at("Levels")
-                                            .at(static_cast<std::size_t>((*order)[p]))
-                                            .at("l")
-                                            .get<std::vector<int>>();
+    const auto configText = engine::FileIO::Read(
+        std::filesystem::path(corvane::TextAsset::AssetsRoot()) / "config/game.json");
+    ASSERT_TRUE(configText);
+    const auto root = corvane::GameConfigReader::ParseText(*configText, "game.json");
+    ASSERT_TRUE(root);
+    TripleTileGameConfig config;
+    corvane::GameConfigReader().ReadLevelsGameConfig(*root, config);
+    for (int number = 1; number <= 10; ++number) {
+        const auto level =
+            config.GetLevelModel<LevelModel>(number, corvane::OrderAssetType::Levels);
+        ASSERT_TRUE(level) << "level " << number;
         for (std::uint64_t seed = 1; seed <= 2; ++seed) {
-            EXPECT_EQ(SolveAndReplay(layout, 7, seed), SolveOutcome::Win) << "level " << p + 1;
+            EXPECT_EQ(SolveAndReplay(level->l, 7, seed), SolveOutcome::Win) << "level " << number;
         }
     }
 }
