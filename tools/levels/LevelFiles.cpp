@@ -11,6 +11,7 @@
 #include "framework/config/LevelsModel.h"
 #include "framework/config/TextAsset.h"
 #include "tilegame/config/LevelModelJson.h"
+#include "tilegame/config/TripleTileConfigLoader.h"
 #include "tilegame/logic/LevelModel.h"
 
 namespace levels_tool {
@@ -30,7 +31,6 @@ std::shared_ptr<const corvane::TextAsset> FileText(const std::string& path, std:
 std::optional<LoadedLevels> LevelFiles::Load(const std::string& configFile,
                                              const std::string& levelsFile,
                                              const std::string& orderFile, std::string& error) {
-    corvane::LevelsGameConfig config;
     LoadedLevels loaded;
     auto configText = engine::FileIO::Read(configFile);
     if (!configText) {
@@ -40,7 +40,6 @@ std::optional<LoadedLevels> LevelFiles::Load(const std::string& configFile,
     // Problems in the configuration file go to the log; show them.
     engine::LogCapture log;
     corvane::GameConfigReader reader;
-    reader.SetFileName(configFile);
     // The file names its texts relative to the assets folder it lives in (assets/config/).
     const std::filesystem::path assets =
         std::filesystem::path(configFile).parent_path().parent_path();
@@ -49,17 +48,11 @@ std::optional<LoadedLevels> LevelFiles::Load(const std::string& configFile,
             std::string ignored;
             return FileText((assets / path).string(), ignored);
         });
-    auto root = corvane::GameConfigReader::ParseText(*configText, configFile);
-    if (root) {
-        reader.ReadLevelsGameConfig(*root, config);
-        if (auto cap = root->find("MaxCountSelectedCells");
-            cap != root->end() && cap->is_number_integer() && cap->get<int>() > 0) {
-            loaded.trayCapacity = cap->get<int>();
-        }
-        if (auto sprites = root->find("Sprites"); sprites != root->end() && sprites->is_array()) {
-            loaded.spriteCount = static_cast<int>(sprites->size());
-        }
-    }
+    const auto shared =
+        tripletile::TripleTileConfigLoader::FromText(*configText, configFile, reader);
+    tripletile::TripleTileGameConfig& config = *shared;
+    loaded.trayCapacity = config.MaxCountSelectedCells;
+    loaded.spriteCount = static_cast<int>(config.Sprites.size());
     if (!levelsFile.empty()) {
         config.LevelsTextAsset = FileText(levelsFile, error);
         if (!config.LevelsTextAsset) return std::nullopt;

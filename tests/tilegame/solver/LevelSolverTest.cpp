@@ -12,11 +12,11 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
-#include "framework/config/GameConfigReader.h"
-#include "framework/config/TextAsset.h"
 #include "tilegame/config/LevelModelJson.h"
+#include "tilegame/config/TripleTileConfigLoader.h"
 #include "tilegame/levelgen/LevelBuilder.h"
 #include "tilegame/levelgen/LevelRecord.h"
 #include "tilegame/logic/TripleTileGame.h"
@@ -270,21 +270,22 @@ TEST_F(SolverReplayTest, ClaimedWinsPlayThroughTheGame) {
 // The opening of the shipped set, chosen through the game's configuration as a level start
 // chooses it, and dealt by the game.
 TEST_F(SolverReplayTest, FirstShippedLevelsAreWonThroughTheGame) {
-    const auto configText = engine::FileIO::Read(
-        std::filesystem::path(corvane::TextAsset::AssetsRoot()) / "config/game.json");
-    ASSERT_TRUE(configText);
-    const auto root = corvane::GameConfigReader::ParseText(*configText, "game.json");
-    ASSERT_TRUE(root);
-    TripleTileGameConfig config;
-    corvane::GameConfigReader().ReadLevelsGameConfig(*root, config);
+    const std::filesystem::path assetsRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+    const auto shared = TripleTileConfigLoader::FromAssets();
+    const TripleTileGameConfig& config = *shared;
     for (int number = 1; number <= 10; ++number) {
         const auto level =
             config.GetLevelModel<LevelModel>(number, corvane::OrderAssetType::Levels);
-        ASSERT_TRUE(level) << "level " << number;
+        EXPECT_TRUE(level) << "level " << number;
+        if (!level) break;  // the root must be put back
         for (std::uint64_t seed = 1; seed <= 2; ++seed) {
-            EXPECT_EQ(SolveAndReplay(level->l, 7, seed), SolveOutcome::Win) << "level " << number;
+            EXPECT_EQ(SolveAndReplay(level->l, config.MaxCountSelectedCells, seed),
+                      SolveOutcome::Win)
+                << "level " << number;
         }
     }
+    engine::Resources::SetRoot(assetsRoot);
 }
 
 }  // namespace
