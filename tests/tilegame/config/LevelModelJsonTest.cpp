@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "framework/config/GameConfigReader.h"
 #include "framework/config/LevelsGameConfig.h"
 #include "tilegame/config/LevelModelJson.h"
@@ -54,6 +55,8 @@ TEST(LevelModelJsonTest, ABrokenRecordNamesItsLevelAndTheRule) {
 // The shipped configuration: every level of the order can be chosen and dealt in whole triples.
 TEST(LevelModelJsonTest, ShippedLevelsAreSoundAndPlayInTheirOrder) {
     engine::LogCapture log;
+    const auto assetsRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(TT_SOURCE_ASSETS);
     auto file = corvane::TextAsset::FromResource("config/game.json");
     ASSERT_TRUE(file->Text());
     auto root = corvane::GameConfigReader::ParseText(*file->Text(), file->Name());
@@ -77,6 +80,7 @@ TEST(LevelModelJsonTest, ShippedLevelsAreSoundAndPlayInTheirOrder) {
         EXPECT_EQ(level->l, levels.Levels[order->OrderList()[p]].l);
     }
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+    engine::Resources::SetRoot(assetsRoot);
 }
 
 }  // namespace
