@@ -82,8 +82,11 @@ engine::Task SceneLoader::Fade(float to) {
 engine::Task SceneLoader::LoadRoutine(std::string target, std::string second) {
     co_await engine::NextFrame();
 
-    StartCoroutine([this] { return Fade(1.0f); });
+    _fade = StartCoroutine([this] { return Fade(1.0f); });
     co_await engine::WaitForSeconds(_fadeDuration);
+    // Nothing may change behind a half-drawn cover, whatever the time scale did to the wait.
+    StopCoroutine(_fade);
+    _coverAlpha = 1.0f;
 
     std::vector<std::string> old;
     for (int i = 0; i < engine::SceneManager::SceneCount(); ++i) {
@@ -114,8 +117,10 @@ engine::Task SceneLoader::LoadRoutine(std::string target, std::string second) {
     SetSceneData(loaded);
     co_await engine::WaitForSeconds(_waitOnLoadEnd);
 
-    StartCoroutine([this] { return Fade(0.0f); });
+    _fade = StartCoroutine([this] { return Fade(0.0f); });
     co_await engine::WaitForSeconds(_fadeDuration);
+    StopCoroutine(_fade);
+    _coverAlpha = 0.0f;
 
     if (auto callback = std::move(OnSceneLoaded)) {
         OnSceneLoaded = nullptr;

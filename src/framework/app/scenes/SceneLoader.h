@@ -58,6 +58,7 @@ private:
     float _coverAlpha = 0.0f;
     float lastProgress = 0.0f;
     std::shared_ptr<engine::AsyncOperation> operation;
+    engine::Coroutine _fade;
 };
 
 }  // namespace corvane
