@@ -9,6 +9,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "tilegame/logic/ForwardShuffle.h"
 
 namespace tripletile {
 namespace {
@@ -133,10 +134,7 @@ std::vector<int> LevelModel::GenerateTypes(int count, int countTypes) {
             engine::Log::Error("TripleTile levelModel: ERROR GenerateTypes count > tiles count");
         }
     }
-    const int size = static_cast<int>(result.size());
-    for (int k = 0; k + 1 < size; ++k) {
-        std::swap(result[k], result[engine::Random::Range(k, size)]);
-    }
+    ForwardShuffle(result);
     return result;
 }
 

@@ -1,0 +1,13 @@
+// The writer of a level's running state, for games that keep one between sessions.
+// Depends on: nothing.
+#pragma once
+
+namespace corvane {
+
+class ISavable {
+public:
+    virtual ~ISavable() = default;
+    virtual void Save() = 0;
+};
+
+}  // namespace corvane

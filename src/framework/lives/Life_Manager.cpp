@@ -1,0 +1,145 @@
+// The life counter on the preference store.
+// Depends on: engine/scene, engine/prefs, engine/log.
+#include "framework/lives/Life_Manager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Ref.h"
+
+namespace corvane {
+namespace {
+
+// A weak reference: it reads as none once the registered manager has been freed.
+engine::Ref<Life_Manager>& Registered() {
+    static engine::Ref<Life_Manager> registered;
+    return registered;
+}
+
+std::function<Life_Manager::Clock::time_point()>& ClockFunction() {
+    static std::function<Life_Manager::Clock::time_point()> clock;
+    return clock;
+}
+
+}  // namespace
+
+void Life_Manager::Awake() {
+    if (!Registered()) Registered() = this;
+    LoadChargingState();
+}
+
+Life_Manager* Life_Manager::Instance() {
+    return Registered().Get();
+}
+
+void Life_Manager::SetClock(std::function<Clock::time_point()> clock) {
+    ClockFunction() = std::move(clock);
+}
+
+Life_Manager::Clock::time_point Life_Manager::Now() {
+    auto& clock = ClockFunction();
+    return clock ? clock() : Clock::now();
+}
+
+std::string Life_Manager::FormatLocalTime(Clock::time_point time) {
+    std::time_t t = Clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+std::optional<Life_Manager::Clock::time_point> Life_Manager::ParseLocalTime(std::string_view text) {
+    std::string s(text);
+    std::tm local{};
+    int consumed = 0;
+    if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &local.tm_year, &local.tm_mon,
+                    &local.tm_mday, &local.tm_hour, &local.tm_min, &local.tm_sec, &consumed) != 6 ||
+        consumed != static_cast<int>(s.size())) {
+        return std::nullopt;
+    }
+    if (local.tm_mon < 1 || local.tm_mon > 12 || local.tm_mday < 1 || local.tm_mday > 31 ||
+        local.tm_hour > 23 || local.tm_min > 59 || local.tm_sec > 60 || local.tm_year < 1900) {
+        return std::nullopt;
+    }
+    local.tm_year -= 1900;
+    local.tm_mon -= 1;
+    local.tm_isdst = -1;
+    std::time_t t = std::mktime(&local);
+    if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+    return Clock::from_time_t(t);
+}
+
+Life_Manager::Clock::time_point Life_Manager::ReadLastCheckedTime() {
+    auto now = Now();
+    if (!engine::PlayerPrefs::HasKey(LastCheckedTimeKey)) return now;
+    std::string text = engine::PlayerPrefs::GetString(LastCheckedTimeKey, FormatLocalTime(now));
+    if (auto parsed = ParseLocalTime(text)) return *parsed;
+    engine::Log::Warning("Life_Manager: unreadable LastCheckedTime \"" + text +
+                         "\", counting from now");
+    return now;
+}
+
+void Life_Manager::LoadChargingState() {
+    _lastCheckedTime = ReadLastCheckedTime();
+    _isChargingInProgress = engine::PlayerPrefs::GetInt(ChargingKey, 0) == 1;
+}
+
+int Life_Manager::GetCurrentLife() const {
+    return engine::PlayerPrefs::GetInt(LifeKey, MaxLife);
+}
+
+void Life_Manager::WriteLife(int lifeAmount) {
+    engine::PlayerPrefs::SetInt(LifeKey, lifeAmount);
+}
+
+void Life_Manager::SaveLife(int lifeAmount) {
+    WriteLife(std::clamp(lifeAmount, 0, MaxLife));
+    UpdateLifeUI();
+}
+
+void Life_Manager::SaveLifeWithoutClamp(int lifeAmount) {
+    WriteLife(lifeAmount);
+    UpdateLifeUI();
+}
+
+void Life_Manager::StartChargingIfIdle(bool& isChargingInProgress,
+                                       Clock::time_point& lastCheckedTime) {
+    if (isChargingInProgress) return;
+    lastCheckedTime = Now();
+    engine::PlayerPrefs::SetString(LastCheckedTimeKey, FormatLocalTime(lastCheckedTime));
+    isChargingInProgress = true;
+    engine::PlayerPrefs::SetInt(ChargingKey, 1);
+}
+
+void Life_Manager::LifeMinus() {
+    int lives = GetCurrentLife();
+    if (lives <= 0) return;
+    SaveLifeWithoutClamp(lives - 1);
+    // A life lost while an interval runs does not restart it.
+    StartChargingIfIdle(_isChargingInProgress, _lastCheckedTime);
+}
+
+void Life_Manager::LifePlus() {
+    int lives = GetCurrentLife();
+    if (lives <= MaxLife - 1) SaveLife(lives + 1);
+}
+
+void Life_Manager::TakeLifeOnLoss() {
+    if (Life_Manager* manager = Instance()) {
+        manager->LifeMinus();
+        return;
+    }
+    int lives = engine::PlayerPrefs::GetInt(LifeKey, MaxLife);
+    if (lives <= 0) return;
+    WriteLife(lives - 1);
+    bool charging = engine::PlayerPrefs::GetInt(ChargingKey, 0) == 1;
+    Clock::time_point lastChecked;
+    StartChargingIfIdle(charging, lastChecked);
+}
+
+}  // namespace corvane

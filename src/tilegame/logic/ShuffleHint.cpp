@@ -1,0 +1,20 @@
+// The shuffle hint.
+// Depends on: tilegame/logic/TripleTileGame, engine/log.
+#include "tilegame/logic/ShuffleHint.h"
+
+#include "engine/log/Log.h"
+#include "tilegame/logic/TripleTileGame.h"
+
+namespace tripletile {
+
+bool ShuffleHint::Run(corvane::Game& g) {
+    auto* game = dynamic_cast<TripleTileGame*>(&g);
+    if (!game) {
+        engine::Log::Error("ShuffleHint: the game is not a tile game");
+        return false;
+    }
+    game->ShuffleBoard();  // not awaited: it runs on from the frame loop
+    return true;
+}
+
+}  // namespace tripletile

@@ -1,0 +1,81 @@
+// The rules of the tile game: taps take free tiles from the board into the tray beside tiles of
+// their kind, three equal tiles leave the tray after timed steps, a full tray loses and an
+// empty board wins; a lost level can be continued and the board shuffled.
+// The rules draw nothing: views follow the events; the touch lock is held while a step must
+// not be interrupted.
+// Depends on: framework/game, tilegame/logic (LevelModel, BoardCoverIndex, config, IGameView),
+// engine/events, engine/log, engine/random, engine/routine.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/events/Event.h"
+#include "engine/routine/Task.h"
+#include "framework/game/Game.h"
+#include "framework/game/RewardResourceModule.h"
+#include "tilegame/logic/BoardCoverIndex.h"
+#include "tilegame/logic/IGameView.h"
+#include "tilegame/logic/LevelModel.h"
+#include "tilegame/logic/TripleTileGameConfig.h"
+
+namespace tripletile {
+
+class TripleTileGame : public corvane::Game {
+public:
+    // The config is an asset and must outlive the game; view may be null.
+    TripleTileGame(LevelModel levelModel, const TripleTileGameConfig& config, IGameView* view);
+    ~TripleTileGame() override;
+
+    // The tray, left to right; equal kinds are always adjacent.
+    std::vector<CellPtr> CollectedCells;
+    // The tiles still on the board, in drawing order once sorted.
+    const std::vector<CellPtr>& Cells() const { return _levelModel.Cells; }
+    const TripleTileGameConfig& Config() const { return _config; }
+    corvane::RewardResourceModule& RewardModule() { return *_rewardResourceModule; }
+
+    // Inserted into the tray at this index; (null, 0) after a triple left, to lay it out again.
+    engine::Event<CellGameModel*, int> OnCollectCell;
+    engine::Event<CellGameModel*> OnRemoveCell;
+    engine::Event<const std::vector<CellPtr>&> OnRefreshCellsOrders;
+    engine::Event<> OnPreShuffle;
+    engine::Event<corvane::GameStateType> OnGameStateChanged;
+    // The lamp's pick: free board tiles to take next, in tap order, for the board to highlight.
+    engine::Event<const std::vector<CellGameModel*>&> OnLampHint;
+
+    // A tap on a board tile. Ignored while locked, once the level has ended (until a continue),
+    // on a covered tile and on a tile that is not on this board (a tray tile, another level's).
+    void ClickCell(CellGameModel* cell);
+    void RefreshCellsAvailable();
+    void RefreshCellsOrder();
+    // Redistributes the board's places (with their layers) among its tiles. Does nothing while
+    // locked.
+    engine::Task ShuffleBoard();
+    void ContinueFromGameOver();
+    void SimulateEndGame() override;
+    void Destroy() override;
+
+protected:
+    void InitHints() override;
+
+private:
+    void Init();
+    engine::Task AddedCollectedCell(CellPtr cell);
+    bool CanSelectedTile(std::size_t boardPosition);
+    void ReindexBoard();
+    void UnsubscribeBoard();
+
+    LevelModel _levelModel;
+    IGameView* _view = nullptr;
+    const TripleTileGameConfig& _config;
+    std::shared_ptr<corvane::RewardResourceModule> _rewardResourceModule;
+
+    // Free-tile index; _slots[i] is the place of board tile i.
+    BoardCoverIndex _coverIndex;
+    std::vector<int> _slots;
+    // ClickCell's subscription on each board tile, to drop it when the tile is taken.
+    std::unordered_map<CellGameModel*, engine::SubscriptionId> _clickSubscriptions;
+};
+
+}  // namespace tripletile

@@ -1,0 +1,164 @@
+// Loading through the level configuration; writing one record per line.
+// Depends on: LevelFiles, framework/config, tilegame/logic/LevelModel, engine/io.
+#include "LevelFiles.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/io/FileIO.h"
+#include "engine/log/Log.h"
+#include "framework/config/GameConfigReader.h"
+#include "framework/config/LevelsModel.h"
+#include "framework/config/TextAsset.h"
+#include "tilegame/logic/LevelModel.h"
+
+namespace corvane {
+
+bool LevelRecordJson<levels_tool::ShippedLevel>::Read(JsonCursor& cursor,
+                                                      levels_tool::ShippedLevel& level) {
+    bool first = true;
+    std::string_view key;
+    if (!cursor.BeginObject()) return false;
+    while (cursor.NextMember(first, key)) {
+        if (key == "l") {
+            if (!cursor.ReadInt32Array(level.l)) return false;
+        } else if (key == "m") {
+            if (!cursor.ReadInt32(level.m)) return false;
+        } else {
+            cursor.SkipValue();
+        }
+    }
+    if (!cursor.Ok()) return false;
+    if (auto refused = tripletile::LevelModel::CheckLayout(level.l)) cursor.Fail(*refused);
+    return cursor.Ok();
+}
+
+std::string LevelRecordJson<levels_tool::ShippedLevel>::Write(
+    const levels_tool::ShippedLevel& level) {
+    tripletile::LevelModel record;
+    record.l = level.l;
+    record.m = level.m;
+    return record.ToJson();
+}
+
+}  // namespace corvane
+
+namespace levels_tool {
+namespace {
+
+std::shared_ptr<const corvane::TextAsset> FileText(const std::string& path, std::string& error) {
+    auto text = engine::FileIO::Read(path);
+    if (!text) {
+        error = "cannot read " + path;
+        return nullptr;
+    }
+    return corvane::TextAsset::FromText(path, std::move(*text));
+}
+
+}  // namespace
+
+std::optional<LoadedLevels> LevelFiles::Load(const std::string& configFile,
+                                             const std::string& levelsFile,
+                                             const std::string& orderFile, std::string& error) {
+    corvane::LevelsGameConfig config;
+    LoadedLevels loaded;
+    auto configText = engine::FileIO::Read(configFile);
+    if (!configText) {
+        error = "cannot read " + configFile;
+        return std::nullopt;
+    }
+    // Problems in the configuration file go to the log; show them.
+    engine::LogCapture log;
+    corvane::GameConfigReader reader;
+    reader.SetFileName(configFile);
+    // The file names its texts relative to the assets folder it lives in (assets/config/).
+    const std::filesystem::path assets =
+        std::filesystem::path(configFile).parent_path().parent_path();
+    reader.SetTextResolver(
+        [assets](const std::string& path) -> std::shared_ptr<const corvane::TextAsset> {
+            std::string ignored;
+            return FileText((assets / path).string(), ignored);
+        });
+    auto root = corvane::GameConfigReader::ParseText(*configText, configFile);
+    if (root) {
+        reader.ReadLevelsGameConfig(*root, config);
+        if (auto cap = root->find("MaxCountSelectedCells");
+            cap != root->end() && cap->is_number_integer() && cap->get<int>() > 0) {
+            loaded.trayCapacity = cap->get<int>();
+        }
+        if (auto sprites = root->find("Sprites"); sprites != root->end() && sprites->is_array()) {
+            loaded.spriteCount = static_cast<int>(sprites->size());
+        }
+    }
+    if (!levelsFile.empty()) {
+        config.LevelsTextAsset = FileText(levelsFile, error);
+        if (!config.LevelsTextAsset) return std::nullopt;
+    }
+    if (!orderFile.empty()) {
+        auto order = FileText(orderFile, error);
+        if (!order) return std::nullopt;
+        config.OrdersAssets.clear();
+        config.OrdersAssets.push_back({});
+        config.OrdersAssets.back().Type = corvane::OrderAssetType::Levels;
+        config.OrdersAssets.back().Asset = std::move(order);
+    }
+    const auto firstError = [&log](const std::string& fallback) {
+        for (const engine::LogEntry& e : log.Entries()) {
+            if (e.level == engine::LogLevel::Error) return e.text;
+        }
+        return fallback;
+    };
+
+    const auto text = config.LevelsTextAsset ? config.LevelsTextAsset->Text() : std::nullopt;
+    if (!text) {
+        error = firstError("no level list");
+        return std::nullopt;
+    }
+    auto model = corvane::LevelsModel<ShippedLevel>::Parse(*text, error);
+    if (!model) {
+        error = config.LevelsTextAsset->Name() + ": " + error;
+        return std::nullopt;
+    }
+    loaded.levels = std::move(model->Levels);
+
+    // Every order position, mapped by the game's own lookup.
+    const corvane::OrderAssetConfig* order = config.GetOrderAsset(corvane::OrderAssetType::Levels);
+    if (order == nullptr) {
+        for (std::size_t i = 0; i < loaded.levels.size(); ++i) {
+            loaded.order.push_back(static_cast<std::int32_t>(i));
+        }
+        return loaded;
+    }
+    if (!config.GetLevelIndex(0, corvane::OrderAssetType::Levels)) {
+        error = firstError("the level order cannot be read");
+        return std::nullopt;
+    }
+    for (std::size_t p = 0; p < order->OrderList().size(); ++p) {
+        loaded.order.push_back(
+            *config.GetLevelIndex(static_cast<std::int32_t>(p), corvane::OrderAssetType::Levels));
+    }
+    return loaded;
+}
+
+std::string LevelFiles::WriteLevelList(const std::vector<std::vector<int>>& layouts) {
+    // One level per line keeps diffs of the shipped file readable.
+    std::string text = "{\"Levels\":[\n";
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        text += corvane::LevelRecordJson<ShippedLevel>::Write({layouts[i], 0});
+        text += i + 1 < layouts.size() ? ",\n" : "\n";
+    }
+    text += "]}\n";
+    return text;
+}
+
+std::string LevelFiles::WriteOrder(const std::vector<int>& order) {
+    std::string text;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0) text += ",";
+        text += std::to_string(order[i]);
+    }
+    text += "\n";
+    return text;
+}
+
+}  // namespace levels_tool
