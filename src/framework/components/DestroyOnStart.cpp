@@ -4,6 +4,8 @@
 
 namespace corvane {
 
-void DestroyOnStart::Start() { engine::Object::Destroy(gameObject()); }
+void DestroyOnStart::Start() {
+    engine::Object::Destroy(gameObject());
+}
 
 }  // namespace corvane

@@ -4,6 +4,8 @@
 
 namespace corvane {
 
-void PersistAcrossScenes::Awake() { engine::GameObject::DontDestroyOnLoad(gameObject()->Root()); }
+void PersistAcrossScenes::Awake() {
+    engine::GameObject::DontDestroyOnLoad(gameObject()->Root());
+}
 
 }  // namespace corvane

@@ -13,7 +13,8 @@ void BaseService::Init(AppData* appData, CompleteCallback callbackComplete) {
 }
 
 void BaseService::InitComplete(bool success) {
-    engine::Log::Info("End init service: " + Name() + "   success = " + (success ? "True" : "False"));
+    engine::Log::Info("End init service: " + Name() +
+                      "   success = " + (success ? "True" : "False"));
     // Used once: taken out before the call, which may start the next service.
     if (auto callback = std::move(_callbackComplete)) {
         _callbackComplete = nullptr;

@@ -14,7 +14,8 @@ engine::Task StartAfterOneFrame(Preloader* preloader, std::function<void(Preload
 
 }  // namespace
 
-void Preloader::Configure(LogoView* logoView, AppData* appData, std::vector<BaseService*> services) {
+void Preloader::Configure(LogoView* logoView, AppData* appData,
+                          std::vector<BaseService*> services) {
     _logoView = logoView;
     _appData = appData;
     _services.assign(services.begin(), services.end());

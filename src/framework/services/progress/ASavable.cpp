@@ -9,7 +9,9 @@ ASavable::ASavable(int levelNumber, LevelsProgressService* levelsProgressService
     }
 }
 
-ASavable::~ASavable() { OnDestroy(); }
+ASavable::~ASavable() {
+    OnDestroy();
+}
 
 bool ASavable::IsExistSave() const {
     auto* service = _levelsProgressService.Get();
@@ -18,7 +20,8 @@ bool ASavable::IsExistSave() const {
 
 void ASavable::OnDestroy() {
     if (_subscription == 0) return;
-    if (auto* service = _levelsProgressService.Get()) service->OnSaveBegin.Unsubscribe(_subscription);
+    if (auto* service = _levelsProgressService.Get())
+        service->OnSaveBegin.Unsubscribe(_subscription);
     _subscription = 0;
 }
 

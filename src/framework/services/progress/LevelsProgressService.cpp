@@ -13,7 +13,9 @@ engine::Ref<LevelsProgressService>& TheInstance() {
 
 }  // namespace
 
-LevelsProgressService* LevelsProgressService::Instance() { return TheInstance().Get(); }
+LevelsProgressService* LevelsProgressService::Instance() {
+    return TheInstance().Get();
+}
 
 void LevelsProgressService::Awake() {
     if (TheInstance().IsAlive() && TheInstance().Get() != this) {
@@ -48,7 +50,8 @@ void LevelsProgressService::Save() {
 bool LevelsProgressService::IsExistProgress(int levelNumber, LevelProgressType progressType) const {
     if (!_progress) return false;
     for (const auto& record : _progress->Levels) {
-        if (record.LevelNumber() == levelNumber && record.ProgressType() == progressType) return true;
+        if (record.LevelNumber() == levelNumber && record.ProgressType() == progressType)
+            return true;
     }
     return false;
 }
@@ -84,6 +87,8 @@ void LevelsProgressService::OnApplicationPause(bool paused) {
     if (paused) Save();
 }
 
-void LevelsProgressService::OnApplicationQuit() { Save(); }
+void LevelsProgressService::OnApplicationQuit() {
+    Save();
+}
 
 }  // namespace corvane

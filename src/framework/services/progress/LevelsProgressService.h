@@ -28,9 +28,9 @@ public:
     // The first record of the level. Without one, appends defaultValue unchanged (its own level
     // number stays) or a fresh record, and saves when withSave. The reference lasts until the
     // next record is appended.
-    LevelProgressData& GetProgress(int levelNumber,
-                                   const std::optional<LevelProgressData>& defaultValue = std::nullopt,
-                                   bool withSave = true);
+    LevelProgressData& GetProgress(
+        int levelNumber, const std::optional<LevelProgressData>& defaultValue = std::nullopt,
+        bool withSave = true);
     // Sets the values in memory only; they reach the file with the next save.
     void SetProgress(int levelNumber, std::string customStr, LevelProgressType type);
     void ResetProgress(int levelNumber);

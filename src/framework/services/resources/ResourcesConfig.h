@@ -29,7 +29,8 @@ public:
 
     // {"ResourcesDouble":[{"Id":"coin","Sprite":"icons/coin","DefaultValue":100}, ...],
     //  "ResourcesString":[...]}; null with `error` set when an entry is malformed.
-    static std::shared_ptr<ResourcesConfig> FromJson(const nlohmann::json& json, std::string& error);
+    static std::shared_ptr<ResourcesConfig> FromJson(const nlohmann::json& json,
+                                                     std::string& error);
 };
 
 }  // namespace corvane

@@ -19,7 +19,9 @@ engine::Ref<ResourcesService>& TheInstance() {
 
 }  // namespace
 
-ResourcesService* ResourcesService::Instance() { return TheInstance().Get(); }
+ResourcesService* ResourcesService::Instance() {
+    return TheInstance().Get();
+}
 
 void ResourcesService::Awake() {
     if (TheInstance().IsAlive() && TheInstance().Get() != this) {

@@ -44,12 +44,11 @@ public:
 
     void SetResource(std::string_view id, double value, bool needSave = true);
     template <typename B>
-        requires std::same_as<B, bool>
-    void SetResource(std::string_view id, B value) {
-        SetResource(id, value ? 1.0 : 0.0, true);
-    }
+    requires std::same_as<B, bool>
+    void SetResource(std::string_view id, B value) { SetResource(id, value ? 1.0 : 0.0, true); }
     // Adds a signed amount; no bounds (callers check the balance before spending).
-    void ChangeResource(std::string_view id, double value, engine::GameObject* fromTransform = nullptr);
+    void ChangeResource(std::string_view id, double value,
+                        engine::GameObject* fromTransform = nullptr);
     void DeleteResource(std::string_view id);
     void ResetLevel();
     // The configured icon's sprite path; empty with an error line when there is none.

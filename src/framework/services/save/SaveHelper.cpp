@@ -74,9 +74,11 @@ std::string SaveHelper::PrettyJson(const nlohmann::ordered_json& json) {
     return json.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::optional<std::string> SaveHelper::LoadResourceText(std::string_view filename, bool logMissing) {
+std::optional<std::string> SaveHelper::LoadResourceText(std::string_view filename,
+                                                        bool logMissing) {
     auto text = engine::Resources::LoadText(filename);
-    if (!text && logMissing) engine::Log::Error("Not find resource file = " + std::string(filename));
+    if (!text && logMissing)
+        engine::Log::Error("Not find resource file = " + std::string(filename));
     return text;
 }
 

@@ -1,6 +1,7 @@
 // File operations for everything the framework keeps on the device. Bare file names map to
 // "<persistent data folder>/<application identifier>/<name>"; failures give empty results.
-// The two leading parts come from engine::Application. Records are stored through two pairs of free functions found by argument lookup:
+// The two leading parts come from engine::Application. Records are stored through two pairs of free
+// functions found by argument lookup:
 //   JSON:   void ToJson(nlohmann::ordered_json&, const T&); bool FromJson(const ordered_json&, T&)
 //   binary: std::string ToBinaryStream(const T&);           bool FromBinaryStream(string_view, T&)
 // Record files are written through SaveGuard, which keeps a backup and mends damaged files.

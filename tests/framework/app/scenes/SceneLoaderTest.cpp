@@ -1,5 +1,3 @@
-#include "framework/app/scenes/SceneLoader.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
@@ -7,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "framework/app/scenes/SceneLoader.h"
 #include "framework/app/scenes/SceneParams.h"
 
 namespace corvane {
@@ -18,15 +17,13 @@ protected:
         EngineFixture::SetUp();
         SceneLoader::OnSceneLoaded = nullptr;
         engine::SceneManager::SetBuildList({"Start", "Loader", "Menu", "Game"});
-        engine::SceneManager::RegisterScene("Start", [](engine::Scene&) {
-            engine::GameObject::Create("StartRoot");
-        });
+        engine::SceneManager::RegisterScene(
+            "Start", [](engine::Scene&) { engine::GameObject::Create("StartRoot"); });
         engine::SceneManager::RegisterScene("Loader", [this](engine::Scene&) {
             loader = engine::GameObject::Create("Loader")->AddComponent<SceneLoader>();
         });
-        engine::SceneManager::RegisterScene("Menu", [](engine::Scene&) {
-            engine::GameObject::Create("MenuRoot");
-        });
+        engine::SceneManager::RegisterScene(
+            "Menu", [](engine::Scene&) { engine::GameObject::Create("MenuRoot"); });
         // The game scene takes its parameters, once on an active object and once on an
         // inactive one that must not hear them.
         engine::SceneManager::RegisterScene("Game", [this](engine::Scene&) {

@@ -1,10 +1,9 @@
-#include "framework/app/startup/Preloader.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/app/scenes/SceneLoader.h"
+#include "framework/app/startup/Preloader.h"
 #include "framework/services/ServiceFixture.h"
 
 namespace corvane {
@@ -39,7 +38,8 @@ protected:
         std::vector<BaseService*> services;
         for (const char* name : names) {
             auto* service = engine::GameObject::Create(name)->AddComponent<FakeService>();
-            service->OnInitComplete.Subscribe([this, name](AppData*) { completed.push_back(name); });
+            service->OnInitComplete.Subscribe(
+                [this, name](AppData*) { completed.push_back(name); });
             services.push_back(service);
         }
         auto* logo = engine::GameObject::Create("Logo")->AddComponent<LogoView>();
@@ -60,15 +60,14 @@ TEST_F(PreloaderTest, ServicesStartNestedInOrderOneFrameAfterTheScene) {
     EXPECT_TRUE(log.Texts(engine::LogLevel::Info).empty());
     Frame();
     EXPECT_EQ(log.Texts(engine::LogLevel::Info),
-              (std::vector<std::string>{"Start init service: AppService",
-                                        "Start init service: AppService",
-                                        "End init service: AppService   success = True",
-                                        "Finish init service: AppService     success = True",
-                                        "Start init service: ResourcesService",
-                                        "Start init service: ResourcesService",
-                                        "End init service: ResourcesService   success = True",
-                                        "Finish init service: ResourcesService     success = True",
-                                        "Preloader.EndInitServices"}));
+              (std::vector<std::string>{
+                  "Start init service: AppService", "Start init service: AppService",
+                  "End init service: AppService   success = True",
+                  "Finish init service: AppService     success = True",
+                  "Start init service: ResourcesService", "Start init service: ResourcesService",
+                  "End init service: ResourcesService   success = True",
+                  "Finish init service: ResourcesService     success = True",
+                  "Preloader.EndInitServices"}));
     // The nesting unwinds from the last service to the first.
     EXPECT_EQ(completed, (std::vector<std::string>{"ResourcesService", "AppService"}));
     EXPECT_FALSE(MenuRequested());  // the logo has not ended
@@ -97,8 +96,10 @@ TEST_F(PreloaderTest, FailedServiceIsLoggedAndTheChainGoesOn) {
     engine::GameObject::Find("Bad")->GetComponent<FakeService>()->success = false;
     Frames(2);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "End init service: Bad   success = False"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Finish init service: Bad     success = False"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Finish init service: Good     success = True"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info, "Finish init service: Bad     success = False"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info, "Finish init service: Good     success = True"));
     EXPECT_FALSE(engine::GameObject::Find("Bad")->GetComponent<FakeService>()->IsComplete());
 }
 

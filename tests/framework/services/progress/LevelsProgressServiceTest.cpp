@@ -1,10 +1,9 @@
-#include "framework/services/progress/LevelsProgressService.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
 #include "framework/services/ServiceFixture.h"
 #include "framework/services/progress/ASavable.h"
+#include "framework/services/progress/LevelsProgressService.h"
 
 namespace corvane {
 namespace {
@@ -44,7 +43,8 @@ TEST_F(LevelsProgressServiceTest, DefaultRecordIsAppendedUnchangedWithoutSaving)
     EXPECT_EQ(Read(kFile), "<missing>");
     EXPECT_EQ(service->GetProgress(7).LevelNumber(), 7);
     EXPECT_EQ(service->Progress()->Levels.size(), 2u);
-    EXPECT_EQ(Read(kFile), R"({"Levels":[{"l":3,"p":0,"pp":0,"c":""},{"l":7,"p":0,"pp":0,"c":""}]})");
+    EXPECT_EQ(Read(kFile),
+              R"({"Levels":[{"l":3,"p":0,"pp":0,"c":""},{"l":7,"p":0,"pp":0,"c":""}]})");
 }
 
 TEST_F(LevelsProgressServiceTest, PauseAndQuitSaveButFocusAndResumeDoNot) {
@@ -75,7 +75,8 @@ TEST_F(LevelsProgressServiceTest, DamagedFileFallsBackToItsBackupAndIsKeptAside)
         {
             auto* first = Start();
             first->ResetProgress(1);
-            first->SetProgress(2, "", LevelProgressType::Started);  // one save: {1} becomes the backup
+            first->SetProgress(2, "",
+                               LevelProgressType::Started);  // one save: {1} becomes the backup
             engine::Object::Destroy(first->gameObject());
             Frame();
         }

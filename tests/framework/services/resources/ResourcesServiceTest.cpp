@@ -1,5 +1,3 @@
-#include "framework/services/resources/ResourcesService.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "framework/services/ServiceFixture.h"
 #include "framework/services/resources/ResourcePrizeConfig.h"
+#include "framework/services/resources/ResourcesService.h"
 #include "framework/services/resources/UserDataStream.h"
 
 namespace corvane {
@@ -28,9 +27,12 @@ protected:
         auto* service = engine::GameObject::Create("Resources")->AddComponent<ResourcesService>();
         if (withConfig) service->SetResourcesConfig(_config);
         service->OnChangeResource.Subscribe(
-            [this](std::string id, double v, engine::GameObject* t) { changes.push_back({id, v, t}); });
-        service->OnUserUpdate.Subscribe(
-            [this](std::string id, double v, engine::GameObject* t) { updates.push_back({id, v, t}); });
+            [this](std::string id, double v, engine::GameObject* t) {
+                changes.push_back({id, v, t});
+            });
+        service->OnUserUpdate.Subscribe([this](std::string id, double v, engine::GameObject* t) {
+            updates.push_back({id, v, t});
+        });
         service->Init(&_appData, nullptr);
         return service;
     }
@@ -162,7 +164,8 @@ TEST_F(ResourcesServiceTest, WithoutAnyReadableCopyThePlayerStartsAfreshAndNothi
 TEST_F(ResourcesServiceTest, MissingConfigurationLogsAndFallsBackToTheCallersDefault) {
     engine::LogCapture log;
     auto* service = Start(false);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ResourcesService.Init: _resourcesConfig is null"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "ResourcesService.Init: _resourcesConfig is null"));
     EXPECT_EQ(service->GetResourceValue("coin", 3), 3);
     EXPECT_EQ(service->GetResourceSprite("coin"), "");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
@@ -175,7 +178,8 @@ TEST_F(ResourcesServiceTest, PrizeGrantsEveryEntryInOrderThroughTheInjectedServi
     prize.Resources = {{"coin", 10}, {"spin", 2}, {"coin", 5}};
     changes.clear();
     prize.Collected();
-    EXPECT_EQ(changes, (std::vector<Update>{{"coin", 10, nullptr}, {"spin", 2, nullptr}, {"coin", 5, nullptr}}));
+    EXPECT_EQ(changes, (std::vector<Update>{
+                           {"coin", 10, nullptr}, {"spin", 2, nullptr}, {"coin", 5, nullptr}}));
     EXPECT_EQ(service->GetResourceValue("coin"), 115);
     ASSERT_NE(prize.GetResource("spin"), nullptr);
     EXPECT_EQ(prize.GetResource("spin")->Value, 2);

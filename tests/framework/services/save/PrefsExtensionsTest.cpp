@@ -1,8 +1,7 @@
-#include "framework/services/save/PrefsExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/services/save/PrefsExtensions.h"
 
 namespace corvane {
 namespace {
