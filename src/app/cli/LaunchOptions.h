@@ -21,6 +21,11 @@ struct LaunchOptions {
     std::string screenshot;
     std::string assetsDir;  // empty: found next to the executable or in the source tree
     bool stressSaves = false;  // developer: save the record files on every frame
+    // Device emulation.
+    int windowWidth = 540;
+    int windowHeight = 960;
+    int safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
+    std::string language;  // a language id ("en", "ar", "jp"); empty: the system's
 
     void Register(OptionParser& parser);
 };
