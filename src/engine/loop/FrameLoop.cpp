@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -73,6 +74,8 @@ void FrameLoop::Step(double realDelta, const std::vector<PlatformEvent>& events,
 
     World::RunUpdate();
     RoutineScheduler::Main().Tick();
+    // Tweens are one more client of the frame, after the components they animate updated.
+    TweenManager::Main().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
     World::RunLateUpdate();
     World::FlushDestroys();
     SceneManager::ProcessUnloads();
