@@ -18,6 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
@@ -100,7 +101,9 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     int code = loop.Run(*platform, options.frames);
 
     loop.OnRender.Unsubscribe(drawing);
+    // Free every object and unwind every waiting routine before the platform goes away.
     engine::SceneManager::Reset();
+    engine::RoutineScheduler::Main().CancelAll();
     return code;
 }
 
