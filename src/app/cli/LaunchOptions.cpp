@@ -41,6 +41,8 @@ void LaunchOptions::Register(OptionParser& parser) {
                         demo = v;
                         return "";
                     });
+    parser.AddFlag("--stress-saves", "developer: save the record files on every frame",
+                   [this] { stressSaves = true; });
     parser.AddValue("--assets", "DIR", "read the game's assets from DIR",
                     [this](const std::string& v) -> std::string {
                         if (v.empty()) return "must not be empty";

@@ -19,8 +19,9 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     std::int64_t frames = -1;  // run until quit
     std::string screenshot;
-    std::string assetsDir;
-    std::string demo;  // a developer demo scene to open instead of the game ("widgets")  // empty: found next to the executable or in the source tree
+    std::string assetsDir;  // empty: found next to the executable or in the source tree
+    bool stressSaves = false;  // developer: save the record files on every frame
+    std::string demo;  // a developer demo scene to open instead of the game ("widgets")
     // Device emulation.
     int windowWidth = 540;
     int windowHeight = 960;

@@ -9,10 +9,12 @@
 #include "app/demo/WidgetsDemo.h"
 #include "app/scenes/PlaceholderView.h"
 #include "app/scenes/SceneList.h"
+#include "app/scenes/StartScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/backends/SdlPlatform.h"
 #include "engine/backends/sdl/SdlGraphics.h"
+#include "engine/backends/sdl/audio/SdlAudio.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -91,6 +93,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     auto& loop = engine::FrameLoop::Main();
     SDL_Renderer* renderer = platform->Renderer();
     const char* locale = std::getenv("LANG");
+    engine::sdl::SdlAudio audio(options.headless);
     engine::sdl::SdlGraphics graphics(
         renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
     auto drawing = loop.OnRender.Subscribe([renderer] { DrawPlaceholders(renderer); });
@@ -98,6 +101,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
 
+    StartScene::SetStressSaves(options.stressSaves);
     RegisterScenes();
     RegisterDemoScenes();
     engine::SceneManager::LoadScene(options.demo.empty()
