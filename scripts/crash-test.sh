@@ -15,13 +15,14 @@ store="$data/com.corvane.tripletile"
 log="$data/game.log"
 trap 'rm -rf "$data"' EXIT
 
-prev=0; failures=0; midsave=0; damaged=0; restored=0; maxcoin=0
+prev=0; pending=0; failures=0; midsave=0; damaged=0; restored=0; maxcoin=0
 for ((i = 1; i <= kills; i++)); do
   if ((i % 25 == 0)) && [ -f "$store/ResourcesSave.dat" ]; then
     size=$(stat -c %s "$store/ResourcesSave.dat")
     truncate -s $((size / 2)) "$store/ResourcesSave.dat"
     printf '{"Levels":[{"l":' > "$store/LevelsProgressData.json"
     damaged=$((damaged + 1))
+    pending=1  # until a start has read the damaged files
     prev=$((prev - 1))  # the backup is one save behind
   fi
   "$game" --headless --stress-saves --data-dir "$data" 2>"$log" >/dev/null &
@@ -40,6 +41,15 @@ for ((i = 1; i <= kills; i++)); do
     echo "round $i: unreadable: $out" >&2
     failures=$((failures + 1))
     continue
+  fi
+  # Our own writes never leave an unreadable file: only the damage done above may be there.
+  if [[ "$out" == *unreadable* ]]; then
+    if ((pending == 0)); then
+      echo "round $i: a save was left unreadable: $out" >&2
+      failures=$((failures + 1))
+    fi
+  else
+    pending=0
   fi
   coin=$(sed -n 's/.*coin=\(-\{0,1\}[0-9]*\).*/\1/p' <<<"$out")
   ((coin < 0)) && coin=0  # no save yet
