@@ -13,6 +13,7 @@
 #include "engine/app/Screen.h"
 #include "engine/backends/SdlPlatform.h"
 #include "engine/backends/sdl/SdlGraphics.h"
+#include "engine/backends/sdl/audio/SdlAudio.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -90,6 +91,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     auto& loop = engine::FrameLoop::Main();
     SDL_Renderer* renderer = platform->Renderer();
     const char* locale = std::getenv("LANG");
+    engine::sdl::SdlAudio audio(options.headless);
     engine::sdl::SdlGraphics graphics(
         renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
     auto drawing = loop.OnRender.Subscribe([renderer] { DrawPlaceholders(renderer); });
