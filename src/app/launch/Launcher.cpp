@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/scenes/PlaceholderView.h"
+#include "app/launch/SaveCodecs.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
 #include "engine/app/Application.h"
@@ -97,6 +98,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     auto drawing = loop.OnRender.Subscribe([renderer] { DrawPlaceholders(renderer); });
     loop.SetScreenshotPath(options.screenshot);
 
+    InstallSaveCodecs();
     StartScene::SetStressSaves(options.stressSaves);
     RegisterScenes();
     engine::SceneManager::LoadScene(engine::SceneManager::GetSceneNameByBuildIndex(0));
