@@ -8,6 +8,7 @@
 
 #include "app/demo/WidgetsDemo.h"
 #include "app/scenes/PlaceholderView.h"
+#include "app/launch/SaveCodecs.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
 #include "engine/app/Application.h"
@@ -97,10 +98,11 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::sdl::SdlGraphics graphics(
         renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
     auto drawing = loop.OnRender.Subscribe([renderer] { DrawPlaceholders(renderer); });
-    // After the graphics, whose frame begins on the same hook.
+    // Draws with the graphics' renderer; a frame begins at its first draw.
     engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
 
+    InstallSaveCodecs();
     StartScene::SetStressSaves(options.stressSaves);
     RegisterScenes();
     RegisterDemoScenes();
