@@ -61,8 +61,9 @@ std::string SaveHelper::RemoveSpaces(std::string_view txt) {
 
 void SaveHelper::SaveText(std::string_view txt, std::string_view filename, bool needAddedPath,
                           bool removeSpaces) {
+    // WriteAtomic creates the missing folders itself, also for a relative path, which
+    // CreateDirectoryRecursive would take as absolute.
     std::string path = needAddedPath ? GetPath(filename) : std::string(filename);
-    CreateDirectoryRecursive(path, true);
     engine::FileIO::WriteAtomic(path, removeSpaces ? RemoveSpaces(txt) : std::string(txt));
 }
 
@@ -84,7 +85,6 @@ std::optional<std::string> SaveHelper::LoadResourceText(std::string_view filenam
 
 void SaveHelper::WriteRecord(const std::string& path, std::string_view content,
                              const SaveGuard::Parser& isReadable) {
-    CreateDirectoryRecursive(path, true);
     SaveGuard::Write(path, content, isReadable);
 }
 
