@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/demo/WidgetsDemo.h"
 #include "app/scenes/PlaceholderView.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
@@ -22,6 +23,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UIRuntime.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -95,14 +97,20 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::sdl::SdlGraphics graphics(
         renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
     auto drawing = loop.OnRender.Subscribe([renderer] { DrawPlaceholders(renderer); });
+    // After the graphics, whose frame begins on the same hook.
+    engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
 
     StartScene::SetStressSaves(options.stressSaves);
     RegisterScenes();
-    engine::SceneManager::LoadScene(engine::SceneManager::GetSceneNameByBuildIndex(0));
+    RegisterDemoScenes();
+    engine::SceneManager::LoadScene(options.demo.empty()
+                                        ? engine::SceneManager::GetSceneNameByBuildIndex(0)
+                                        : std::string(DemoNames::Widgets));
     int code = loop.Run(*platform, options.frames);
 
     loop.OnRender.Unsubscribe(drawing);
+    engine::UIRuntime::Uninstall();
     // Free every object and unwind every waiting routine before the platform goes away.
     engine::SceneManager::Reset();
     engine::RoutineScheduler::Main().CancelAll();
