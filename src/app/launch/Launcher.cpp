@@ -8,6 +8,7 @@
 
 #include "app/demo/WidgetsDemo.h"
 #include "app/scenes/PlaceholderView.h"
+#include "app/launch/SaveCodecs.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
 #include "engine/app/Application.h"
@@ -101,6 +102,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
 
+    InstallSaveCodecs();
     StartScene::SetStressSaves(options.stressSaves);
     RegisterScenes();
     RegisterDemoScenes();

@@ -10,6 +10,46 @@
 namespace corvane {
 namespace fs = std::filesystem;
 
+namespace {
+
+PictureCodec& Codec() {
+    static PictureCodec codec;
+    return codec;
+}
+
+}  // namespace
+
+void SaveHelper::SetPictureCodec(PictureCodec codec) {
+    Codec() = std::move(codec);
+}
+
+void SaveHelper::Save(const engine::Image& texture, std::string_view filename, bool isPng,
+                      bool needCorrectPath) {
+    const auto& encode = isPng ? Codec().encodePng : Codec().encodeJpeg;
+    std::string path = needCorrectPath ? GetPath(filename) : std::string(filename);
+    if (!encode) {
+        engine::Log::Error(std::string("SaveHelper: no ") + (isPng ? "PNG" : "JPEG") +
+                           " encoder for " + path);
+        return;
+    }
+    std::string bytes = encode(texture);
+    if (bytes.empty()) {
+        engine::Log::Error("SaveHelper: cannot encode " + path);
+        return;
+    }
+    engine::FileIO::WriteAtomic(path, bytes);
+}
+
+void SaveHelper::SaveTexture(std::string_view filename, const engine::Image& texture) {
+    Save(texture, filename, true, true);
+}
+
+std::optional<engine::Image> SaveHelper::LoadTexture(std::string_view filename) {
+    auto bytes = engine::FileIO::Read(GetPath(filename));
+    if (!bytes || !Codec().decode) return std::nullopt;
+    return Codec().decode(*bytes);
+}
+
 std::string SaveHelper::GetPath(std::string_view filename) {
     // fs::path's join: an absolute file name replaces the leading parts.
     return (engine::Application::PersistentDataPath() / engine::Application::Identifier() /
