@@ -98,7 +98,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::sdl::SdlGraphics graphics(
         renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
     auto drawing = loop.OnRender.Subscribe([renderer] { DrawPlaceholders(renderer); });
-    // After the graphics, whose frame begins on the same hook.
+    // Draws with the graphics' renderer; a frame begins at its first draw.
     engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
 
