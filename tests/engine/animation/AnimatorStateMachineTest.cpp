@@ -110,8 +110,8 @@ TEST(AnimatorStateMachineTest, ATriggerForTheCurrentStateIsSpentAndCannotUndoALa
     auto c = std::make_shared<AnimatorController>();
     c->AddState("open", Fade("open", 1, 1, 0.1f))
         .AddState("locked", Fade("locked", 0.5f, 0.5f, 0.1f))
-        .AddAnyStateTrigger("open", "open")
-        .AddAnyStateTrigger("locked", "locked");
+        .AddAnyStateTrigger("open", "open", false)
+        .AddAnyStateTrigger("locked", "locked", false);
     AnimatorStateMachine m(c);
     Recorder r;
     r.Step(m, 0.0f);
@@ -121,6 +121,25 @@ TEST(AnimatorStateMachineTest, ATriggerForTheCurrentStateIsSpentAndCannotUndoALa
     m.SetTrigger("locked");
     for (int i = 0; i < 3; ++i) r.Step(m, 0.1f);
     EXPECT_EQ(m.CurrentState().name, "locked");
+}
+
+TEST(AnimatorStateMachineTest, AStateThatMayRestartPlaysAgainOnItsOwnTrigger) {
+    AnimatorStateMachine m(ShowHide());
+    Recorder r;
+    m.SetTrigger("show");
+    r.Step(m, 0.0f);
+    r.Step(m, 0.6f);
+    EXPECT_EQ(r.Ends("show"), 1);
+    // Hidden and shown again in one frame: only "show" is left set, and it plays again.
+    m.SetTrigger("hide");
+    m.ResetTrigger("hide");
+    m.SetTrigger("show");
+    r.Step(m, 0.1f);
+    EXPECT_EQ(m.CurrentState().name, "show");
+    EXPECT_FLOAT_EQ(m.CurrentState().normalizedTime, 0.0f);
+    EXPECT_FLOAT_EQ(r.pose[AnimatedProperty::Alpha], 0.0f);
+    r.Step(m, 0.6f);
+    EXPECT_EQ(r.Ends("show"), 2);
 }
 
 TEST(AnimatorStateMachineTest, ATriggerWaitsForItsExitTimeUnlessReset) {
