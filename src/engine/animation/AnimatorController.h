@@ -29,7 +29,7 @@ struct AnimatorTransition {
     std::optional<float> exitTime;
     // Whether a transition from any state may restart the state it leads to (a menu shown
     // again plays its "show" again). When not, a trigger naming the current state is spent.
-    bool canTransitionToSelf = true;
+    bool canTransitionToSelf = false;
 };
 
 class AnimatorController {
@@ -40,7 +40,7 @@ public:
     AnimatorController& AddTransition(AnimatorTransition transition);
     // Shorthands for the common cases.
     AnimatorController& AddAnyStateTrigger(std::string trigger, std::string to,
-                                           bool canTransitionToSelf = true);
+                                           bool canTransitionToSelf = false);
     AnimatorController& AddExitTransition(std::string from, std::string to, float exitTime = 1.0f);
     AnimatorController& SetDefaultState(std::string name);
 

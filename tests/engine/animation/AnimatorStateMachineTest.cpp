@@ -110,8 +110,8 @@ TEST(AnimatorStateMachineTest, ATriggerForTheCurrentStateIsSpentAndCannotUndoALa
     auto c = std::make_shared<AnimatorController>();
     c->AddState("open", Fade("open", 1, 1, 0.1f))
         .AddState("locked", Fade("locked", 0.5f, 0.5f, 0.1f))
-        .AddAnyStateTrigger("open", "open", false)
-        .AddAnyStateTrigger("locked", "locked", false);
+        .AddAnyStateTrigger("open", "open")
+        .AddAnyStateTrigger("locked", "locked");
     AnimatorStateMachine m(c);
     Recorder r;
     r.Step(m, 0.0f);
@@ -124,7 +124,13 @@ TEST(AnimatorStateMachineTest, ATriggerForTheCurrentStateIsSpentAndCannotUndoALa
 }
 
 TEST(AnimatorStateMachineTest, AStateThatMayRestartPlaysAgainOnItsOwnTrigger) {
-    AnimatorStateMachine m(ShowHide());
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("idle", nullptr)
+        .AddState("show", Fade("show", 0, 1, 0.5f))
+        .AddState("hide", Fade("hide", 1, 0, 0.5f))
+        .AddAnyStateTrigger("show", "show", true)
+        .AddAnyStateTrigger("hide", "hide", true);
+    AnimatorStateMachine m(c);
     Recorder r;
     m.SetTrigger("show");
     r.Step(m, 0.0f);
