@@ -1,0 +1,106 @@
+// Canvases; see Canvas.h.
+#include <algorithm>
+
+#include "engine/render/Repaint.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+unsigned g_serial = 0;
+Insets g_safeInsets;
+Vector2 g_lastScreen;
+}  // namespace
+
+void Canvas::Awake() {
+    _serial = ++g_serial;
+    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+    auto& r = Registry();
+    if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+    if (g_lastScreen.x > 0 && IsRoot()) FitToScreen(g_lastScreen);
+    Repaint::Request();
+}
+
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+    Repaint::Request();
+}
+
+void Canvas::OnDestroy() {
+    std::erase(Registry(), this);
+}
+
+void Canvas::SetSortOrder(int order) {
+    if (_sortOrder == order) return;
+    _sortOrder = order;
+    Repaint::Request();
+}
+
+RectTransform* Canvas::Rect() const {
+    return GetComponent<RectTransform>();
+}
+
+bool Canvas::IsRoot() const {
+    GameObject* parent = gameObject()->Parent();
+    return !parent || !parent->GetComponentInParent<Canvas>(true);
+}
+
+void Canvas::FitToScreen(Vector2 screen) {
+    RectTransform* rt = Rect();
+    if (!rt) return;
+    auto* scaler = GetComponent<CanvasScaler>();
+    _scaleFactor = scaler ? scaler->ScaleFactorFor(screen) : 1.0f;
+    rt->SetAnchors(Vector2::Zero(), Vector2::Zero());
+    rt->SetPivot(Vector2::Zero());
+    rt->SetAnchoredPosition(Vector2::Zero());
+    rt->SetLocalRotation(0.0f);
+    rt->SetLocalScale({_scaleFactor, _scaleFactor});
+    rt->SetSizeDelta(screen / _scaleFactor);
+}
+
+engine::Rect Canvas::SafeArea() const {
+    RectTransform* rt = Rect();
+    Vector2 size = rt ? rt->Size() : Vector2::Zero();
+    Insets in = g_safeInsets * (1.0f / _scaleFactor);
+    return engine::Rect(0, 0, size.x, size.y).Inset(in.left, in.bottom, in.right, in.top);
+}
+
+void Canvas::SetScreenSafeInsets(Insets pixels) {
+    g_safeInsets = pixels;
+    Repaint::Request();
+}
+
+Insets Canvas::ScreenSafeInsets() {
+    return g_safeInsets;
+}
+
+std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : Registry()) {
+        if (c->IsActiveAndEnabled() && c->IsRoot()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->_sortOrder != b->_sortOrder) return a->_sortOrder < b->_sortOrder;
+        return a->_serial < b->_serial;
+    });
+    return out;
+}
+
+void Canvas::FitAll(Vector2 screen) {
+    g_lastScreen = screen;
+    for (Canvas* c : Registry()) {
+        if (c->IsRoot()) c->FitToScreen(screen);
+    }
+}
+
+}  // namespace engine

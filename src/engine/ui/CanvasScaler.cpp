@@ -1,0 +1,21 @@
+// Canvas scaling; see CanvasScaler.h.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/CanvasScaler.h"
+
+namespace engine {
+
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    _match = std::clamp(match, 0.0f, 1.0f);
+}
+
+float CanvasScaler::ComputeScaleFactor(Vector2 screen, Vector2 reference, float match) {
+    if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1.0f;
+    match = std::clamp(match, 0.0f, 1.0f);
+    float logWidth = std::log2(screen.x / reference.x);
+    float logHeight = std::log2(screen.y / reference.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+}  // namespace engine

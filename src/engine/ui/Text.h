@@ -1,0 +1,50 @@
+// Text: a string drawn in its rectangle through the text service: size in canvas units,
+// colour, horizontal and vertical alignment, wrapping at the rectangle's width. It is laid out
+// at the pixel size it is shown at, so it stays sharp on every screen; the service caches the
+// result, so a still text costs nothing.
+// Depends on: engine/ui/Graphic, engine/text (ITextService, TextStyle).
+#pragma once
+
+#include <string>
+
+#include "engine/text/ITextService.h"
+#include "engine/text/TextStyle.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    Text() {
+        SetColor(Color::Black());
+        // Labels on buttons let the press through to the button.
+        SetRaycastTarget(false);
+    }
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+    float FontSize() const { return _style.size; }
+    void SetFontSize(float size);
+    void SetFont(std::string family);
+    void SetBold(bool bold);
+    TextAlign Alignment() const { return _style.align; }
+    void SetAlignment(TextAlign align);
+    VerticalAlign GetVerticalAlignment() const { return _verticalAlign; }
+    void SetVerticalAlignment(VerticalAlign align);
+    bool Wrap() const { return _wrap; }
+    void SetWrap(bool wrap);
+    void SetLineSpacing(float spacing);
+
+    // The size the text needs in canvas units: on one line, or wrapped at the rectangle's
+    // width when wrapping is on. Zero when no text service is installed.
+    Vector2 PreferredSize() const override;
+    void Draw(IRenderer& renderer, const Affine2& toScreen) override;
+
+private:
+    std::string _text;
+    TextStyle _style;
+    VerticalAlign _verticalAlign = VerticalAlign::Middle;
+    bool _wrap = false;
+};
+
+}  // namespace engine
