@@ -14,7 +14,7 @@ struct TimeState {
     std::int64_t frameCount = 0;
     float timeScale = 1.0f;
     float fixedDelta = 0.02f;
-    int targetFrameRate = -1;
+    int targetFrameRate = 60;
     float maximumDelta = 1.0f / 3.0f;
 };
 

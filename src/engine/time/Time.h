@@ -25,6 +25,7 @@ public:
     static void SetTimeScale(float scale);
     static float FixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
+    // Frames per second the windowed loop sleeps to (60 by default; 0 or less also means 60).
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
     // A frame longer than this (a pause, a debugger stop) counts as this long.

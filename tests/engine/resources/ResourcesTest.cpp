@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/io/FileIO.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+struct FakeSprite {
+    std::string from;
+};
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = fs::temp_directory_path() / ("tt-resources-" + std::to_string(::getpid()));
+        fs::remove_all(_dir);
+        FileIO::WriteAtomic(_dir / "assets" / "Unlock_Image.csv", "image,clear\n");
+        FileIO::WriteAtomic(_dir / "assets" / "levels" / "list.json", "{}");
+        FileIO::WriteAtomic(_dir / "assets" / "image_list" / "3.png", "png");
+        FileIO::WriteAtomic(_dir / "secret.txt", "outside");
+        Resources::Reset();
+        Resources::SetRoot(_dir / "assets");
+    }
+    void TearDown() override {
+        Resources::Reset();
+        fs::remove_all(_dir);
+    }
+    fs::path _dir;
+};
+
+TEST_F(ResourcesTest, TextByPathWithOrWithoutExtension) {
+    EXPECT_EQ(Resources::LoadText("Unlock_Image").value_or(""), "image,clear\n");
+    EXPECT_EQ(Resources::LoadText("Unlock_Image.csv").value_or(""), "image,clear\n");
+    EXPECT_EQ(Resources::LoadText("levels/list").value_or(""), "{}");
+}
+
+TEST_F(ResourcesTest, MissingOrEscapingPathsGiveNoneAndALogLine) {
+    for (const char* path :
+         {"nothing", "levels", "", "../secret", "/etc/hostname", "levels/../../secret"}) {
+        LogCapture log;
+        EXPECT_FALSE(Resources::LoadText(path)) << path;
+        EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Resource not found"), 1) << path;
+    }
+}
+
+TEST_F(ResourcesTest, RegisteredLoaderServesItsKindOnceAndShared) {
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<FakeSprite>("image_list/3"), nullptr);  // no loader yet
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "no loader"), 1);
+    int loads = 0;
+    Resources::RegisterLoader<FakeSprite>({".png"}, [&loads](const fs::path& file) {
+        ++loads;
+        return std::make_shared<FakeSprite>(FakeSprite{file.filename().string()});
+    });
+    auto first = Resources::Load<FakeSprite>("image_list/3");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->from, "3.png");
+    EXPECT_EQ(Resources::Load<FakeSprite>("image_list/3"), first);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(Resources::Load<FakeSprite>("image_list/4"), nullptr);
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Resource not found: image_list/4"), 1);
+}
+
+}  // namespace
+}  // namespace engine
