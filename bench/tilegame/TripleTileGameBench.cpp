@@ -2,7 +2,9 @@
 // over five layers, each layer shifted half a tile so it half-covers the one below.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/log/Log.h"
@@ -49,6 +51,36 @@ void BM_RefreshCellsAvailable(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RefreshCellsAvailable)->Arg(30)->Arg(300)->Arg(3000)->Complexity();
+
+// The same answers by scanning the board once per higher layer for every tile (layers x
+// tiles^2), for comparison with the index.
+void BM_RefreshByLayerScan(benchmark::State& state) {
+    engine::Random::Seed(1);
+    TripleTileGameConfig config;
+    auto game = NewGame(static_cast<int>(state.range(0)), config);
+    const auto& cells = game->Cells();
+    int top = 0;
+    for (const auto& c : cells) top = std::max(top, c->Layer);
+    for (auto _ : state) {
+        for (const auto& cell : cells) {
+            bool free = true;
+            for (int layer = cell->Layer + 1; layer <= top && free; ++layer) {
+                for (const auto& t : cells) {
+                    if (t != cell && t->Layer == layer &&
+                        std::abs(t->Index.x - cell->Index.x) <= 1 &&
+                        std::abs(t->Index.y - cell->Index.y) <= 1) {
+                        free = false;
+                        break;
+                    }
+                }
+            }
+            cell->SetAvailable(free);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RefreshByLayerScan)->Arg(30)->Arg(300)->Arg(3000)->Complexity();
 
 // A tap on the first free tile: the find, the unsubscribe, the board and index update, the
 // tray insertion and the refresh. The tray is emptied before it fills; the board is rebuilt

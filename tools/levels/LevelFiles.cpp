@@ -86,6 +86,9 @@ std::optional<LoadedLevels> LevelFiles::Load(const std::string& configFile,
             cap != root->end() && cap->is_number_integer() && cap->get<int>() > 0) {
             loaded.trayCapacity = cap->get<int>();
         }
+        if (auto sprites = root->find("Sprites"); sprites != root->end() && sprites->is_array()) {
+            loaded.spriteCount = static_cast<int>(sprites->size());
+        }
     }
     if (!levelsFile.empty()) {
         config.LevelsTextAsset = FileText(levelsFile, error);

@@ -23,6 +23,7 @@ struct LoadedLevels {
     std::vector<ShippedLevel> levels;
     std::vector<std::int32_t> order;  // level index per order position
     int trayCapacity = 7;
+    int spriteCount = 0;  // tile pictures the configuration names; 0 when it names none
 };
 
 class LevelFiles {

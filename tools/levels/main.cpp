@@ -125,7 +125,14 @@ int Check(const Options& options) {
         for (const std::string& w : audit.warnings)
             std::printf("level %zu: warning: %s\n", i, w.c_str());
         sound[i] = audit.Ok();
-        if (!audit.Ok()) ++failures;
+        // Kind k shows picture k mod count: with too few pictures two kinds look alike.
+        const int kinds = (*levels)[i].l.empty() ? 0 : (*levels)[i].l[0];
+        if (loaded->spriteCount > 0 && kinds > loaded->spriteCount) {
+            std::printf("level %zu: error: %d kinds but only %d tile pictures\n", i, kinds,
+                        loaded->spriteCount);
+            sound[i] = false;
+        }
+        if (!sound[i]) ++failures;
     }
     std::set<int> played;
     if (!options.quiet) {

@@ -1,5 +1,5 @@
-// The level list is parsed anew on every level start: the cost of that parse for lists of a few
-// hundred levels of 30 to 165 tiles over several layers.
+// The level list is parsed anew on every level start: the cost of that parse, with the tile
+// game's record reader, for lists of a few hundred levels of 30 to 165 tiles over four layers.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -7,13 +7,9 @@
 #include <vector>
 
 #include "framework/config/LevelsModel.h"
+#include "tilegame/config/LevelModelJson.h"
 
 namespace {
-
-struct BenchLevel {
-    std::vector<std::int32_t> l;
-    std::int32_t m = 0;
-};
 
 std::string MakeLevelList(int count) {
     std::string text = "{\"Levels\":[\n";
@@ -32,35 +28,11 @@ std::string MakeLevelList(int count) {
 
 }  // namespace
 
-namespace corvane {
-
-template <>
-struct LevelRecordJson<BenchLevel> {
-    static bool Read(JsonCursor& c, BenchLevel& level) {
-        bool first = true;
-        std::string_view key;
-        if (!c.BeginObject()) return false;
-        while (c.NextMember(first, key)) {
-            if (key == "l") {
-                if (!c.ReadInt32Array(level.l)) return false;
-            } else if (key == "m") {
-                c.ReadInt32(level.m);
-            } else {
-                c.SkipValue();
-            }
-        }
-        return c.Ok();
-    }
-    static std::string Write(const BenchLevel&) { return {}; }
-};
-
-}  // namespace corvane
-
 static void BM_ParseLevelList(benchmark::State& state) {
     const std::string text = MakeLevelList(static_cast<int>(state.range(0)));
     std::string error;
     for (auto _ : state) {
-        auto model = corvane::LevelsModel<BenchLevel>::Parse(text, error);
+        auto model = corvane::LevelsModel<tripletile::LevelModel>::Parse(text, error);
         benchmark::DoNotOptimize(model);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "engine/render/Texture.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

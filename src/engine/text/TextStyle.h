@@ -10,7 +10,7 @@ namespace engine {
 
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
-// Reading direction of a paragraph; Auto follows the language (Arabic and Hebrew: right to left).
+// Reading direction of a paragraph; Auto takes the first strong letter's, else the language's.
 enum class TextDirection { Auto, LeftToRight, RightToLeft };
 
 struct TextStyle {

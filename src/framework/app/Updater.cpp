@@ -1,8 +1,11 @@
 // The frame tick dispatcher; see the header for the rules callers rely on.
-// Depends on: framework/app.
+// Depends on: framework/app, engine/scene, engine/time.
 #include "framework/app/Updater.h"
 
 #include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace corvane {
 namespace {
@@ -41,12 +44,24 @@ Updater* Updater::Instance() {
     return gInstance;
 }
 
-bool Updater::Awake() {
+bool Updater::TryBecomeInstance() {
     if (gInstance && gInstance != this) return false;
     gInstance = this;
     _oneSecondTimer = 1.0f;
     _isRun = true;
     return true;
+}
+
+void Updater::Awake() {
+    if (!TryBecomeInstance()) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+}
+
+void Updater::Update() {
+    DispatchFrame(engine::Time::UnscaledDeltaTime(), engine::Time::DeltaTime());
 }
 
 void Updater::Add(ITick* tick) {

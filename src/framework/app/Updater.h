@@ -2,14 +2,16 @@
 // callback of their own, a shared one-second pulse, delayed calls in real or game time, and the
 // application's focus changes. Additions of per-frame subscribers and removals of every kind
 // take effect at the start of the next pass over their list, so callbacks may change the
-// subscriptions freely. One live instance, reached through Instance().
-// Depends on: framework/app (tick interfaces, CallDelay), engine/events.
+// subscriptions freely. A component that lives for the whole run on the application's object;
+// one live instance, reached through Instance().
+// Depends on: framework/app (tick interfaces, CallDelay), engine/scene, engine/time, engine/events.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/events/Event.h"
+#include "engine/scene/Component.h"
 #include "framework/app/CallDelay.h"
 #include "framework/app/DelayedAction.h"
 #include "framework/app/ITick.h"
@@ -18,19 +20,25 @@
 
 namespace corvane {
 
-class Updater {
+class Updater : public engine::Component {
 public:
     Updater() = default;
-    ~Updater();
-    Updater(const Updater&) = delete;
-    Updater& operator=(const Updater&) = delete;
+    ~Updater() override;
 
     // The single live dispatcher, or null before the first one started.
     static Updater* Instance();
 
-    // Called when the dispatcher is created: becomes Instance and starts running, unless another
-    // live dispatcher holds the place; then false, and the caller destroys this one.
-    bool Awake();
+    // Becomes Instance and starts running, unless another live dispatcher holds the place; then
+    // false. Awake uses it; tests drive a dispatcher without a scene through it.
+    bool TryBecomeInstance();
+
+    // Engine callbacks. A second dispatcher destroys its object at once and does nothing else;
+    // the first one survives scene changes.
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override { DispatchFixedStep(); }
+    void LateUpdate() override { DispatchLate(); }
+    void OnApplicationFocus(bool focused) override { RelayFocus(focused); }
 
     void Pause() { _isRun = false; }
     void Resume() { _isRun = true; }
@@ -50,7 +58,7 @@ public:
     // Takes back the earliest pending call with an equal action.
     void RemoveDelayedCall(const DelayedAction& action);
 
-    // The engine's three callbacks. `unscaledDelta` is the frame's real duration, `delta` its
+    // What the engine callbacks run. `unscaledDelta` is the frame's real duration, `delta` its
     // game-time duration (real time times the time scale).
     void DispatchFrame(float unscaledDelta, float delta);
     void DispatchFixedStep();

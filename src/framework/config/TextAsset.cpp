@@ -1,21 +1,11 @@
 // Shipped texts; see the header.
-// Depends on: engine/io, engine/log.
+// Depends on: engine/resources, engine/log.
 #include "framework/config/TextAsset.h"
 
-#include <filesystem>
-
-#include "engine/io/FileIO.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace corvane {
-namespace {
-
-std::string& Root() {
-    static std::string root = TT_SOURCE_ASSETS;
-    return root;
-}
-
-}  // namespace
 
 std::shared_ptr<const TextAsset> TextAsset::FromResource(std::string path) {
     return std::shared_ptr<const TextAsset>(new TextAsset(std::move(path), std::nullopt, true));
@@ -27,19 +17,11 @@ std::shared_ptr<const TextAsset> TextAsset::FromText(std::string name, std::stri
 
 std::optional<std::string_view> TextAsset::Text() const {
     if (!_text && _isResource) {
-        _text = engine::FileIO::Read(std::filesystem::path(Root()) / _name);
+        _text = engine::Resources::LoadText(_name);
         if (!_text) engine::Log::Error("Text asset \"" + _name + "\" is missing or unreadable");
     }
     if (!_text) return std::nullopt;
     return std::string_view(*_text);
-}
-
-void TextAsset::SetAssetsRoot(std::string root) {
-    Root() = std::move(root);
-}
-
-const std::string& TextAsset::AssetsRoot() {
-    return Root();
 }
 
 }  // namespace corvane

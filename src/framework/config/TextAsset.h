@@ -1,6 +1,6 @@
-// A text shipped with the game: either a file under the assets folder, read on first use, or a
-// text given directly (tools, tests).
-// Depends on: engine/io, engine/log.
+// A text shipped with the game: either a resource under the assets folder, read on first use, or
+// a text given directly (tools, tests).
+// Depends on: engine/resources, engine/log.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,7 @@ namespace corvane {
 
 class TextAsset {
 public:
-    // The file at `path`, relative to the assets folder.
+    // The resource at `path` (engine::Resources: relative to the assets folder).
     static std::shared_ptr<const TextAsset> FromResource(std::string path);
     static std::shared_ptr<const TextAsset> FromText(std::string name, std::string text);
 
@@ -20,10 +20,6 @@ public:
     // The whole text; nullopt (with an error line) when the file is missing or unreadable.
     // A read file is kept, as the engine keeps a loaded asset; an unreadable one is tried again.
     std::optional<std::string_view> Text() const;
-
-    // The assets folder FromResource reads; defaults to the build's source assets.
-    static void SetAssetsRoot(std::string root);
-    static const std::string& AssetsRoot();
 
 private:
     TextAsset(std::string name, std::optional<std::string> text, bool isResource)

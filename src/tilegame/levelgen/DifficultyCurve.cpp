@@ -14,7 +14,8 @@ double DifficultyCurve::Effort(int position, int levelCount) {
                                                      0.95, 1.05, 1.1, 1.2,  0.6};
     const double along =
         levelCount <= 1 ? 0.0 : static_cast<double>(position) / static_cast<double>(levelCount - 1);
-    const double effort = (0.03 + 0.97 * std::clamp(along, 0.0, 1.0)) *
+    // A quicker climb early on: most players meet only the first few dozen levels.
+    const double effort = (0.03 + 0.97 * std::pow(std::clamp(along, 0.0, 1.0), 0.75)) *
                           Tooth[static_cast<std::size_t>(position % 10)];
     return std::clamp(effort, 0.0, 1.0);
 }
@@ -29,15 +30,15 @@ LevelPlan DifficultyCurve::Plan(int position, int levelCount, std::mt19937_64& g
     const double effort = Effort(position, levelCount);
     LevelPlan plan;
     plan.targetTiles = 3 * static_cast<int>(std::lround((18.0 + effort * 132.0) / 3.0));
-    plan.kinds = position < 6 ? 3 : 3 + static_cast<int>(std::lround(effort * 9.0));
+    plan.kinds = position < 6 ? 3 : 3 + static_cast<int>(std::lround(effort * 11.0));
     const int upper = static_cast<int>(std::lround(1.0 + effort * 4.4));
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int i = 0; i < upper; ++i) {
         // Deep cover (tiles hidden under others) grows with the effort.
         const double roll = unit(generator);
-        if (roll < effort * 0.25) {
+        if (roll < effort * 0.3) {
             plan.upperLayers.push_back(LayerStyle::Stack);
-        } else if (roll < effort * 0.5) {
+        } else if (roll < effort * 0.6) {
             plan.upperLayers.push_back(LayerStyle::StackInner);
         } else {
             static constexpr std::array<LayerStyle, 4> Open = {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFixture.h"
+#include "engine/scene/GameObject.h"
 #include "framework/app/Updater.h"
 
 namespace corvane {
@@ -43,7 +45,7 @@ private:
 
 // A running dispatcher with two probes and a frame counter.
 struct Rig {
-    Rig() { EXPECT_TRUE(updater.Awake()); }
+    Rig() { EXPECT_TRUE(updater.TryBecomeInstance()); }
 
     // One frame of `real` seconds at time scale `scale`; all three engine callbacks.
     void Frame(float real, float scale = 1.0f) {
@@ -391,13 +393,57 @@ TEST(UpdaterTest, TheFirstLiveDispatcherStaysTheInstance) {
     {
         Updater first;
         EXPECT_FALSE(first.IsRunning());
-        ASSERT_TRUE(first.Awake());
+        ASSERT_TRUE(first.TryBecomeInstance());
         Updater second;
-        EXPECT_FALSE(second.Awake());
+        EXPECT_FALSE(second.TryBecomeInstance());
         EXPECT_FALSE(second.IsRunning());
         EXPECT_EQ(Updater::Instance(), &first);
     }
     EXPECT_EQ(Updater::Instance(), nullptr);
+}
+
+// The dispatcher as the engine drives it.
+class UpdaterComponentTest : public engine::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Time::SetFixedDeltaTime(1.0f / 60.0f);  // one fixed step per frame
+    }
+};
+
+TEST_F(UpdaterComponentTest, RunsFromTheEngineCallbacksAndOnlyTheFirstOneLives) {
+    Journal journal;
+    Probe probe("P", journal);
+    auto* app = engine::GameObject::Create("App");
+    auto* updater = app->AddComponent<Updater>();
+    EXPECT_EQ(Updater::Instance(), updater);
+    EXPECT_EQ(app->GetScene(), engine::SceneManager::PersistentScene());
+
+    auto* copy = engine::GameObject::Create("Copy");
+    copy->AddComponent<Updater>();
+    EXPECT_EQ(Updater::Instance(), updater);
+
+    updater->Add(static_cast<ITick*>(&probe));
+    updater->Add(static_cast<ITickFixed*>(&probe));
+    updater->Add(static_cast<ITickLater*>(&probe));
+    std::vector<bool> focus;
+    updater->OnFocusApp.Subscribe([&](bool f) { focus.push_back(f); });
+    Frame();
+    EXPECT_EQ(engine::GameObject::Find("Copy"), nullptr);
+    EXPECT_EQ(journal.lines, (Lines{"0:P.Fixed", "0:P.Tick", "0:P.Later"}));
+
+    updater->Remove(static_cast<ITick*>(&probe));
+    updater->Remove(static_cast<ITickFixed*>(&probe));
+    updater->Remove(static_cast<ITickLater*>(&probe));
+    journal.lines.clear();
+    engine::Time::SetTimeScale(0.0f);
+    updater->AddDelayedCall(0.05f, [&] { journal.Write("game"); });
+    updater->AddDelayedCall(
+        0.05f, [&] { journal.Write("real"); }, true);
+    Frames(4);  // 1/15 s of real time, none of game time
+    EXPECT_EQ(journal.lines, (Lines{"0:real"}));
+    _loop.RunFrame(1.0 / 60.0, {engine::PlatformEvent{engine::PlatformEventType::FocusLost}});
+    EXPECT_EQ(focus, (std::vector<bool>{false}));
 }
 
 }  // namespace

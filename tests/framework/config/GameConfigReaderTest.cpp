@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "framework/config/DifficultsConfig.h"
 #include "framework/config/GameConfigReader.h"
 #include "framework/config/TestLevel.h"
@@ -99,6 +100,8 @@ TEST(GameConfigReaderTest, BadEntriesAreReportedAndLeftOut) {
 
 TEST(GameConfigReaderTest, ShippedConfigurationNamesAPlayableLevelList) {
     LogCapture log;
+    const auto assetsRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(TT_SOURCE_ASSETS);
     auto file = TextAsset::FromResource("config/game.json");
     ASSERT_TRUE(file->Text());
     auto root = GameConfigReader::ParseText(*file->Text(), file->Name());
@@ -114,6 +117,7 @@ TEST(GameConfigReaderTest, ShippedConfigurationNamesAPlayableLevelList) {
     EXPECT_TRUE(config.GetCustomConfig<TutorialConfig>());
     EXPECT_TRUE(config.GetCustomConfig<DifficultsConfig>());
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+    engine::Resources::SetRoot(assetsRoot);
 }
 
 }  // namespace

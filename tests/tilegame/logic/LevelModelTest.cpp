@@ -96,6 +96,41 @@ TEST(LevelModelTest, KindsAreDealtFreshFirstThenAtRandomInTriples) {
     for (auto [kind, n] : KindCounts(ten)) EXPECT_LE(n, 3);
 }
 
+// Levels must replay under a seed: the draws come in a fixed order (one per triple, also when a
+// fresh kind replaces it, then the shuffle, then one per tile).
+TEST(LevelModelTest, KindDrawsFollowTheFixedOrder) {
+    for (int tiles : {6, 10, 12}) {
+        const int kinds = 2;
+        engine::Random::Seed(42);
+        std::vector<int> deck;
+        for (int step = 0, fresh = 0; step < tiles; step += 3) {
+            int a = engine::Random::Range(0, kinds);
+            if (fresh < kinds) a = fresh++;
+            deck.insert(deck.end(), 3, a);
+            if (static_cast<int>(deck.size()) >= tiles) break;
+        }
+        for (int k = 0; k + 1 < static_cast<int>(deck.size()); ++k) {
+            std::swap(deck[k], deck[engine::Random::Range(k, static_cast<int>(deck.size()))]);
+        }
+        std::vector<int> expected;
+        for (int i = 0; i < tiles; ++i) {
+            int r = engine::Random::Range(0, static_cast<int>(deck.size()));
+            expected.push_back(deck[r]);
+            deck.erase(deck.begin() + r);
+        }
+        const int after = engine::Random::Range(0, 1000000);
+
+        engine::Random::Seed(42);
+        engine::LogCapture log;
+        LevelModel level = Row(kinds, tiles);
+        level.Init();
+        std::vector<int> dealt;
+        for (const auto& cell : level.Cells) dealt.push_back(cell->Type);
+        EXPECT_EQ(dealt, expected) << tiles << " tiles";
+        EXPECT_EQ(engine::Random::Range(0, 1000000), after) << tiles << " tiles";
+    }
+}
+
 TEST(LevelModelTest, HugeKindCountDealsTheFirstKindsWithoutBuildingAList) {
     LevelModel level = Row(2147483647, 6);
     level.Init();

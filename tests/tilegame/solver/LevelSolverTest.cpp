@@ -1,10 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "engine/io/FileIO.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/time/Time.h"
+#include "framework/config/OrderAssetConfig.h"
+#include "tilegame/levelgen/LevelBuilder.h"
+#include "tilegame/levelgen/LevelRecord.h"
+#include "tilegame/logic/TripleTileGame.h"
 #include "tilegame/solver/GreedyPlayer.h"
 #include "tilegame/solver/LevelSolver.h"
 #include "tilegame/solver/ReferenceRules.h"
@@ -152,6 +166,127 @@ TEST(LevelSolverTest, EmptyBoardIsWonAndOversizedLayoutIsRefused) {
     LevelSolver refused(huge, 7);
     EXPECT_EQ(refused.Solve(std::vector<int>(TileSet::Capacity + 3, 0), 10).outcome,
               SolveOutcome::Unknown);
+}
+
+// The solver's wins replayed tap by tap through the game's own rules, with the real timing
+// of triples.
+class SolverReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::PlayerPrefs::Reset();
+    }
+    void TearDown() override {
+        engine::RoutineScheduler::Main().CancelAll();
+        engine::Time::Reset();
+        engine::PlayerPrefs::Reset();
+    }
+
+    static CellGameModel* At(const TripleTileGame& game, const TilePlace& t) {
+        for (const CellPtr& c : game.Cells()) {
+            if (c->Index.x == t.x && c->Index.y == t.y && c->Layer == t.layer) return c.get();
+        }
+        return nullptr;
+    }
+
+    // Starts the level in the game, solves the dealing the game made and, on a claimed win,
+    // taps the solver's moves. Returns the solver's outcome.
+    SolveOutcome SolveAndReplay(const std::vector<int>& layout, int capacity, std::uint64_t seed) {
+        TripleTileGameConfig config;
+        config.MaxCountSelectedCells = capacity;
+        LevelModel level;
+        level.l = layout;
+        engine::Random::Seed(seed);
+        TripleTileGame game(std::move(level), config, nullptr);
+
+        const std::vector<TilePlace> tiles = LevelRecord::Tiles(layout);
+        std::vector<int> kinds;
+        for (const TilePlace& t : tiles) {
+            const CellGameModel* cell = At(game, t);
+            EXPECT_NE(cell, nullptr);
+            kinds.push_back(cell ? cell->Type : 0);
+        }
+        const BoardLayout board(tiles);
+        LevelSolver solver(board, capacity);
+        const SolveResult result = solver.Solve(kinds, 200000);
+        if (result.outcome != SolveOutcome::Win) return result.outcome;
+
+        for (std::size_t m = 0; m < result.moves.size(); ++m) {
+            const int tile = result.moves[m];
+            CellGameModel* cell = At(game, tiles[static_cast<std::size_t>(tile)]);
+            EXPECT_TRUE(cell != nullptr && cell->IsAvailable()) << "move to tile " << tile;
+            if (cell == nullptr || !cell->IsAvailable()) break;
+            cell->Click();
+            // Let a triple's steps run out before the next tap, as a player must.
+            for (int frame = 0; frame < 200 && game.IsLocked(); ++frame) {
+                engine::Time::AdvanceFrame(0.01);
+                engine::RoutineScheduler::Main().Tick();
+            }
+            EXPECT_FALSE(game.IsLocked());
+            if (m + 1 < result.moves.size()) {
+                EXPECT_EQ(game.GameState, corvane::GameStateType::Play) << "after move " << m;
+            }
+        }
+        EXPECT_EQ(game.GameState, corvane::GameStateType::Win);
+        EXPECT_TRUE(game.Cells().empty());
+        return result.outcome;
+    }
+
+    engine::LogCapture quiet;
+};
+
+TEST_F(SolverReplayTest, ClaimedWinsPlayThroughTheGame) {
+    struct Case {
+        const char* shape;
+        std::vector<LayerStyle> layers;
+        int kinds;
+        int capacity;
+    };
+    const std::vector<Case> cases = {
+        {"heart", {LayerStyle::Offset, LayerStyle::Stack, LayerStyle::Pyramid}, 9, 7},
+        {"cat", {LayerStyle::StackInner, LayerStyle::Shift, LayerStyle::Offset}, 12, 7},
+        {"block", {LayerStyle::Stack, LayerStyle::Stack, LayerStyle::Offset}, 8, 5},
+    };
+    int wins = 0;
+    for (const Case& c : cases) {
+        const Shape* shape = ShapeLibrary::Find(c.shape);
+        ASSERT_NE(shape, nullptr) << c.shape;
+        LevelPlan plan;
+        plan.targetTiles = 120;
+        plan.kinds = c.kinds;
+        plan.upperLayers = c.layers;
+        const BuiltLevel built = LevelBuilder::Build(*shape, plan);
+        const std::vector<int> layout = LevelRecord::ToLayout(built.kinds, built.tiles);
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            const SolveOutcome outcome = SolveAndReplay(layout, c.capacity, seed);
+            EXPECT_NE(outcome, SolveOutcome::Unknown) << c.shape << " seed " << seed;
+            if (outcome == SolveOutcome::Win) ++wins;
+        }
+    }
+    EXPECT_GE(wins, 6);
+}
+
+// The opening of the shipped set, in the shipped order, as the game deals it.
+TEST_F(SolverReplayTest, FirstShippedLevelsAreWonThroughTheGame) {
+    const auto levelsText =
+        engine::FileIO::Read(std::filesystem::path(TT_SOURCE_ASSETS) / "levels/levels.json");
+    const auto orderText =
+        engine::FileIO::Read(std::filesystem::path(TT_SOURCE_ASSETS) / "levels/order.txt");
+    ASSERT_TRUE(levelsText && orderText);
+    const nlohmann::json list = nlohmann::json::parse(*levelsText);
+    std::string error;
+    const auto order = corvane::OrderAssetConfig::ParseOrderText(*orderText, error);
+    ASSERT_TRUE(order) << error;
+    ASSERT_GE(order->size(), 10u);
+    for (std::size_t p = 0; p < 10; ++p) {
+        const std::vector<int> layout = list.at("Levels")
+                                            .at(static_cast<std::size_t>((*order)[p]))
+                                            .at("l")
+                                            .get<std::vector<int>>();
+        for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+            EXPECT_EQ(SolveAndReplay(layout, 7, seed), SolveOutcome::Win) << "level " << p + 1;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// Open fonts by face and pixel size. Finds the Noto and DejaVu files under the system font
+// folders (and $TT_FONT_DIR first), opens each face once per size, and closes the least recently
+// used when too many are open.
+// Depends on: engine/text (FontFace), engine/log, SDL2_ttf.
+#pragma once
+
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/text/FontFallback.h"
+
+namespace engine::sdl {
+
+class SdlFontStore {
+public:
+    SdlFontStore();
+    ~SdlFontStore();
+    SdlFontStore(const SdlFontStore&) = delete;
+    SdlFontStore& operator=(const SdlFontStore&) = delete;
+
+    // The face at `pixelSize`; null when its file is missing or unreadable (logged once).
+    TTF_Font* Get(const FontFace& face, int pixelSize);
+    bool Has(const FontFace& face) const;
+    // Closes the least recently used fonts past the limit; fonts handed out before are invalid
+    // after it, so callers trim only between layouts.
+    void Trim();
+    std::filesystem::path PathOf(const std::string& file) const;
+    bool Ready() const { return _ttfReady; }
+
+private:
+    struct Key {
+        std::string file;
+        int index;
+        int size;
+        auto operator<=>(const Key&) const = default;
+    };
+    void Scan(const std::filesystem::path& dir);
+
+    bool _ttfReady = false;
+    std::map<std::string, std::filesystem::path> _files;  // file name -> path
+    std::map<Key, TTF_Font*> _open;
+    std::list<Key> _recent;  // front: most recent
+    std::vector<std::string> _failed;
+};
+
+}  // namespace engine::sdl

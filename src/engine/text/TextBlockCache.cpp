@@ -1,0 +1,70 @@
+// The text block LRU.
+// Depends on: engine/text (TextBlockCache).
+#include "engine/text/TextBlockCache.h"
+
+#include <functional>
+
+namespace engine {
+
+namespace {
+void Mix(std::size_t& h, std::size_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+}
+
+std::size_t BytesOf(const TextBlockPtr& b) {
+    if (!b || !b->texture) return 64;
+    return std::size_t(b->texture->Width()) * b->texture->Height() * 4 + 64;
+}
+}  // namespace
+
+std::size_t TextKeyHash::operator()(const TextKey& k) const {
+    std::size_t h = std::hash<std::string>()(k.text);
+    Mix(h, std::hash<std::string>()(k.style.font));
+    Mix(h, std::hash<float>()(k.style.size));
+    Mix(h, k.style.bold);
+    Mix(h, std::size_t(k.style.align));
+    Mix(h, std::hash<float>()(k.style.lineSpacing));
+    Mix(h, std::size_t(k.style.direction));
+    Mix(h, std::hash<float>()(k.wrapWidth));
+    Mix(h, std::hash<std::string>()(k.language));
+    return h;
+}
+
+TextBlockPtr TextBlockCache::Find(const TextKey& key) {
+    auto it = _map.find(key);
+    if (it == _map.end()) return nullptr;
+    _order.splice(_order.begin(), _order, it->second);
+    return it->second->block;
+}
+
+void TextBlockCache::Put(TextKey key, TextBlockPtr block) {
+    auto it = _map.find(key);
+    if (it != _map.end()) {
+        _bytes -= it->second->bytes;
+        _order.erase(it->second);
+        _map.erase(it);
+    }
+    std::size_t bytes = BytesOf(block);
+    _order.push_front({key, std::move(block), bytes});
+    _map.emplace(std::move(key), _order.begin());
+    _bytes += bytes;
+    Trim();
+}
+
+void TextBlockCache::Trim() {
+    // The newest entry always stays, even when it alone is over budget.
+    while (_bytes > _budget && _order.size() > 1) {
+        Entry& last = _order.back();
+        _bytes -= last.bytes;
+        _map.erase(last.key);
+        _order.pop_back();
+    }
+}
+
+void TextBlockCache::Clear() {
+    _order.clear();
+    _map.clear();
+    _bytes = 0;
+}
+
+}  // namespace engine

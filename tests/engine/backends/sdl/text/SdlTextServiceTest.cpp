@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/backends/sdl/text/SdlTextService.h"
+
+namespace engine::sdl {
+namespace {
+
+TEST(SdlTextServiceTest, CachesLayoutsByWhatShapesThem) {
+    SdlTextService text("en");
+    TextStyle style{.size = 20};
+    TextBlockPtr a = text.Layout("Settings", style, 0);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->texture, nullptr);
+    EXPECT_GT(a->size.x, 0);
+    EXPECT_EQ(text.Layout("Settings", style, 0), a);  // a still screen lays out nothing
+    EXPECT_EQ(text.LayoutCount(), 1);
+    EXPECT_EQ(text.Measure("Settings", style, 0), a->size);
+    EXPECT_NE(text.Layout("Settings", {.size = 30}, 0), a);
+    text.SetLanguage("ko");
+    EXPECT_NE(text.Layout("Settings", style, 0), a);  // CJK forms may differ: laid out again
+    EXPECT_EQ(text.LayoutCount(), 3);
+}
+
+TEST(SdlTextServiceTest, WrapsToTheWidthAndKeepsExplicitLines) {
+    SdlTextService text("en");
+    TextStyle style{.size = 20};
+    TextBlockPtr one = text.Layout("Three equal tiles vanish and earn coins", style, 0);
+    TextBlockPtr wrapped = text.Layout("Three equal tiles vanish and earn coins", style, 120);
+    EXPECT_EQ(one->lineCount, 1);
+    EXPECT_GT(wrapped->lineCount, 2);
+    EXPECT_LE(wrapped->size.x, 120);
+    EXPECT_GT(wrapped->size.y, one->size.y * 2);
+    EXPECT_EQ(text.Layout("a\nb", style, 0)->lineCount, 2);
+    TextBlockPtr empty = text.Layout("", style, 0);
+    EXPECT_EQ(empty->size.x, 0);
+    EXPECT_EQ(empty->texture, nullptr);
+}
+
+TEST(SdlTextServiceTest, ShapesArabicJoinedRightToLeftAndThaiMarksWithoutAdvance) {
+    SdlTextService text("ar");
+    TextStyle style{.size = 32};
+    // Joined medial forms of beh are much narrower than four isolated ones.
+    float joined = text.Layout("بببب", style, 0)->size.x;
+    float isolated = text.Layout("ب", style, 0)->size.x;
+    EXPECT_LT(joined, 3.0f * isolated);
+    EXPECT_TRUE(text.Layout("مرحبا", style, 0)->rightToLeft);
+    EXPECT_FALSE(text.Layout("Hello", style, 0)->rightToLeft);  // first strong letter decides
+
+    text.SetLanguage("th");
+    // A Thai vowel sign above sits on its consonant.
+    EXPECT_NEAR(text.Layout("กิ", style, 0)->size.x, text.Layout("ก", style, 0)->size.x, 1.0f);
+}
+
+}  // namespace
+}  // namespace engine::sdl

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/FontFallback.h"
+
+namespace engine {
+namespace {
+
+TEST(FontFallbackTest, EachScriptStartsWithItsOwnFaceAndTheLanguagePicksCjkForms) {
+    struct Case {
+        const char* sample;  // one character, UTF-8
+        const char* language;
+        bool bold;
+        FontFace first;
+    };
+    const Case cases[] = {
+        {"A", "en", false, {"NotoSans-Regular.ttf", 0}},
+        {"Ж", "ru", false, {"NotoSans-Regular.ttf", 0}},
+        {"Ω", "el", true, {"NotoSans-Bold.ttf", 0}},
+        {"ب", "ar", false, {"NotoSansArabic-Regular.ttf", 0}},
+        {"ก", "th", false, {"NotoSansThai-Regular.ttf", 0}},
+        {"क", "hi", false, {"NotoSansDevanagari-Regular.ttf", 0}},
+        {"한", "en", false, {"NotoSansCJK-Regular.ttc", 1}},
+        {"字", "jp", false, {"NotoSansCJK-Regular.ttc", 0}},
+        {"字", "ko", false, {"NotoSansCJK-Regular.ttc", 1}},
+        {"字", "zh", false, {"NotoSansCJK-Regular.ttc", 2}},
+        {"字", "zh_tw", true, {"NotoSansCJK-Bold.ttc", 3}},
+        {"字", "ZH-tw", false, {"NotoSansCJK-Regular.ttc", 3}},
+    };
+    for (const Case& c : cases) {
+        char32_t cp = 0;
+        for (unsigned char b : std::string(c.sample))
+            cp = (b & 0xC0) == 0x80 ? (cp << 6) | (b & 0x3F)
+                 : b >= 0xF0        ? b & 7
+                 : b >= 0xE0        ? b & 0xF
+                 : b >= 0xC0        ? b & 0x1F
+                                    : b;
+        auto chain = FontFallback::Chain(Scripts::Of(cp), LanguageProfile::For(c.language), c.bold);
+        ASSERT_FALSE(chain.empty());
+        EXPECT_EQ(chain.front(), c.first) << c.sample << " " << c.language;
+        EXPECT_EQ(chain.front().file.find(c.bold ? "Regular" : "Bold"), std::string::npos);
+    }
+    // Arabic falls back to Naskh before the Latin face; every chain ends with wide coverage.
+    auto arabic = FontFallback::Chain(Script::Arabic, LanguageProfile::For("ar"), false);
+    ASSERT_GE(arabic.size(), 3u);
+    EXPECT_EQ(arabic[1].file, "NotoNaskhArabic-Regular.ttf");
+    EXPECT_EQ(arabic.back().file, "NotoSansCJK-Regular.ttc");
+}
+
+TEST(FontFallbackTest, LanguagesSetDirection) {
+    EXPECT_TRUE(LanguageProfile::For("ar").rightToLeft);
+    EXPECT_TRUE(LanguageProfile::For("he").rightToLeft);
+    EXPECT_FALSE(LanguageProfile::For("th").rightToLeft);
+    EXPECT_EQ(LanguageProfile::For("th").script, Script::Thai);
+    EXPECT_EQ(LanguageProfile::For("no-such").script, Script::Latin);
+}
+
+}  // namespace
+}  // namespace engine
