@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/FileIO.h"
 #include "framework/config/LevelsModel.h"
 #include "tilegame/config/LevelModelJson.h"
 
@@ -39,3 +40,22 @@ static void BM_ParseLevelList(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_ParseLevelList)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The level list the game ships.
+static void BM_ParseShippedLevelList(benchmark::State& state) {
+    const auto text = engine::FileIO::Read(std::string(TT_SOURCE_ASSETS) + "/levels/levels.json");
+    if (!text) {
+        state.SkipWithError("assets/levels/levels.json is missing");
+        return;
+    }
+    std::string error;
+    std::size_t levels = 0;
+    for (auto _ : state) {
+        auto model = corvane::LevelsModel<tripletile::LevelModel>::Parse(*text, error);
+        levels = model ? model->Levels.size() : 0;
+        benchmark::DoNotOptimize(model);
+    }
+    state.counters["levels"] = static_cast<double>(levels);
+    state.counters["bytes"] = static_cast<double>(text->size());
+}
+BENCHMARK(BM_ParseShippedLevelList)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 #include "app/cli/LaunchOptions.h"
 
+#include <cctype>
+
 namespace app {
 
 void LaunchOptions::Register(OptionParser& parser) {
@@ -39,6 +41,48 @@ void LaunchOptions::Register(OptionParser& parser) {
                         assetsDir = v;
                         return "";
                     });
+    parser.AddValue("--window", "WxH", "window (or offscreen) size in pixels, e.g. 1080x1920",
+                    [this](const std::string& v) -> std::string {
+                        auto x = v.find('x');
+                        if (x == std::string::npos) return "expected WIDTHxHEIGHT";
+                        auto w = OptionParser::ParseInteger(v.substr(0, x));
+                        auto h = OptionParser::ParseInteger(v.substr(x + 1));
+                        if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192)
+                            return "expected WIDTHxHEIGHT, each 64 to 8192";
+                        windowWidth = int(*w);
+                        windowHeight = int(*h);
+                        return "";
+                    });
+    parser.AddValue("--safe-area", "L,T,R,B", "safe-area insets in pixels (a notch, system bars)",
+                    [this](const std::string& v) -> std::string {
+                        int parts[4];
+                        std::size_t start = 0;
+                        for (int i = 0; i < 4; ++i) {
+                            std::size_t comma = v.find(',', start);
+                            if ((i < 3) != (comma != std::string::npos)) return "expected L,T,R,B";
+                            auto n = OptionParser::ParseInteger(
+                                v.substr(start, i < 3 ? comma - start : std::string::npos));
+                            if (!n || *n < 0 || *n > 8192)
+                                return "expected four whole numbers >= 0";
+                            parts[i] = int(*n);
+                            start = comma + 1;
+                        }
+                        safeLeft = parts[0];
+                        safeTop = parts[1];
+                        safeRight = parts[2];
+                        safeBottom = parts[3];
+                        return "";
+                    });
+    parser.AddValue(
+        "--lang", "ID", "device language id (en, ar, jp, ko, zh, zh_tw, ru, th, ...)",
+        [this](const std::string& v) -> std::string {
+            if (v.empty() || v.size() > 16) return "expected a language id such as en";
+            for (char c : v)
+                if (!std::isalpha(static_cast<unsigned char>(c)) && c != '_' && c != '-')
+                    return "expected a language id such as en";
+            language = v;
+            return "";
+        });
 }
 
 }  // namespace app

@@ -20,6 +20,11 @@ struct LaunchOptions {
     std::int64_t frames = -1;  // run until quit
     std::string screenshot;
     std::string assetsDir;  // empty: found next to the executable or in the source tree
+    // Device emulation.
+    int windowWidth = 540;
+    int windowHeight = 960;
+    int safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
+    std::string language;  // a language id ("en", "ar", "jp"); empty: the system's
 
     void Register(OptionParser& parser);
 };

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/backends/SdlPlatform.h"
+#include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -69,14 +71,25 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
                                    ? engine::Resources::FindDefaultRoot(ExecutableFolder(argv0))
                                    : fs::path(options.assetsDir));
 
-    auto platform = engine::SdlPlatform::Create(options.headless);
+    if (!options.language.empty()) {
+        // The game's own id for Japanese is "jp"; the locale table knows "ja".
+        engine::Application::SetSystemLanguage(engine::Application::LanguageFromLocale(
+            options.language == "jp" ? "ja" : options.language));
+    }
+    auto platform =
+        engine::SdlPlatform::Create(options.headless, options.windowWidth, options.windowHeight);
     if (!platform) {
         engine::Log::Error(options.headless ? "Cannot start headless"
                                             : "Cannot open the window; try --headless");
         return 1;
     }
+    engine::Screen::SetSafeAreaInsets(options.safeLeft, options.safeTop, options.safeRight,
+                                      options.safeBottom);
     auto& loop = engine::FrameLoop::Main();
     SDL_Renderer* renderer = platform->Renderer();
+    const char* locale = std::getenv("LANG");
+    engine::sdl::SdlGraphics graphics(
+        renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
     auto drawing = loop.OnRender.Subscribe([renderer] { DrawPlaceholders(renderer); });
     loop.SetScreenshotPath(options.screenshot);
 

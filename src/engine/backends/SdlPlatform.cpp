@@ -7,6 +7,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/render/Repaint.h"
 
 namespace engine {
 namespace {
@@ -186,6 +187,7 @@ void SdlWindowPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_EXPOSED:
                         _hidden = false;
+                        Repaint::Request();  // the system lost what the window showed
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         UpdateScreenSize();

@@ -5,10 +5,12 @@
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Repaint.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -23,6 +25,8 @@ FrameLoop& FrameLoop::Main() {
 
 void FrameLoop::HandleEvent(const PlatformEvent& event) {
     OnPlatformEvent.Invoke(event);
+    // Input, resizes and coming back usually change what is shown; widgets request the rest.
+    if (event.type != PlatformEventType::Quit) Repaint::Request();
     switch (event.type) {
         case PlatformEventType::Quit:
             Application::Quit();
@@ -70,18 +74,25 @@ void FrameLoop::Step(double realDelta, const std::vector<PlatformEvent>& events,
 
     World::RunUpdate();
     RoutineScheduler::Main().Tick();
+    // Tweens are one more client of the frame, after the components they animate updated.
+    TweenManager::Main().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
     World::RunLateUpdate();
     World::FlushDestroys();
     SceneManager::ProcessUnloads();
 
     bool capture = !_screenshotPath.empty() && (lastFrame || Application::IsQuitRequested());
     if (platform) {
+        // Nothing changed on screen: the shown frame stays, and an idle screen costs little.
+        if (!capture && !Repaint::IsRequested()) return;
         if (!platform->WantsFrame(capture)) return;
+        Repaint::Consume();
         platform->BeginFrame();
         OnRender.Invoke();
+        OnRenderEnd.Invoke();
         platform->EndFrame(capture);
     } else {
         OnRender.Invoke();
+        OnRenderEnd.Invoke();
     }
 }
 
@@ -128,6 +139,7 @@ int FrameLoop::Run(Platform& platform, std::int64_t maxFrames) {
             // Quit arrived between frames: draw one more to have something to keep.
             platform.BeginFrame();
             OnRender.Invoke();
+            OnRenderEnd.Invoke();
             platform.EndFrame(true);
         }
         if (!platform.SaveCapture(_screenshotPath)) code = 1;

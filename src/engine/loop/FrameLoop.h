@@ -36,7 +36,10 @@ public:
     // Every platform event, before the engine reacts to it (input dispatch subscribes here).
     Event<const PlatformEvent&> OnPlatformEvent;
     // Draws the frame: after LateUpdate and the deferred destroys, on frames that are shown.
+    // A window shows a new frame only when engine::Repaint was requested (or for a capture).
     Event<> OnRender;
+    // After OnRender, before the frame is shown: renderers flush what they batched.
+    Event<> OnRenderEnd;
 
 private:
     void HandleEvent(const PlatformEvent& event);

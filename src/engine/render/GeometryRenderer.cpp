@@ -96,12 +96,19 @@ Rect UvOf(const Rect& rect, const Rect& uv, const Rect& part) {
 }  // namespace
 
 void GeometryRenderer::BeginFrame(const Color& clear) {
+    BeginFrameOverContents();
+    _device.Clear(clear);
+}
+
+void GeometryRenderer::BeginFrameOverContents() {
     _height = _device.OutputSize().y;
     _clips.clear();
     _alphas.clear();
+    _vertices.clear();
+    _indices.clear();
+    _texture.reset();
     _batches = 0;
     _device.SetClip(nullptr);
-    _device.Clear(clear);
 }
 
 void GeometryRenderer::EndFrame() {

@@ -19,6 +19,8 @@ public:
 
     Vector2 OutputSize() const override { return _device.OutputSize(); }
     void BeginFrame(const Color& clear) override;
+    // Starts a frame over what the target already shows (its owner cleared it).
+    void BeginFrameOverContents();
     void EndFrame() override;
 
     void FillRoundedRect(const Rect& rect, const Affine2& transform,

@@ -8,7 +8,12 @@ namespace engine {
 
 LanguageProfile LanguageProfile::For(std::string_view id) {
     std::string key;
-    for (char c : id) key += c == '-' ? '_' : char(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : id) {
+        if (c == '.' || c == '@') break;  // "ko_KR.UTF-8": the encoding says nothing here
+        key += c == '-' ? '_' : char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    // A region matters only to Chinese (Traditional or Simplified forms).
+    if (key.rfind("zh_", 0) != 0 && key.find('_') != std::string::npos) key.resize(key.find('_'));
     LanguageProfile p;
     p.id = std::string(id);
     auto is = [&](std::initializer_list<std::string_view> ids) {

@@ -20,7 +20,8 @@ struct LanguageProfile {
     CjkForms cjk = CjkForms::SimplifiedChinese;
 
     // The game's short ids ("en", "ar", "jp", "zh_tw", ...) and the usual ISO ones ("ja", "he",
-    // "hi", "uk", "zh-TW"); case and '-' versus '_' do not matter. An unknown id reads as
+    // "hi", "uk", "zh-TW") and locales ("ko_KR.UTF-8"); case and '-' versus '_' do not matter. An
+    // unknown id reads as
     // English-like Latin.
     static LanguageProfile For(std::string_view id);
 };

@@ -1,6 +1,7 @@
 // Canvases; see Canvas.h.
 #include <algorithm>
 
+#include "engine/app/Screen.h"
 #include "engine/render/Repaint.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +18,12 @@ std::vector<Canvas*>& Registry() {
 unsigned g_serial = 0;
 Insets g_safeInsets;
 Vector2 g_lastScreen;
+
+// The screen of the last fit, or the platform's when nothing was fitted yet.
+Vector2 KnownScreen() {
+    if (g_lastScreen.x > 0) return g_lastScreen;
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
 }  // namespace
 
 void Canvas::Awake() {
@@ -27,7 +34,8 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
-    if (g_lastScreen.x > 0 && IsRoot()) FitToScreen(g_lastScreen);
+    // Laid out right away, so layouts and taps in the first frame see the real size.
+    if (Vector2 screen = KnownScreen(); screen.x > 0 && IsRoot()) FitToScreen(screen);
     Repaint::Request();
 }
 
@@ -97,6 +105,7 @@ std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
 }
 
 void Canvas::FitAll(Vector2 screen) {
+    if (screen.x <= 0 || screen.y <= 0) return;
     g_lastScreen = screen;
     for (Canvas* c : Registry()) {
         if (c->IsRoot()) c->FitToScreen(screen);

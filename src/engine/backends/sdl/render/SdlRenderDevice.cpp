@@ -22,8 +22,8 @@ SDL_Surface* NewSurface(int width, int height) {
 }
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
-    : _renderer(renderer), _surface(surface) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool owned)
+    : _renderer(renderer), _surface(surface), _owned(owned) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -39,7 +39,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window) 
         Log::Error(std::string("Render: cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr));
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr, true));
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(int width, int height) {
@@ -50,11 +50,17 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(int width, int heigh
         if (surface) SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface));
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface, true));
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Borrow(SDL_Renderer* renderer) {
+    if (!renderer) return nullptr;
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr, false));
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, upload] : _textures) SDL_DestroyTexture(upload.texture);
+    if (!_owned) return;
     SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
 }
@@ -158,7 +164,7 @@ void SdlRenderDevice::FreeReleased() {
 }
 
 void SdlRenderDevice::Present() {
-    if (!_surface)
+    if (_owned && !_surface)
         SDL_RenderPresent(_renderer);
     else
         SDL_RenderFlush(_renderer);

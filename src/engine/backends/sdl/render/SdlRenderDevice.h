@@ -23,6 +23,9 @@ public:
     // An offscreen RGBA surface of `width` x `height` pixels drawn by SDL's software renderer;
     // needs no display.
     static std::unique_ptr<SdlRenderDevice> Offscreen(int width, int height);
+    // Draws through a renderer someone else owns and presents (the platform's window or
+    // offscreen target); Present only flushes.
+    static std::unique_ptr<SdlRenderDevice> Borrow(SDL_Renderer* renderer);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -46,12 +49,13 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
     };
-    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
+    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool owned);
     SDL_Texture* Prepare(const Texture& texture);
     void FreeReleased();
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;  // offscreen target, owned
+    bool _owned = true;               // renderer (and surface) are ours to present and free
     std::unordered_map<std::uint64_t, Upload> _textures;
 };
 

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/cli/LaunchOptions.h"
+
+namespace app {
+namespace {
+
+TEST(LaunchOptionsTest, DeviceEmulationOptions) {
+    LaunchOptions options;
+    OptionParser parser("tripletile");
+    options.Register(parser);
+    ASSERT_TRUE(
+        parser.Parse({"--window", "1080x1920", "--safe-area", "0,88,0,34", "--lang", "zh_tw"}))
+        << parser.Error();
+    EXPECT_EQ(options.windowWidth, 1080);
+    EXPECT_EQ(options.windowHeight, 1920);
+    EXPECT_EQ(options.safeTop, 88);
+    EXPECT_EQ(options.safeBottom, 34);
+    EXPECT_EQ(options.safeLeft + options.safeRight, 0);
+    EXPECT_EQ(options.language, "zh_tw");
+
+    const std::vector<std::string> bad[] = {
+        {"--window", "540"},         {"--window", "540x"},
+        {"--window", "10x10"},       {"--window", "-540x960"},
+        {"--safe-area", "1,2,3"},    {"--safe-area", "1,2,3,4,5"},
+        {"--safe-area", "1,-2,3,4"}, {"--safe-area", "a,b,c,d"},
+        {"--lang", "../x"},          {"--lang", ""},
+    };
+    for (const auto& args : bad) {
+        LaunchOptions o;
+        OptionParser p("tripletile");
+        o.Register(p);
+        EXPECT_FALSE(p.Parse(args)) << args[0] << " " << args[1];
+        EXPECT_NE(p.Error().find("bad value"), std::string::npos) << p.Error();
+    }
+}
+
+}  // namespace
+}  // namespace app
