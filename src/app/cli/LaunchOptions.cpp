@@ -35,6 +35,8 @@ void LaunchOptions::Register(OptionParser& parser) {
                         screenshot = v;
                         return "";
                     });
+    parser.AddFlag("--stress-saves", "developer: save the record files on every frame",
+                   [this] { stressSaves = true; });
     parser.AddValue("--assets", "DIR", "read the game's assets from DIR",
                     [this](const std::string& v) -> std::string {
                         if (v.empty()) return "must not be empty";

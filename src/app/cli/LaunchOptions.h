@@ -20,6 +20,7 @@ struct LaunchOptions {
     std::int64_t frames = -1;  // run until quit
     std::string screenshot;
     std::string assetsDir;  // empty: found next to the executable or in the source tree
+    bool stressSaves = false;  // developer: save the record files on every frame
     // Device emulation.
     int windowWidth = 540;
     int windowHeight = 960;

@@ -8,6 +8,7 @@
 
 #include "app/scenes/PlaceholderView.h"
 #include "app/scenes/SceneList.h"
+#include "app/scenes/StartScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/backends/SdlPlatform.h"
@@ -93,6 +94,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     auto drawing = loop.OnRender.Subscribe([renderer] { DrawPlaceholders(renderer); });
     loop.SetScreenshotPath(options.screenshot);
 
+    StartScene::SetStressSaves(options.stressSaves);
     RegisterScenes();
     engine::SceneManager::LoadScene(engine::SceneManager::GetSceneNameByBuildIndex(0));
     int code = loop.Run(*platform, options.frames);

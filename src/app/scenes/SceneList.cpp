@@ -1,14 +1,16 @@
 #include "app/scenes/SceneList.h"
 
+#include "app/scenes/LoaderScene.h"
 #include "app/scenes/PlaceholderView.h"
+#include "app/scenes/StartScene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
 namespace app {
 namespace {
 
-// Until the real start-up lands: a few coloured panels so a run shows something.
-void BuildPlaceholderStart(engine::Scene&) {
+// Until the menus land: a few coloured panels so a run shows something.
+void BuildPlaceholderMenu(engine::Scene&) {
     auto* root = engine::GameObject::Create("Placeholder");
     auto* view = root->AddComponent<PlaceholderView>();
     view->panels = {
@@ -26,7 +28,12 @@ void BuildPlaceholderStart(engine::Scene&) {
 void RegisterScenes() {
     engine::SceneManager::SetBuildList(
         {SceneNames::Start, SceneNames::Loader, SceneNames::Menu, SceneNames::Game});
-    engine::SceneManager::RegisterScene(SceneNames::Start, BuildPlaceholderStart);
+    engine::SceneManager::RegisterScene(SceneNames::Start, StartScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::Loader, LoaderScene::Build);
+    // Until the menus land the menu scene is a plain card, so start-up has a place to go.
+    if (!engine::SceneManager::IsRegistered(SceneNames::Menu)) {
+        engine::SceneManager::RegisterScene(SceneNames::Menu, BuildPlaceholderMenu);
+    }
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/io/FileIO.h"
 #include "framework/services/save/SaveHelper.h"
 
@@ -20,9 +21,13 @@ protected:
         for (char& c : name) c = c == '/' ? '_' : c;
         _dataDir = std::filesystem::temp_directory_path() / ("tt-storage-" + name);
         std::filesystem::remove_all(_dataDir);
-        SaveHelper::SetStorageRoot(_dataDir, "com.test.app");
+        engine::Application::SetPersistentDataPath(_dataDir);
+        engine::Application::SetIdentifier("com.test.app");
     }
-    void TearDown() override { std::filesystem::remove_all(_dataDir); }
+    void TearDown() override {
+        std::filesystem::remove_all(_dataDir);
+        engine::Application::Reset();
+    }
 
     std::filesystem::path Root() const { return _dataDir / "com.test.app"; }
     std::filesystem::path File(const std::string& name) const { return Root() / name; }

@@ -1,16 +1,21 @@
 // Design data of the player resources: default values and icons per identifier.
-// Depends on: services/resources/ResourceConfigDouble, ResourceConfigString.
+// Depends on: config/ConfigAsset, services/resources/ResourceConfigDouble, ResourceConfigString.
 #pragma once
 
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/config/ConfigAsset.h"
 #include "framework/services/resources/ResourceConfigDouble.h"
 #include "framework/services/resources/ResourceConfigString.h"
 
 namespace corvane {
 
-struct ResourcesConfig {
+class ResourcesConfig : public ConfigAsset {
+public:
     std::vector<ResourceConfigDouble> ResourcesDouble;
     std::vector<ResourceConfigString> ResourcesString;
 
@@ -21,6 +26,11 @@ struct ResourcesConfig {
         }
         return nullptr;
     }
+
+    // {"ResourcesDouble":[{"Id":"coin","Sprite":"icons/coin","DefaultValue":100}, ...],
+    //  "ResourcesString":[...]}; null with `error` set when an entry is malformed.
+    static std::shared_ptr<ResourcesConfig> FromJson(const nlohmann::json& json,
+                                                     std::string& error);
 };
 
 }  // namespace corvane

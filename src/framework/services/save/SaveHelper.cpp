@@ -2,40 +2,19 @@
 
 #include <system_error>
 
+#include "engine/app/Application.h"
 #include "engine/io/FileIO.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace corvane {
 namespace fs = std::filesystem;
 
-namespace {
-
-struct StorageRoot {
-    fs::path persistentDataPath = fs::temp_directory_path() / "tripletile";
-    std::string identifier = "com.corvane.tripletile";
-};
-
-StorageRoot& Root() {
-    static StorageRoot root;
-    return root;
-}
-
-}  // namespace
-
-void SaveHelper::SetStorageRoot(fs::path persistentDataPath, std::string applicationIdentifier) {
-    Root().persistentDataPath = std::move(persistentDataPath);
-    Root().identifier = std::move(applicationIdentifier);
-}
-
-std::string SaveHelper::PersistentDataPath() {
-    return Root().persistentDataPath.string();
-}
-std::string SaveHelper::ApplicationIdentifier() {
-    return Root().identifier;
-}
-
 std::string SaveHelper::GetPath(std::string_view filename) {
     // fs::path's join: an absolute file name replaces the leading parts.
-    return (Root().persistentDataPath / Root().identifier / fs::path(filename)).generic_string();
+    return (engine::Application::PersistentDataPath() / engine::Application::Identifier() /
+            fs::path(filename))
+        .generic_string();
 }
 
 std::string SaveHelper::CombinePath(const std::vector<std::string>& parts) {
@@ -93,6 +72,14 @@ std::optional<std::string> SaveHelper::LoadText(std::string_view filename) {
 
 std::string SaveHelper::PrettyJson(const nlohmann::ordered_json& json) {
     return json.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::optional<std::string> SaveHelper::LoadResourceText(std::string_view filename,
+                                                        bool logMissing) {
+    auto text = engine::Resources::LoadText(filename);
+    if (!text && logMissing)
+        engine::Log::Error("Not find resource file = " + std::string(filename));
+    return text;
 }
 
 void SaveHelper::WriteRecord(const std::string& path, std::string_view content,

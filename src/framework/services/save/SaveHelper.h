@@ -1,10 +1,11 @@
 // File operations for everything the framework keeps on the device. Bare file names map to
 // "<persistent data folder>/<application identifier>/<name>"; failures give empty results.
-// Records are stored through two pairs of free functions found by argument lookup:
+// The two leading parts come from engine::Application. Records are stored through two pairs of free
+// functions found by argument lookup:
 //   JSON:   void ToJson(nlohmann::ordered_json&, const T&); bool FromJson(const ordered_json&, T&)
 //   binary: std::string ToBinaryStream(const T&);           bool FromBinaryStream(string_view, T&)
 // Record files are written through SaveGuard, which keeps a backup and mends damaged files.
-// Depends on: engine/io, nlohmann_json, services/save/SaveGuard.
+// Depends on: engine/app, engine/io, nlohmann_json, services/save/SaveGuard.
 #pragma once
 
 #include <filesystem>
@@ -20,12 +21,6 @@ namespace corvane {
 
 class SaveHelper {
 public:
-    // The storage root's two leading parts. Set once at start-up from the platform.
-    static void SetStorageRoot(std::filesystem::path persistentDataPath,
-                               std::string applicationIdentifier);
-    static std::string PersistentDataPath();
-    static std::string ApplicationIdentifier();
-
     static std::string GetPath(std::string_view filename);
     static std::string CombinePath(const std::vector<std::string>& parts);
     static void CreateDirectoryRecursive(std::string_view path, bool needRemoveFilename);
@@ -65,6 +60,18 @@ public:
         return data;
     }
 
+    // A built-in text resource parsed as T; a missing one logs "Not find resource file = ".
+    template <typename T>
+    static std::optional<T> LoadJsonResource(std::string_view filename) {
+        auto text = LoadResourceText(filename, true);
+        return text ? ParseJson<T>(*text) : std::nullopt;
+    }
+    template <typename T>
+    static std::optional<T> LoadResourceJson(std::string_view filename) {
+        auto text = LoadResourceText(filename, false);
+        return text ? ParseJson<T>(*text) : std::nullopt;
+    }
+
     template <typename T>
     static void Save(const T& data, std::string_view filename) {
         WriteRecord(GetPath(filename), ToBinaryStream(data), [](std::string_view s) {
@@ -95,6 +102,7 @@ public:
     static std::string PrettyJson(const nlohmann::ordered_json& json);
 
 private:
+    static std::optional<std::string> LoadResourceText(std::string_view filename, bool logMissing);
     static void WriteRecord(const std::string& path, std::string_view content,
                             const SaveGuard::Parser& isReadable);
 };

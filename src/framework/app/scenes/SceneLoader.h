@@ -1,0 +1,64 @@
+// Every scene change: the caller names the target; the small scene "Loader" is loaded on top,
+// covers the screen, unloads every other scene, loads the target additively, hands the
+// parameters to the target's SceneParams, uncovers, runs OnSceneLoaded once and unloads itself.
+// Depends on: engine/scene, engine/routine, engine/time, engine/log, app/scenes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/routine/Task.h"
+#include "engine/scene/AsyncOperation.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "framework/app/scenes/DataTable.h"
+
+namespace corvane {
+
+class SceneLoader : public engine::Component {
+public:
+    static constexpr const char* SCENE_LOADER_NAME = "Loader";
+    static const engine::Color FadeColor;
+
+    // Run once after the next load has finished, then cleared.
+    static std::function<void()> OnSceneLoaded;
+
+    static void LoadScene(int indexScene, DataTablePtr data = nullptr);
+    static void LoadScene(const std::string& loadScene, DataTablePtr data = nullptr);
+    static void LoadScenes(const std::string& loadScene1, const std::string& loadScene2,
+                           DataTablePtr data = nullptr);
+
+    // Hands the waiting parameters to the scene's active SceneParams; then forgets them.
+    static void SetSceneData(const engine::Scene& scene);
+
+    // Scene name of a build index: the build list holds the names.
+    static std::string GetSceneName(int index);
+
+    void Start() override;
+
+    float CoverAlpha() const { return _coverAlpha; }
+    float LastProgress() const { return lastProgress; }
+    void SetTimings(float fadeDuration, float waitOnLoadEnd) {
+        _fadeDuration = fadeDuration;
+        _waitOnLoadEnd = waitOnLoadEnd;
+    }
+
+private:
+    engine::Task LoadRoutine(std::string target, std::string second);
+    engine::Task Fade(float to);
+
+    static std::string sceneToLoad1;
+    static std::string sceneToLoad2;
+    static DataTablePtr _data;
+
+    float _waitOnLoadEnd = 0.2f;
+    float _fadeDuration = 0.2f;
+    float _coverAlpha = 0.0f;
+    float lastProgress = 0.0f;
+    std::shared_ptr<engine::AsyncOperation> operation;
+    engine::Coroutine _fade;
+};
+
+}  // namespace corvane

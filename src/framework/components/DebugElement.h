@@ -1,0 +1,20 @@
+// Shows its object only in debug builds of the configuration (AppData.IsDebug).
+// Depends on: engine/scene, app/inject, services/AppService.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace corvane {
+
+class AppService;
+
+class DebugElement : public engine::Component {
+public:
+    void Start() override;
+
+private:
+    AppService* _appService = nullptr;
+    static const bool Injected;
+};
+
+}  // namespace corvane

@@ -1,0 +1,14 @@
+// Keeps its object (the root of its tree) alive across scene changes: the service objects.
+// Depends on: engine/scene.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace corvane {
+
+class PersistAcrossScenes : public engine::Component {
+public:
+    void Awake() override;
+};
+
+}  // namespace corvane

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "app/scenes/SceneList.h"
+#include "app/scenes/StartScene.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "framework/services/AppService.h"
+#include "framework/services/ServiceFixture.h"
+#include "framework/services/progress/LevelsProgressService.h"
+#include "framework/services/resources/ResourcesService.h"
+
+namespace app {
+namespace {
+
+class StartSceneTest : public corvane::testing::ServiceFixture {
+protected:
+    void SetUp() override {
+        ServiceFixture::SetUp();
+        engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        RegisterScenes();
+    }
+    void TearDown() override {
+        ServiceFixture::TearDown();
+        engine::Resources::Reset();
+    }
+};
+
+TEST_F(StartSceneTest, ServicesStartInOrderAndTheMenuIsReachedThroughTheLoader) {
+    engine::LogCapture log;
+    engine::SceneManager::LoadScene(SceneNames::Start);
+    std::vector<std::string> seen;
+    engine::SceneManager::SceneLoaded().Subscribe(
+        [&](engine::Scene s, engine::LoadSceneMode) { seen.push_back(s.Name()); });
+    Frames(60 * 2);
+
+    EXPECT_EQ(seen, (std::vector<std::string>{SceneNames::Loader, SceneNames::Menu}));
+    ASSERT_EQ(engine::SceneManager::SceneCount(), 1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), SceneNames::Menu);
+    auto finished = [&] {
+        std::vector<std::string> names;
+        for (const auto& text : log.Texts(engine::LogLevel::Info)) {
+            if (text.rfind("Finish init service: ", 0) == 0) names.push_back(text);
+        }
+        return names;
+    }();
+    EXPECT_EQ(finished, (std::vector<std::string>{
+                            "Finish init service: AppService     success = True",
+                            "Finish init service: ResourcesService     success = True",
+                            "Finish init service: LevelsProgressService     success = True"}));
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "time to load scene 'Menu' = "), 1);
+
+    // The services outlived the start scene and did their start work.
+    EXPECT_EQ(engine::Time::TargetFrameRate(), corvane::AppService::TargetFrameRate);
+    auto* resources = corvane::ResourcesService::Instance();
+    ASSERT_NE(resources, nullptr);
+    EXPECT_EQ(resources->GetSessions(), 1);
+    EXPECT_EQ(resources->GetResourceValue(corvane::ResourcesService::CoinKey), 100);
+    EXPECT_EQ(resources->GetCurrentLevel(), 1);
+    EXPECT_NE(corvane::LevelsProgressService::Instance(), nullptr);
+    EXPECT_NE(Read("ResourcesSave.dat"), "<missing>");
+}
+
+}  // namespace
+}  // namespace app
