@@ -17,16 +17,14 @@ const std::array<RectBoardExtensions::Offset, 8> RectBoardExtensions::Neighbors8
     {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 
 engine::Vector2 RectBoardExtensions::GetCellPosition(engine::Vector2 size, engine::Vector2 pivot,
-                                                     engine::Vector2 index,
-                                                     float spaceBetweenCells,
+                                                     engine::Vector2 index, float spaceBetweenCells,
                                                      float xPosMultuplier, float yPosMultuplier) {
     return {(size.x + spaceBetweenCells) * index.x * xPosMultuplier + size.x * pivot.x,
             (size.y + spaceBetweenCells) * index.y * yPosMultuplier + size.y * pivot.y};
 }
 
 engine::Vector2 RectBoardExtensions::GetCellPosition(const engine::RectTransform& rt,
-                                                     engine::Vector2 index,
-                                                     float spaceBetweenCells,
+                                                     engine::Vector2 index, float spaceBetweenCells,
                                                      float xPosMultuplier, float yPosMultuplier) {
     return GetCellPosition(rt.Size(), rt.Pivot(), index, spaceBetweenCells, xPosMultuplier,
                            yPosMultuplier);
@@ -34,8 +32,8 @@ engine::Vector2 RectBoardExtensions::GetCellPosition(const engine::RectTransform
 
 std::vector<engine::RectTransform*> RectBoardExtensions::AddedCells(
     const std::vector<engine::Vector2>& indexes, const CellTemplate& prefab,
-    engine::RectTransform* parent, float spaceBetweenCells, bool changeSize,
-    float xPosMultuplier, float yPosMultuplier) {
+    engine::RectTransform* parent, float spaceBetweenCells, bool changeSize, float xPosMultuplier,
+    float yPosMultuplier) {
     std::vector<engine::RectTransform*> cells;
     if (!parent) return cells;
     cells.reserve(indexes.size());

@@ -40,7 +40,9 @@ void TripleTileBoardCell::Start() {
     }
 }
 
-void TripleTileBoardCell::OnDestroy() { Unsubscribe(); }
+void TripleTileBoardCell::OnDestroy() {
+    Unsubscribe();
+}
 
 void TripleTileBoardCell::Unsubscribe() {
     if (!_model) return;
@@ -84,8 +86,8 @@ void TripleTileBoardCell::OnChangeIndex() {
     auto* rt = Rect();
     if (!rt || !_model) return;
     engine::Vector2 index{float(_model->Index.x), float(_model->Index.y)};
-    engine::Tweens::MoveAnchored(rt, RectBoardExtensions::GetCellPosition(*rt, index, 0, 0.5f, 0.5f),
-                                 0.5f);
+    engine::Tweens::MoveAnchored(
+        rt, RectBoardExtensions::GetCellPosition(*rt, index, 0, 0.5f, 0.5f), 0.5f);
 }
 
 void TripleTileBoardCell::OnClick() {
@@ -107,7 +109,9 @@ void TripleTileBoardCell::Remove() {
     }
 }
 
-void TripleTileBoardCell::EndAnimationRemove() { engine::Object::Destroy(gameObject()); }
+void TripleTileBoardCell::EndAnimationRemove() {
+    engine::Object::Destroy(gameObject());
+}
 
 void TripleTileBoardCell::SetHighlight(bool on) {
     _highlighted = on;

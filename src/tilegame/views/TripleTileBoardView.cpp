@@ -22,7 +22,8 @@ void TripleTileBoardView::Init(TripleTileGame& game, const TripleTileGameConfig&
     std::vector<engine::Vector2> indexes;
     indexes.reserve(tiles.size());
     for (const auto& tile : tiles) indexes.push_back({float(tile->Index.x), float(tile->Index.y)});
-    auto views = RectBoardExtensions::AddedCells(indexes, _cellPrefab, _rt.Get(), 0, true, 0.5f, 0.5f);
+    auto views =
+        RectBoardExtensions::AddedCells(indexes, _cellPrefab, _rt.Get(), 0, true, 0.5f, 0.5f);
     _cells.clear();
     for (std::size_t i = 0; i < views.size(); ++i) {
         auto* cell = views[i]->GetComponent<TripleTileBoardCell>();
@@ -57,8 +58,8 @@ void TripleTileBoardView::OnPreShuffle() {
         auto* cellRt = cell->Rect();
         engine::Vector2 p = cellRt->AnchoredPosition();
         float r = engine::Random::Range(2.0f, 4.0f);
-        engine::Tweens::MoveAnchored(cellRt, {(p.x - half.x) * r + half.x, (p.y - half.y) * r + half.y},
-                                     0.5f);
+        engine::Tweens::MoveAnchored(
+            cellRt, {(p.x - half.x) * r + half.x, (p.y - half.y) * r + half.y}, 0.5f);
     }
 }
 
@@ -79,6 +80,8 @@ void TripleTileBoardView::Unsubscribe() {
     _game = nullptr;
 }
 
-void TripleTileBoardView::OnDestroy() { Unsubscribe(); }
+void TripleTileBoardView::OnDestroy() {
+    Unsubscribe();
+}
 
 }  // namespace tripletile

@@ -36,7 +36,6 @@ public:
     void OnDestroy() override;
 
 private:
-
     CellTemplate _cellPrefab;
     engine::Ref<engine::RectTransform> _rt;
     TripleTileGame* _game = nullptr;

@@ -73,7 +73,7 @@ class MenusFixture : public engine::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ASSERT_TRUE(updater.Awake());
+        ASSERT_TRUE(updater.TryBecomeInstance());
         updater.Resume();
         data._menusPrefabs = {Plain<PlainMenu>(),
                               Plain<OtherMenu>(),
