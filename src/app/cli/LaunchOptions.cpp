@@ -35,6 +35,15 @@ void LaunchOptions::Register(OptionParser& parser) {
                         screenshot = v;
                         return "";
                     });
+    parser.AddValue("--autoplay", "N",
+                    "a bot plays N levels by taps, prints one line per level, then quits",
+                    [this](const std::string& v) -> std::string {
+                        auto n = OptionParser::ParseInteger(v);
+                        if (!n || *n <= 0 || *n > 100000)
+                            return "expected a whole number 1 to 100000";
+                        autoplay = int(*n);
+                        return "";
+                    });
     parser.AddFlag("--stress-saves", "developer: save the record files on every frame",
                    [this] { stressSaves = true; });
     parser.AddValue("--assets", "DIR", "read the game's assets from DIR",

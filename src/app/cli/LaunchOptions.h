@@ -19,7 +19,8 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     std::int64_t frames = -1;  // run until quit
     std::string screenshot;
-    std::string assetsDir;  // empty: found next to the executable or in the source tree
+    int autoplay = 0;          // levels for the bot to play; 0: a person plays
+    std::string assetsDir;     // empty: found next to the executable or in the source tree
     bool stressSaves = false;  // developer: save the record files on every frame
     // Device emulation.
     int windowWidth = 540;

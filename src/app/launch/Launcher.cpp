@@ -1,12 +1,13 @@
 #include "app/launch/Launcher.h"
 
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "app/scenes/PlaceholderView.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
 #include "engine/app/Application.h"
@@ -20,6 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UIRuntime.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -43,23 +45,14 @@ fs::path ExecutableFolder(const char* argv0) {
     return self.parent_path();
 }
 
-void DrawPlaceholders(SDL_Renderer* renderer) {
-    float w = static_cast<float>(engine::Screen::Width());
-    float h = static_cast<float>(engine::Screen::Height());
-    for (auto* view : engine::GameObject::FindObjectsOfType<PlaceholderView>()) {
-        if (!view->IsActiveAndEnabled()) continue;
-        for (auto& p : view->panels) {
-            SDL_FRect rect{p.x * w, p.y * h, p.width * w, p.height * h};
-            SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, p.color.a);
-            SDL_RenderFillRectF(renderer, &rect);
-        }
-    }
-}
-
 }  // namespace
 
 int Launcher::Run(const LaunchOptions& options, const char* argv0) {
-    fs::path data = DataFolder(options);
+    // A bot's run starts from a fresh install and leaves the player's saves alone.
+    bool scratchData = options.autoplay > 0 && options.dataDir.empty();
+    fs::path data = scratchData ? fs::temp_directory_path() /
+                                      ("tripletile-autoplay-" + std::to_string(::getpid()))
+                                : DataFolder(options);
     std::error_code ec;
     fs::create_directories(data, ec);
     if (ec)
@@ -91,16 +84,25 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     const char* locale = std::getenv("LANG");
     engine::sdl::SdlGraphics graphics(
         renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
-    auto drawing = loop.OnRender.Subscribe([renderer] { DrawPlaceholders(renderer); });
+    engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
 
     StartScene::SetStressSaves(options.stressSaves);
     RegisterScenes();
     engine::SceneManager::LoadScene(engine::SceneManager::GetSceneNameByBuildIndex(0));
+    engine::Ref<AutoPlayer> bot;
+    if (options.autoplay > 0) {
+        auto* object = engine::GameObject::Create("AutoPlayer");
+        engine::GameObject::DontDestroyOnLoad(object);
+        bot = object->AddComponent<AutoPlayer>();
+        bot->Configure(options.autoplay);
+    }
     int code = loop.Run(*platform, options.frames);
+    if (bot && code == 0) code = bot->ExitCode();
 
-    loop.OnRender.Unsubscribe(drawing);
+    engine::UIRuntime::Uninstall();
     engine::SceneManager::Reset();
+    if (scratchData) fs::remove_all(data, ec);
     return code;
 }
 

@@ -12,13 +12,14 @@ namespace tripletile {
 namespace {
 // The picture of a covered tile is dimmed with its face.
 constexpr engine::Color kOpenTint = engine::Color::White();
-constexpr engine::Color kLockedTint{0.55f, 0.55f, 0.58f, 1.0f};
+constexpr engine::Color kLockedTint{0.62f, 0.62f, 0.64f, 1.0f};
 constexpr float kTintSeconds = 0.15f;
 }  // namespace
 
 void TripleTileBoardCell::Configure(engine::UIImage* bgImage, engine::Text* iconText,
                                     engine::UIImage* iconImage, engine::Graphic* highlight) {
     _bgImage = bgImage;
+    if (bgImage) _faceColor = bgImage->GetColor();
     _iconText = iconText;
     _iconImage = iconImage;
     _highlight = highlight;
@@ -78,6 +79,7 @@ void TripleTileBoardCell::OnChangeAvailable() {
         animator->SetTrigger(open ? "open" : "locked");
     }
     engine::Color tint = open ? kOpenTint : kLockedTint;
+    if (auto* face = _bgImage.Get()) engine::Tweens::ToColor(face, _faceColor * tint, kTintSeconds);
     if (auto* text = _iconText.Get()) engine::Tweens::ToColor(text, tint, kTintSeconds);
     if (auto* image = _iconImage.Get()) engine::Tweens::ToColor(image, tint, kTintSeconds);
 }

@@ -60,6 +60,7 @@ private:
     engine::Ref<engine::Graphic> _highlight;
     engine::Ref<engine::Animator> _animator;
     CellPtr _model;
+    engine::Color _faceColor = engine::Color::White();
     engine::SubscriptionId _availableSub = 0;
     engine::SubscriptionId _indexSub = 0;
     bool _highlighted = false;
