@@ -10,38 +10,9 @@
 #include "framework/config/GameConfigReader.h"
 #include "framework/config/LevelsModel.h"
 #include "framework/config/TextAsset.h"
+#include "tilegame/config/LevelModelJson.h"
+#include "tilegame/config/TripleTileConfigLoader.h"
 #include "tilegame/logic/LevelModel.h"
-
-namespace corvane {
-
-bool LevelRecordJson<levels_tool::ShippedLevel>::Read(JsonCursor& cursor,
-                                                      levels_tool::ShippedLevel& level) {
-    bool first = true;
-    std::string_view key;
-    if (!cursor.BeginObject()) return false;
-    while (cursor.NextMember(first, key)) {
-        if (key == "l") {
-            if (!cursor.ReadInt32Array(level.l)) return false;
-        } else if (key == "m") {
-            if (!cursor.ReadInt32(level.m)) return false;
-        } else {
-            cursor.SkipValue();
-        }
-    }
-    if (!cursor.Ok()) return false;
-    if (auto refused = tripletile::LevelModel::CheckLayout(level.l)) cursor.Fail(*refused);
-    return cursor.Ok();
-}
-
-std::string LevelRecordJson<levels_tool::ShippedLevel>::Write(
-    const levels_tool::ShippedLevel& level) {
-    tripletile::LevelModel record;
-    record.l = level.l;
-    record.m = level.m;
-    return record.ToJson();
-}
-
-}  // namespace corvane
 
 namespace levels_tool {
 namespace {
@@ -60,7 +31,6 @@ std::shared_ptr<const corvane::TextAsset> FileText(const std::string& path, std:
 std::optional<LoadedLevels> LevelFiles::Load(const std::string& configFile,
                                              const std::string& levelsFile,
                                              const std::string& orderFile, std::string& error) {
-    corvane::LevelsGameConfig config;
     LoadedLevels loaded;
     auto configText = engine::FileIO::Read(configFile);
     if (!configText) {
@@ -70,7 +40,6 @@ std::optional<LoadedLevels> LevelFiles::Load(const std::string& configFile,
     // Problems in the configuration file go to the log; show them.
     engine::LogCapture log;
     corvane::GameConfigReader reader;
-    reader.SetFileName(configFile);
     // The file names its texts relative to the assets folder it lives in (assets/config/).
     const std::filesystem::path assets =
         std::filesystem::path(configFile).parent_path().parent_path();
@@ -79,17 +48,11 @@ std::optional<LoadedLevels> LevelFiles::Load(const std::string& configFile,
             std::string ignored;
             return FileText((assets / path).string(), ignored);
         });
-    auto root = corvane::GameConfigReader::ParseText(*configText, configFile);
-    if (root) {
-        reader.ReadLevelsGameConfig(*root, config);
-        if (auto cap = root->find("MaxCountSelectedCells");
-            cap != root->end() && cap->is_number_integer() && cap->get<int>() > 0) {
-            loaded.trayCapacity = cap->get<int>();
-        }
-        if (auto sprites = root->find("Sprites"); sprites != root->end() && sprites->is_array()) {
-            loaded.spriteCount = static_cast<int>(sprites->size());
-        }
-    }
+    const auto shared =
+        tripletile::TripleTileConfigLoader::FromText(*configText, configFile, reader);
+    tripletile::TripleTileGameConfig& config = *shared;
+    loaded.trayCapacity = config.MaxCountSelectedCells;
+    loaded.spriteCount = static_cast<int>(config.Sprites.size());
     if (!levelsFile.empty()) {
         config.LevelsTextAsset = FileText(levelsFile, error);
         if (!config.LevelsTextAsset) return std::nullopt;
@@ -114,7 +77,7 @@ std::optional<LoadedLevels> LevelFiles::Load(const std::string& configFile,
         error = firstError("no level list");
         return std::nullopt;
     }
-    auto model = corvane::LevelsModel<ShippedLevel>::Parse(*text, error);
+    auto model = corvane::LevelsModel<tripletile::LevelModel>::Parse(*text, error);
     if (!model) {
         error = config.LevelsTextAsset->Name() + ": " + error;
         return std::nullopt;
@@ -144,7 +107,9 @@ std::string LevelFiles::WriteLevelList(const std::vector<std::vector<int>>& layo
     // One level per line keeps diffs of the shipped file readable.
     std::string text = "{\"Levels\":[\n";
     for (std::size_t i = 0; i < layouts.size(); ++i) {
-        text += corvane::LevelRecordJson<ShippedLevel>::Write({layouts[i], 0});
+        tripletile::LevelModel record;
+        record.l = layouts[i];
+        text += corvane::LevelRecordJson<tripletile::LevelModel>::Write(record);
         text += i + 1 < layouts.size() ? ",\n" : "\n";
     }
     text += "]}\n";

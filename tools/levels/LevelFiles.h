@@ -10,17 +10,12 @@
 #include <vector>
 
 #include "framework/config/LevelsGameConfig.h"
+#include "tilegame/logic/LevelModel.h"
 
 namespace levels_tool {
 
-// One record of the list, read with the same cursor and rules as the game's level list.
-struct ShippedLevel {
-    std::vector<std::int32_t> l;
-    std::int32_t m = 0;
-};
-
 struct LoadedLevels {
-    std::vector<ShippedLevel> levels;
+    std::vector<tripletile::LevelModel> levels;
     std::vector<std::int32_t> order;  // level index per order position
     int trayCapacity = 7;
     int spriteCount = 0;  // tile pictures the configuration names; 0 when it names none
@@ -40,13 +35,3 @@ public:
 };
 
 }  // namespace levels_tool
-
-namespace corvane {
-
-template <>
-struct LevelRecordJson<levels_tool::ShippedLevel> {
-    static bool Read(JsonCursor& cursor, levels_tool::ShippedLevel& level);
-    static std::string Write(const levels_tool::ShippedLevel& level);
-};
-
-}  // namespace corvane

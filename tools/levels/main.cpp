@@ -106,7 +106,7 @@ int Check(const Options& options) {
         std::printf("error: %s\nFAILED\n", error.c_str());
         return 1;
     }
-    const std::vector<levels_tool::ShippedLevel>* levels = &loaded->levels;
+    const std::vector<tripletile::LevelModel>* levels = &loaded->levels;
     const std::vector<std::int32_t>* order = &loaded->order;
     tripletile::WinRateOptions rateOptions = options.rate;
     if (!options.capacityGiven) rateOptions.trayCapacity = loaded->trayCapacity;

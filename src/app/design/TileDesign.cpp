@@ -66,7 +66,10 @@ tripletile::CellTemplate TileTemplate() {
         faceRt->SetOffsets({0, 11}, {0, 0});
         auto* face = ui::Paint(faceRt, theme::TileFace, theme::RadiusTile, theme::TileEdgeWidth,
                                theme::TileEdgeLine);
-        auto* icon = ui::Label(faceRt, "Icon", "", theme::TileGlyph, engine::Color::White());
+        auto* iconRt = ui::Stretch("Icon", faceRt, 16.0f);
+        auto* icon = iconRt->gameObject()->AddComponent<engine::UIImage>();
+        icon->SetPreserveAspect(true);
+        icon->SetRaycastTarget(false);
         auto* glowRt = ui::Stretch("Glow", rt, -9.0f);
         auto* glow =
             ui::Paint(glowRt, engine::Color::Clear(), theme::RadiusTile + 9, 9, theme::Highlight);
@@ -74,7 +77,7 @@ tripletile::CellTemplate TileTemplate() {
         o.AddComponent<engine::CanvasGroup>();
         o.AddComponent<engine::Button>()->SetTargetGraphic(face);
         o.AddComponent<engine::Animator>()->SetController(TileAnimator());
-        o.AddComponent<tripletile::TripleTileBoardCell>()->Configure(face, icon, nullptr, glow);
+        o.AddComponent<tripletile::TripleTileBoardCell>()->Configure(face, nullptr, icon, glow);
     };
     return t;
 }

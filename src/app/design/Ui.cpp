@@ -3,6 +3,8 @@
 
 #include "app/design/Theme.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -64,6 +66,20 @@ engine::Text* Label(engine::RectTransform* parent, const std::string& name, cons
     label->SetBold(bold);
     label->SetAlignment(align);
     return label;
+}
+
+std::string EmojiSprite(const std::string& emoji) {
+    return "emoji/" + emoji;
+}
+
+engine::UIImage* Emoji(engine::RectTransform* parent, const std::string& name,
+                       const std::string& emoji, float size) {
+    auto* rt = Rect(name, parent, Center, {}, {size, size});
+    auto* image = rt->gameObject()->AddComponent<engine::UIImage>();
+    image->SetSprite(engine::Resources::Load<engine::Sprite>(EmojiSprite(emoji)));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
 }
 
 engine::Button* MakeButton(engine::RectTransform* parent, const std::string& name,

@@ -51,6 +51,11 @@ engine::UIImage* Paint(engine::RectTransform* rt, engine::Color color, float rad
 engine::Text* Label(engine::RectTransform* parent, const std::string& name,
                     const std::string& text, float size, engine::Color color, bool bold = false,
                     engine::TextAlign align = engine::TextAlign::Center);
+// A colour emoji picture ("🪙") fitted in the rectangle, drawn from the emoji font's sprites.
+engine::UIImage* Emoji(engine::RectTransform* parent, const std::string& name,
+                       const std::string& emoji, float size);
+// The sprite path of an emoji.
+std::string EmojiSprite(const std::string& emoji);
 // A chunky rounded button with a darker lip and a drop shadow, with a centred label.
 engine::Button* MakeButton(engine::RectTransform* parent, const std::string& name,
                            const std::string& label, engine::Color face, engine::Color edge,

@@ -14,11 +14,13 @@
 #include "engine/app/Screen.h"
 #include "engine/backends/SdlPlatform.h"
 #include "engine/backends/sdl/SdlGraphics.h"
+#include "engine/backends/sdl/audio/SdlAudio.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRuntime.h"
@@ -82,6 +84,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     auto& loop = engine::FrameLoop::Main();
     SDL_Renderer* renderer = platform->Renderer();
     const char* locale = std::getenv("LANG");
+    engine::sdl::SdlAudio audio(options.headless);
     engine::sdl::SdlGraphics graphics(
         renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
     engine::UIRuntime::Install(loop);
@@ -101,7 +104,9 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     if (bot && code == 0) code = bot->ExitCode();
 
     engine::UIRuntime::Uninstall();
+    // Free every object and unwind every waiting routine before the platform goes away.
     engine::SceneManager::Reset();
+    engine::RoutineScheduler::Main().CancelAll();
     if (scratchData) fs::remove_all(data, ec);
     return code;
 }

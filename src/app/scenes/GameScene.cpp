@@ -53,11 +53,16 @@ void BuildWinMenu(engine::GameObject& o) {
     ui::Paint(ribbon, th::Accent, th::RadiusButton, 5, th::AccentEdge, 10);
     ui::Label(ribbon, "Text", "Level complete!", th::TextLarge, th::TextLight, true);
     auto* stars = ui::Rect("Stars", card, ui::TopStretch, {0, -150}, {0, 200});
-    ui::Label(stars, "Glyph", "⭐⭐⭐", 150, engine::Color::White());
+    for (int i = 0; i < 3; ++i) {
+        auto* star = ui::Emoji(stars, "Star", "⭐", i == 1 ? 170.0f : 130.0f)->Rect();
+        star->SetAnchoredPosition({(i - 1) * 180.0f, i == 1 ? 20.0f : -10.0f});
+        star->SetLocalRotation((1 - i) * 12.0f);
+    }
     auto* caption = ui::Rect("Caption", card, ui::TopStretch, {0, -380}, {0, 70});
     ui::Label(caption, "Text", "Your reward", th::TextSmall, th::TextMuted, true);
     auto* coinsRt = ui::Rect("Coins", card, ui::TopStretch, {0, -450}, {0, 120});
-    auto* coins = ui::Label(coinsRt, "Text", "🪙 +10", th::TextTitle, th::TextDark, true);
+    auto* coins = ui::Label(coinsRt, "Text", "+10", th::TextTitle, th::TextDark, true);
+    ui::Emoji(coinsRt, "Coin", "🪙", 100)->Rect()->SetAnchoredPosition({-170, 0});
     auto* claim = ui::MakeButton(card, "ClaimButton", "Claim", th::Play, th::PlayEdge,
                                  ui::BottomCenter, {0, 70}, {560, th::ButtonHeight}, th::TextTitle);
     o.AddComponent<tripletile::WinMenu>()->Configure(coins, claim, WinReward);
@@ -69,7 +74,7 @@ void BuildLoseMenu(engine::GameObject& o) {
     ui::Paint(ribbon, th::Neutral, th::RadiusButton, 5, th::NeutralEdge, 10);
     ui::Label(ribbon, "Text", "Out of space!", th::TextLarge, th::TextLight, true);
     auto* glyph = ui::Rect("Glyph", card, ui::TopStretch, {0, -150}, {0, 190});
-    ui::Label(glyph, "Glyph", "📦", 150, engine::Color::White());
+    ui::Emoji(glyph, "Picture", "📦", 170);
     auto* body = ui::Rect("Body", card, ui::TopStretch, {0, -360}, {-120, 120});
     auto* text = ui::Label(body, "Text", "The tray is full. Watch a short video to keep going?",
                            th::TextBody, th::TextDark);
@@ -88,7 +93,7 @@ void BuildLoseMenu(engine::GameObject& o) {
 void FlyCoin(engine::RectTransform* layer, engine::RectTransform* from, engine::RectTransform* to) {
     if (!layer || !from || !to) return;
     auto* coin = ui::Rect("FlyingCoin", layer, ui::Center, {}, {84, 84});
-    ui::Label(coin, "Glyph", "🪙", 64, engine::Color::White());
+    ui::Emoji(coin, "Glyph", "🪙", 84);
     coin->SetWorldPosition(from->WorldPosition());
     engine::Ref<engine::GameObject> object = coin->gameObject();
     engine::Tweens::Move(coin, to->WorldPosition(), 0.55f)
@@ -171,7 +176,7 @@ void GameScene::Build(engine::Scene&) {
     auto* pill = ui::Rect("Coins", bar, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-24, 0}, {260, 100});
     ui::Paint(pill, th::Pill, th::RadiusPill);
     auto* coinIcon = ui::Rect("Icon", pill, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {12, 0}, {80, 80});
-    ui::Label(coinIcon, "Glyph", "🪙", 60, engine::Color::White());
+    ui::Emoji(coinIcon, "Glyph", "🪙", 76);
     auto* coinValue = ui::Rect("Value", pill, ui::Fill);
     coinValue->SetOffsets({96, 0}, {-22, 0});
     auto* coins = ui::Label(coinValue, "Text", "0", th::TextBody, th::TextLight, true,

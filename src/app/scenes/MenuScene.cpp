@@ -40,7 +40,7 @@ void BuildMainMenu(engine::GameObject& o) {
         auto* face = ui::Stretch("Face", tile);
         face->SetOffsets({0, 14}, {0, 0});
         ui::Paint(face, th::TileFace, th::RadiusTile, 5, th::TileEdgeLine);
-        ui::Label(face, "Glyph", glyphs[i], 124, engine::Color::White());
+        ui::Emoji(face, "Glyph", glyphs[i], 140);
     }
     auto* name = ui::Rect("Name", rt, ui::TopCenter, {0, -600}, {1000, 170});
     ui::Label(name, "Text", "Triple Tiles", th::TextHuge, th::TextLight, true);
@@ -82,7 +82,7 @@ void MenuScene::Build(engine::Scene&) {
         ui::Rect("Coins", root, {{1, 1}, {1, 1}, {1, 1}}, {-th::SideMargin, -60}, {300, 96});
     ui::Paint(pill, th::Pill, th::RadiusPill);
     auto* coinIcon = ui::Rect("Icon", pill, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {14, 0}, {80, 80});
-    ui::Label(coinIcon, "Glyph", "🪙", 62, engine::Color::White());
+    ui::Emoji(coinIcon, "Glyph", "🪙", 76);
     auto* coinText = ui::Rect("Value", pill, ui::Fill);
     coinText->SetOffsets({100, 0}, {-24, 0});
     auto* coins = ui::Label(coinText, "Text", "0", th::TextBody, th::TextLight, true,

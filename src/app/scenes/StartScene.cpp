@@ -54,7 +54,7 @@ void BuildLogo(engine::GameObject* logoObject) {
     auto* face = ui::Stretch("Face", tile);
     face->SetOffsets({0, 18}, {0, 0});
     ui::Paint(face, theme::TileFace, theme::RadiusTile, 6, theme::TileEdgeLine);
-    ui::Label(face, "Glyph", "🍀", 170, engine::Color::White());
+    ui::Emoji(face, "Glyph", "🍀", 190);
     auto* name = ui::Rect("Name", root, ui::Center, {0, -140}, {1000, 160});
     ui::Label(name, "Text", "Triple Tiles", theme::TextHuge, theme::TextLight, true);
 }

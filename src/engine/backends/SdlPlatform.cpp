@@ -1,11 +1,11 @@
 #include "engine/backends/SdlPlatform.h"
 
-#include <SDL2/SDL_image.h>
-
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 
 #include "engine/app/Screen.h"
+#include "engine/backends/sdl/image/SdlImageCodec.h"
 #include "engine/log/Log.h"
 #include "engine/render/Repaint.h"
 
@@ -35,47 +35,30 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(bool headless, int width, int h
     return platform;
 }
 
-SdlPlatform::~SdlPlatform() {
-    if (_capture) SDL_FreeSurface(_capture);
-}
+SdlPlatform::~SdlPlatform() = default;
 
 void SdlPlatform::BeginFrame() {
-    SDL_SetRenderDrawColor(_renderer, _clear.r, _clear.g, _clear.b, _clear.a);
-    SDL_RenderClear(_renderer);
+    SDL_Renderer* renderer = Renderer();
+    SDL_SetRenderDrawColor(renderer, _clear.r, _clear.g, _clear.b, _clear.a);
+    SDL_RenderClear(renderer);
 }
 
 void SdlPlatform::UpdateScreenSize() {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return;
-    Screen::Set(w, h, Screen::PixelRatio());
+    Vector2 size = _device->OutputSize();
+    Screen::Set(static_cast<int>(size.x), static_cast<int>(size.y), Screen::PixelRatio());
 }
 
-bool SdlPlatform::CaptureRenderer() {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) {
-        Log::Error(SdlError("Cannot capture the frame"));
-        return false;
-    }
-    if (_capture && (_capture->w != w || _capture->h != h)) {
-        SDL_FreeSurface(_capture);
-        _capture = nullptr;
-    }
-    if (!_capture) _capture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!_capture || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                          _capture->pixels, _capture->pitch) != 0) {
-        Log::Error(SdlError("Cannot capture the frame"));
-        return false;
-    }
-    return true;
+void SdlPlatform::Capture() {
+    _capture = _device->ReadPixels();
 }
 
 bool SdlPlatform::SaveCapture(const std::string& path) {
-    if (!_capture) {
+    if (_capture.IsEmpty()) {
         Log::Error("No frame to write to " + path);
         return false;
     }
-    if (IMG_SavePNG(_capture, path.c_str()) != 0) {
-        Log::Error(SdlError("Cannot write screenshot " + path));
+    if (!sdl::SdlImageCodec::SavePng(_capture, path)) {
+        Log::Error("Cannot write screenshot " + path);
         return false;
     }
     Log::Info("Screenshot written to " + path);
@@ -99,21 +82,16 @@ bool SdlWindowPlatform::Init(int width, int height) {
         Log::Error(SdlError("Cannot open the window"));
         return false;
     }
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!_renderer) {
-        Log::Error(SdlError("Cannot create the renderer"));
-        return false;
-    }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(_renderer, &pw, &ph);
-    Screen::Set(pw, ph, width > 0 ? static_cast<float>(pw) / width : 1.0f);
+    _device = sdl::SdlRenderDevice::ForWindow(_window);
+    if (!_device) return false;
+    Vector2 size = _device->OutputSize();
+    Screen::Set(static_cast<int>(size.x), static_cast<int>(size.y),
+                width > 0 ? size.x / static_cast<float>(width) : 1.0f);
     return true;
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() {
-    if (_renderer) SDL_DestroyRenderer(_renderer);
+    _device.reset();  // the renderer goes before its window
     if (_window) SDL_DestroyWindow(_window);
     if (_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -222,34 +200,20 @@ void SdlWindowPlatform::WaitForEvent(double timeoutSeconds) {
 
 void SdlWindowPlatform::EndFrame(bool capture) {
     // Read back before presenting: afterwards the back buffer's content is undefined.
-    if (capture) CaptureRenderer();
-    SDL_RenderPresent(_renderer);
+    if (capture) Capture();
+    _device->Present();
 }
 
 // --- headless -------------------------------------------------------------------------------
 
 bool SdlHeadlessPlatform::Init(int width, int height) {
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!_surface) {
-        Log::Error(SdlError("Cannot create the offscreen surface"));
-        return false;
-    }
-    _renderer = SDL_CreateSoftwareRenderer(_surface);
-    if (!_renderer) {
-        Log::Error(SdlError("Cannot create the offscreen renderer"));
-        return false;
-    }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _device = sdl::SdlRenderDevice::Offscreen(width, height);
+    if (!_device) return false;
     Screen::Set(width, height, 1.0f);
     // Without a window nothing turns Ctrl+C into a quit event; a clean quit still saves.
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     return true;
-}
-
-SdlHeadlessPlatform::~SdlHeadlessPlatform() {
-    if (_renderer) SDL_DestroyRenderer(_renderer);
-    if (_surface) SDL_FreeSurface(_surface);
 }
 
 void SdlHeadlessPlatform::PollEvents(std::vector<PlatformEvent>& out) {
@@ -258,7 +222,8 @@ void SdlHeadlessPlatform::PollEvents(std::vector<PlatformEvent>& out) {
 }
 
 void SdlHeadlessPlatform::EndFrame(bool capture) {
-    if (capture) CaptureRenderer();
+    _device->Present();
+    if (capture) Capture();
 }
 
 }  // namespace engine

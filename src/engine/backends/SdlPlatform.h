@@ -1,8 +1,9 @@
 // SdlPlatform: the SDL2 side of the frame loop. Two targets share it: a resizable, high-DPI
 // aware window (SdlWindowPlatform) and an offscreen software surface without window or audio
-// (SdlHeadlessPlatform) that draws only the frames that are captured. Both expose their
-// SDL_Renderer, so drawing code in the backends works the same on either.
-// Depends on: SDL2, SDL2_image, engine/loop, engine/app/Screen, engine/log.
+// (SdlHeadlessPlatform) that draws only the frames that are captured. Both draw through one
+// render device (engine::sdl::SdlRenderDevice), so drawing code works the same on either.
+// Depends on: SDL2, engine/backends/sdl (render device, image codec), engine/loop,
+// engine/app/Screen, engine/log.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -10,7 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/backends/sdl/render/SdlRenderDevice.h"
 #include "engine/loop/Platform.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -30,7 +33,8 @@ public:
     static std::unique_ptr<SdlPlatform> Create(bool headless, int width = DefaultWidth,
                                                int height = DefaultHeight);
 
-    SDL_Renderer* Renderer() const { return _renderer; }
+    sdl::SdlRenderDevice& Device() const { return *_device; }
+    SDL_Renderer* Renderer() const { return _device->Renderer(); }
     void SetClearColor(SdlColor color) { _clear = color; }
 
     void BeginFrame() override;
@@ -38,12 +42,12 @@ public:
 
 protected:
     SdlPlatform() = default;
-    // Keeps a copy of what the renderer shows now.
-    bool CaptureRenderer();
+    // Keeps a copy of what the device shows now.
+    void Capture();
     void UpdateScreenSize();
 
-    SDL_Renderer* _renderer = nullptr;
-    SDL_Surface* _capture = nullptr;
+    std::unique_ptr<sdl::SdlRenderDevice> _device;
+    Image _capture;
     SdlColor _clear{0x2e, 0x6f, 0x8e, 0xff};
 };
 
@@ -73,7 +77,6 @@ private:
 
 class SdlHeadlessPlatform final : public SdlPlatform {
 public:
-    ~SdlHeadlessPlatform() override;
     bool Init(int width, int height);
 
     bool IsHeadless() const override { return true; }
@@ -86,7 +89,6 @@ public:
     void EndFrame(bool capture) override;
 
 private:
-    SDL_Surface* _surface = nullptr;
     double _virtualTime = 0.0;
 };
 

@@ -114,8 +114,8 @@ int FrameLoop::Run(Platform& platform, std::int64_t maxFrames) {
                 return e.type == PlatformEventType::Resume || e.type == PlatformEventType::Quit;
             })) {
             for (auto& e : events) HandleEvent(e);
+            // The next frame's real delta includes the pause; Time clamps the game's part.
             platform.WaitForEvent(0.25);
-            last = platform.Now();
             continue;
         }
         double now = platform.Now();

@@ -30,6 +30,9 @@ public:
     void Blit(const Image& src, int x, int y);
     // A copy of the part inside `r` (clipped).
     Image Crop(const RectInt& r) const;
+    // A scaled copy: area-averaged when shrinking (no shimmering emoji), bilinear when growing.
+    // Colours are weighted by alpha, so transparent pixels do not darken soft edges.
+    Image Resized(int width, int height) const;
 
 private:
     int _width = 0;

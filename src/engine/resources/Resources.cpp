@@ -68,7 +68,14 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 }
 
 void Resources::AddLoader(std::type_index type, AnyLoader loader) {
-    State().loaders[type] = std::move(loader);
+    auto& slot = State().loaders[type];
+    if (!loader.provide) loader.provide = std::move(slot.provide);
+    slot = std::move(loader);
+}
+
+void Resources::AddProvider(std::type_index type,
+                            std::function<std::shared_ptr<void>(std::string_view)> provide) {
+    State().loaders[type].provide = std::move(provide);
 }
 
 std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view path) {
@@ -81,7 +88,9 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view 
         return nullptr;
     }
     auto file = Resolve(path, loader->second.extensions);
-    std::shared_ptr<void> loaded = file ? loader->second.load(*file) : nullptr;
+    std::shared_ptr<void> loaded =
+        file && loader->second.load ? loader->second.load(*file) : nullptr;
+    if (!loaded && !file && loader->second.provide) loaded = loader->second.provide(path);
     if (!loaded) {
         Log::Warning("Resource not found: " + std::string(path));
         return nullptr;

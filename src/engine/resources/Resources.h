@@ -40,6 +40,13 @@ public:
     // Registers how to load a T from a file (e.g. a sprite from a PNG).
     template <typename T>
     static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader);
+    template <typename T>
+    using Provider = std::function<std::shared_ptr<T>(std::string_view path)>;
+    // Makes a T for paths no file answers (sprites drawn from the emoji font, "emoji/1f34e");
+    // it returns null for paths it does not know.
+    template <typename T>
+    static void RegisterProvider(Provider<T> provider);
+
     // The T at this path, loaded once and then shared; null and a log line when missing or when
     // no loader for T is registered.
     template <typename T>
@@ -53,10 +60,13 @@ private:
     struct AnyLoader {
         std::vector<std::string> extensions;
         std::function<std::shared_ptr<void>(const std::filesystem::path&)> load;
+        std::function<std::shared_ptr<void>(std::string_view)> provide;
     };
     struct StateData;
     static StateData& State();
     static void AddLoader(std::type_index type, AnyLoader loader);
+    static void AddProvider(std::type_index type,
+                            std::function<std::shared_ptr<void>(std::string_view)> provide);
     static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path);
 };
 
@@ -66,6 +76,13 @@ void Resources::RegisterLoader(std::vector<std::string> extensions, Loader<T> lo
                                    [loader = std::move(loader)](const std::filesystem::path& f) {
                                        return std::static_pointer_cast<void>(loader(f));
                                    }});
+}
+
+template <typename T>
+void Resources::RegisterProvider(Provider<T> provider) {
+    AddProvider(typeid(T), [provider = std::move(provider)](std::string_view path) {
+        return std::static_pointer_cast<void>(provider(path));
+    });
 }
 
 template <typename T>

@@ -120,34 +120,56 @@ GameObject* GameObject::Root() {
     return o;
 }
 
+std::size_t GameObject::ChildCount() const {
+    std::size_t n = 0;
+    for (auto& c : _children) n += c->_destroying ? 0 : 1;
+    return n;
+}
+
 GameObject* GameObject::Child(std::size_t index) const {
-    return index < _children.size() ? _children[index].get() : nullptr;
+    for (auto& c : _children) {
+        if (c->_destroying) continue;
+        if (index-- == 0) return c.get();
+    }
+    return nullptr;
 }
 
 std::vector<GameObject*> GameObject::Children() const {
     std::vector<GameObject*> out;
     out.reserve(_children.size());
-    for (auto& c : _children) out.push_back(c.get());
+    for (auto& c : _children) {
+        if (!c->_destroying) out.push_back(c.get());
+    }
     return out;
 }
 
 int GameObject::SiblingIndex() const {
-    auto& list = const_cast<GameObject*>(this)->SiblingList();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) return static_cast<int>(i);
+    int index = 0;
+    for (auto& sibling : const_cast<GameObject*>(this)->SiblingList()) {
+        if (sibling.get() == this) return index;
+        if (!sibling->_destroying) ++index;
     }
     return -1;
 }
 
 void GameObject::SetSiblingIndex(int index) {
     auto& list = SiblingList();
-    int last = static_cast<int>(list.size()) - 1;
-    if (index < 0 || index > last) index = last;
-    int current = SiblingIndex();
-    if (current == index) return;
-    std::unique_ptr<GameObject> self = std::move(list[current]);
-    list.erase(list.begin() + current);
-    list.insert(list.begin() + index, std::move(self));
+    auto self = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
+    std::unique_ptr<GameObject> moving = std::move(*self);
+    list.erase(self);
+    // Before the index-th sibling that stays; last when out of range.
+    auto target = list.end();
+    if (index >= 0) {
+        int live = 0;
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if ((*it)->_destroying) continue;
+            if (live++ == index) {
+                target = it;
+                break;
+            }
+        }
+    }
+    list.insert(target, std::move(moving));
 }
 
 std::string GameObject::Path() const {

@@ -50,10 +50,12 @@ public:
     // Refuses to make an object its own ancestor.
     void SetParent(GameObject* parent);
     GameObject* Root();
-    std::size_t ChildCount() const { return _children.size(); }
+    // Children in sibling order. Children being destroyed are left out at once, so a list
+    // rebuilt in the same frame (destroy all, create new) reads as the new list.
+    std::size_t ChildCount() const;
     GameObject* Child(std::size_t index) const;
     std::vector<GameObject*> Children() const;
-    // Position among its siblings (or among the roots of its scene).
+    // Position among its siblings (or among the roots of its scene), counted like Child.
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -11,6 +11,14 @@ const std::string& Scene::Name() const {
     return _data ? _data->name : none;
 }
 
+std::size_t Scene::RootCount() const {
+    std::size_t n = 0;
+    if (_data) {
+        for (auto& root : _data->roots) n += root->IsDestroying() ? 0 : 1;
+    }
+    return n;
+}
+
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
     if (!_data) return out;

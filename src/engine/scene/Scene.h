@@ -31,7 +31,8 @@ public:
     bool IsLoaded() const { return _data && _data->loaded; }
     const std::string& Name() const;
     int BuildIndex() const { return _data ? _data->buildIndex : -1; }
-    std::size_t RootCount() const { return _data ? _data->roots.size() : 0; }
+    // Root objects that are not being destroyed.
+    std::size_t RootCount() const;
     std::vector<GameObject*> GetRootGameObjects() const;
 
     SceneData* Data() const { return _data.get(); }

@@ -34,6 +34,8 @@ public:
 
     GameStateType GameState = GameStateType::Play;
 
+    // Raised from inside the rules' routine: a handler may schedule the game's destruction
+    // (Object::Destroy, a scene change) but must not free it on the spot.
     engine::Event<GameStateType, GameEndReasonType> OnEndGame;
     engine::Event<bool> OnLockedTouch;
     engine::Event<Hint*> OnSelectHint;

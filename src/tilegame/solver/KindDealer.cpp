@@ -8,13 +8,13 @@
 namespace tripletile {
 
 std::vector<int> KindDealer::Deal(int tileCount, int kindCount, const RangeDraw& draw) {
-    std::vector<int> fresh;
-    for (int k = 0; k < kindCount; ++k) fresh.push_back(k);
-    std::size_t nextFresh = 0;
+    // The unused kinds are 0, 1, 2, ... in order, so a counter stands for their list (and a
+    // damaged record's huge kind count costs nothing).
+    int nextFresh = 0;
     std::vector<int> pool;
     for (int step = 0; step < tileCount; step += 3) {
         int kind = draw(0, kindCount);  // drawn on every pass, even when a fresh kind wins
-        if (nextFresh < fresh.size()) kind = fresh[nextFresh++];
+        if (nextFresh < kindCount) kind = nextFresh++;
         pool.insert(pool.end(), 3, kind);
         if (static_cast<int>(pool.size()) == tileCount) break;
     }

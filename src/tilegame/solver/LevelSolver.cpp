@@ -22,20 +22,29 @@ SolveResult LevelSolver::Solve(const std::vector<int>& kinds, std::uint64_t node
     _trayCount.assign(static_cast<std::size_t>(kindCount), 0);
     _freeOfKind.assign(static_cast<std::size_t>(kindCount), 0);
     _leafKindSeen.assign(static_cast<std::size_t>(kindCount), 0);
-    _traySize = 0;
-    _remaining = n;
-    _removed = TileSet{};
-    _free = TileSet{};
-    for (int i = 0; i < n; ++i) {
-        if (_layout.IsFree(i, _removed)) _free.Set(i);
-    }
-    _moves.clear();
     _failed.clear();
     _nodes = 0;
-    _nodeLimit = nodeLimit;
-    _aborted = false;
-
-    const bool won = n == 0 || Search();
+    bool won = n == 0;
+    // A search that runs out of budget starts again with the move order shaken up; boards
+    // proven lost in earlier rounds stay known, so no round repeats another's work.
+    for (int round = 0; round < Rounds && !won; ++round) {
+        std::fill(_trayCount.begin(), _trayCount.end(), 0);
+        _traySize = 0;
+        _remaining = n;
+        _removed = TileSet{};
+        _free = TileSet{};
+        for (int i = 0; i < n; ++i) {
+            if (_layout.IsFree(i, _removed)) _free.Set(i);
+        }
+        _moves.clear();
+        _roundLimit = _nodes + (nodeLimit - std::min(nodeLimit, _nodes)) /
+                                   static_cast<std::uint64_t>(Rounds - round);
+        _jitter = round == 0 ? 0 : 150 * round;
+        _random = 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(round + 1);
+        _aborted = false;
+        won = Search();
+        if (!won && !_aborted) break;  // searched to the end: lost
+    }
     result.nodes = _nodes;
     if (won) {
         result.outcome = SolveOutcome::Win;
@@ -81,6 +90,14 @@ void LevelSolver::Untake(int tile) {
     _free.Set(tile);
 }
 
+int LevelSolver::Jitter() {
+    if (_jitter == 0) return 0;
+    _random ^= _random << 13;
+    _random ^= _random >> 7;
+    _random ^= _random << 17;
+    return static_cast<int>(_random % static_cast<std::uint64_t>(_jitter));
+}
+
 int LevelSolver::FreedBy(int tile) const {
     TileSet after = _removed;
     after.Set(tile);
@@ -92,7 +109,7 @@ int LevelSolver::FreedBy(int tile) const {
 }
 
 bool LevelSolver::Search() {
-    if (_nodes >= _nodeLimit) {
+    if (_nodes >= _roundLimit) {
         _aborted = true;
         return false;
     }
@@ -116,7 +133,7 @@ bool LevelSolver::Search() {
             if (_leafKindSeen[kind] != 0) return;
             _leafKindSeen[kind] = 1;
         }
-        int score = FreedBy(i) * 20;
+        int score = FreedBy(i) * 20 + Jitter();
         if (completes) {
             score += 1000;
         } else if (inTray == 1) {

@@ -16,6 +16,9 @@ namespace tripletile {
 
 class LevelSolver {
 public:
+    // Search rounds within one node budget; each later round orders the moves less strictly.
+    static constexpr int Rounds = 6;
+
     // trayCapacity: a move that leaves this many tiles in the tray without a triple loses.
     LevelSolver(const BoardLayout& layout, int trayCapacity);
 
@@ -35,6 +38,7 @@ private:
     void Take(int tile);
     void Untake(int tile);
     int FreedBy(int tile) const;
+    int Jitter();
     std::size_t KindOf(int tile) const {
         return static_cast<std::size_t>(_kinds[static_cast<std::size_t>(tile)]);
     }
@@ -54,8 +58,10 @@ private:
     std::vector<char> _leafKindSeen;
     std::unordered_set<TileSet, SetHash> _failed;
     std::uint64_t _nodes = 0;
-    std::uint64_t _nodeLimit = 0;
+    std::uint64_t _roundLimit = 0;
     bool _aborted = false;
+    int _jitter = 0;  // random share of a move's score in this round
+    std::uint64_t _random = 0;
 };
 
 }  // namespace tripletile

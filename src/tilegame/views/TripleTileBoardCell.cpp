@@ -2,6 +2,8 @@
 #include "tilegame/views/TripleTileBoardCell.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -69,6 +71,10 @@ void TripleTileBoardCell::Init(CellPtr model, const std::vector<std::string>& sp
         picture = sprites[static_cast<std::size_t>(k)];
     }
     if (auto* text = _iconText.Get()) text->SetText(picture);
+    if (auto* image = _iconImage.Get()) {
+        image->SetSprite(picture.empty() ? nullptr
+                                         : engine::Resources::Load<engine::Sprite>(picture));
+    }
 }
 
 void TripleTileBoardCell::OnChangeAvailable() {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/EngineFixture.h"
 #include "engine/app/Application.h"
+#include "engine/io/FileIO.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -75,6 +78,35 @@ TEST_F(FrameLoopTest, PlatformEventsReachSubscribersAndQuitIsRequested) {
                                               PlatformEventType::Back, PlatformEventType::Quit}));
     EXPECT_EQ(renders, 1);
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// Keeps its state in the preferences when the app is paused or quits.
+class SavesOnExit : public Component {
+public:
+    void OnApplicationPause(bool paused) override {
+        if (paused) PlayerPrefs::SetInt("paused", 1);
+    }
+    void OnApplicationQuit() override { PlayerPrefs::SetInt("quit", 1); }
+};
+
+TEST_F(FrameLoopTest, PauseAndQuitSaveWhatTheComponentsStored) {
+    namespace fs = std::filesystem;
+    fs::path file = fs::temp_directory_path() / ("tt-frameloop-" + std::to_string(::getpid())) /
+                    PlayerPrefs::FileName;
+    fs::remove_all(file.parent_path());
+    PlayerPrefs::Open(file);
+    GameObject::Create("Saver")->AddComponent<SavesOnExit>();
+
+    _loop.RunFrame(1.0 / 60.0, {{PlatformEventType::Pause}});
+    PlayerPrefs::Open(file);  // what is on disk now
+    EXPECT_EQ(PlayerPrefs::GetInt("paused"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("quit"));
+
+    _loop.RunFrame(1.0 / 60.0, {{PlatformEventType::Resume}});
+    _loop.Shutdown();
+    PlayerPrefs::Open(file);
+    EXPECT_EQ(PlayerPrefs::GetInt("quit"), 1);
+    fs::remove_all(file.parent_path());
 }
 
 }  // namespace

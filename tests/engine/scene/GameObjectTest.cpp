@@ -90,6 +90,17 @@ TEST_F(GameObjectTest, SiblingOrderAndReparentingFollowActivation) {
     EXPECT_EQ(Names(parent->Children()), (std::vector<std::string>{"c", "b", "a"}));
     EXPECT_EQ(parent->Child(1)->SiblingIndex(), 1);
 
+    // Destroyed children drop out of the order at once.
+    Object::Destroy(parent->Child(1));
+    auto* d = GameObject::Create("d", parent);
+    EXPECT_EQ(Names(parent->Children()), (std::vector<std::string>{"c", "a", "d"}));
+    EXPECT_EQ(parent->ChildCount(), 3u);
+    EXPECT_EQ(d->SiblingIndex(), 2);
+    d->SetSiblingIndex(1);
+    EXPECT_EQ(Names(parent->Children()), (std::vector<std::string>{"c", "d", "a"}));
+    Frame();
+    EXPECT_EQ(Names(parent->Children()), (std::vector<std::string>{"c", "d", "a"}));
+
     auto* off = GameObject::Create("Off");
     off->SetActive(false);
     auto* moved = parent->Child(0);

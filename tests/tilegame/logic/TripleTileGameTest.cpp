@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "engine/log/Log.h"
+#include "tilegame/logic/LampHint.h"
+#include "tilegame/logic/ShuffleHint.h"
 #include "tilegame/logic/TileGameFixture.h"
 #include "tilegame/logic/TripleTileGame.h"
 
@@ -364,6 +366,19 @@ TEST_F(TripleTileGameTest, HintsAreLampAndShuffleOnly) {
     EXPECT_EQ(g.GetGameModule<corvane::RewardResourceModule>(), &g.RewardModule());
     EXPECT_EQ(g.RewardModule().Id(), "coin");
     EXPECT_EQ(g.RewardModule().Value(), 0);
+}
+
+TEST_F(TripleTileGameTest, TileHintsRefuseAGameOfAnotherKind) {
+    struct OtherGame : corvane::Game {
+        void InitHints() override {}
+    } other;
+    LampHint lamp;
+    ShuffleHint shuffle;
+    engine::LogCapture log;
+    EXPECT_FALSE(lamp.Run(other));
+    EXPECT_FALSE(shuffle.Run(other));
+    EXPECT_EQ(log.Texts(LogLevel::Error), (Strings{"LampHint: the game is not a tile game",
+                                                   "ShuffleHint: the game is not a tile game"}));
 }
 
 TEST_F(TripleTileGameTest, ViewIsToldOnceWithTheSortedBoard) {

@@ -47,6 +47,9 @@ TEST(KindDealerTest, DealsWholeTriplesWithEveryKindOnceFirst) {
             for (const auto& [kind, minimum] : c.atLeast) EXPECT_GE(counts.at(kind), minimum);
         }
     }
+    // A damaged record's absurd kind count deals like any count above the triples.
+    const std::map<int, int> huge = CountKinds(KindDealer::Deal(6, 2000000000, generator));
+    EXPECT_EQ(huge, (std::map<int, int>{{0, 3}, {1, 3}}));
 }
 
 // The draws are those of a level start, in its order: one kind draw per triple, the forward
@@ -77,7 +80,8 @@ TEST(KindDealerTest, MatchesTheLevelStartDrawForDraw) {
         int tiles;
         int kinds;
     };
-    for (const Case& c : {Case{6, 2}, Case{12, 5}, Case{12, 2}, Case{10, 4}, Case{150, 12}}) {
+    for (const Case& c :
+         {Case{6, 2}, Case{12, 5}, Case{12, 2}, Case{10, 4}, Case{150, 12}, Case{9, 2000000000}}) {
         LevelModel level;
         level.l = {c.kinds};
         for (int i = 0; i < c.tiles; ++i)

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <tuple>
@@ -13,9 +12,11 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
-#include "framework/config/OrderAssetConfig.h"
+#include "tilegame/config/LevelModelJson.h"
+#include "tilegame/config/TripleTileConfigLoader.h"
 #include "tilegame/levelgen/LevelBuilder.h"
 #include "tilegame/levelgen/LevelRecord.h"
 #include "tilegame/logic/TripleTileGame.h"
@@ -266,27 +267,25 @@ TEST_F(SolverReplayTest, ClaimedWinsPlayThroughTheGame) {
     EXPECT_GE(wins, 6);
 }
 
-// The opening of the shipped set, in the shipped order, as the game deals it.
+// The opening of the shipped set, chosen through the game's configuration as a level start
+// chooses it, and dealt by the game.
 TEST_F(SolverReplayTest, FirstShippedLevelsAreWonThroughTheGame) {
-    const auto levelsText =
-        engine::FileIO::Read(std::filesystem::path(TT_SOURCE_ASSETS) / "levels/levels.json");
-    const auto orderText =
-        engine::FileIO::Read(std::filesystem::path(TT_SOURCE_ASSETS) / "levels/order.txt");
-    ASSERT_TRUE(levelsText && orderText);
-    const nlohmann::json list = nlohmann::json::parse(*levelsText);
-    std::string error;
-    const auto order = corvane::OrderAssetConfig::ParseOrderText(*orderText, error);
-    ASSERT_TRUE(order) << error;
-    ASSERT_GE(order->size(), 10u);
-    for (std::size_t p = 0; p < 10; ++p) {
-        const std::vector<int> layout = list.at("Levels")
-                                            .at(static_cast<std::size_t>((*order)[p]))
-                                            .at("l")
-                                            .get<std::vector<int>>();
+    const std::filesystem::path assetsRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+    const auto shared = TripleTileConfigLoader::FromAssets();
+    const TripleTileGameConfig& config = *shared;
+    for (int number = 1; number <= 10; ++number) {
+        const auto level =
+            config.GetLevelModel<LevelModel>(number, corvane::OrderAssetType::Levels);
+        EXPECT_TRUE(level) << "level " << number;
+        if (!level) break;  // the root must be put back
         for (std::uint64_t seed = 1; seed <= 2; ++seed) {
-            EXPECT_EQ(SolveAndReplay(layout, 7, seed), SolveOutcome::Win) << "level " << p + 1;
+            EXPECT_EQ(SolveAndReplay(level->l, config.MaxCountSelectedCells, seed),
+                      SolveOutcome::Win)
+                << "level " << number;
         }
     }
+    engine::Resources::SetRoot(assetsRoot);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Depends on: engine/backends/sdl (SdlGraphics), engine/loop, engine/log.
 #include "engine/backends/sdl/SdlGraphics.h"
 
+#include "engine/backends/sdl/image/SdlSpriteSources.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 
@@ -10,6 +11,7 @@ namespace engine::sdl {
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string languageId)
     : _device(SdlRenderDevice::Borrow(renderer)), _text(std::move(languageId)) {
     ITextService::SetCurrent(&_text);
+    SdlSpriteSources::Register();
     if (!_device) {
         Log::Error("Render: no renderer to draw with; nothing will be drawn");
         return;

@@ -14,7 +14,7 @@ constexpr std::size_t kMaxOpen = 48;
 }
 
 SdlFontStore::SdlFontStore() {
-    _ttfReady = TTF_WasInit() > 0 || TTF_Init() == 0;
+    _ttfReady = TTF_Init() == 0;  // reference-counted; released on destruction
     if (!_ttfReady) Log::Error(std::string("Text: cannot start SDL_ttf: ") + TTF_GetError());
     if (const char* dir = std::getenv("TT_FONT_DIR")) Scan(dir);
     Scan("/usr/share/fonts");

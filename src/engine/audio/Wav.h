@@ -1,0 +1,23 @@
+// 16-bit PCM WAV files in memory: writing generated sounds, and reading a file's length so the
+// silent device can time voices. Reading tolerates damaged headers.
+// Depends on: the standard library only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Wav {
+public:
+    // Interleaved samples.
+    static std::string Encode(const std::vector<std::int16_t>& samples, int sampleRate,
+                              int channels);
+    // Length in seconds; nullopt when the bytes are not a readable PCM WAV.
+    static std::optional<double> Length(std::string_view bytes);
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// Colour emoji as pictures: renders an emoji from Noto Color Emoji's bitmap strike (109 pixels
+// per em, about 136 x 128 pixels a glyph) and scales it into a square, for sprites.
+// Depends on: engine/render (Image), engine/log, SDL2_ttf.
+#pragma once
+
+#include <SDL2/SDL_ttf.h>
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/render/Image.h"
+
+namespace engine::sdl {
+
+class SdlEmojiRasterizer {
+public:
+    explicit SdlEmojiRasterizer(
+        std::filesystem::path font = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    ~SdlEmojiRasterizer();
+    SdlEmojiRasterizer(const SdlEmojiRasterizer&) = delete;
+    SdlEmojiRasterizer& operator=(const SdlEmojiRasterizer&) = delete;
+
+    // `emoji` (UTF-8, may be a sequence) centred in a `size` x `size` picture; nullopt when the
+    // font is missing or has no such emoji.
+    std::optional<Image> Render(std::string_view emoji, int size);
+
+private:
+    bool Open();
+
+    std::filesystem::path _path;
+    TTF_Font* _font = nullptr;
+    bool _tried = false;
+    bool _ttf = false;
+};
+
+}  // namespace engine::sdl

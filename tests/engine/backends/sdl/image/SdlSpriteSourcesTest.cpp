@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/backends/sdl/image/SdlImageCodec.h"
+#include "engine/backends/sdl/image/SdlSpriteSources.h"
+#include "engine/resources/Resources.h"
+
+namespace engine::sdl {
+namespace {
+
+class SdlSpriteSourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / "tt-sprite-sources";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "image_list");
+        Resources::Reset();
+        Resources::SetRoot(dir);
+        SdlSpriteSources::Register(atlas);
+    }
+    void TearDown() override {
+        Resources::Reset();
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    SpriteAtlas atlas;
+};
+
+TEST_F(SdlSpriteSourcesTest, EmojiAndPngSpritesComeFromTheAtlas) {
+    auto apple = Resources::Load<Sprite>("emoji/1f34e");
+    ASSERT_NE(apple, nullptr);
+    EXPECT_EQ(apple->Size(), (Vector2{128, 128}));
+    Color mid = apple->texture->Pixels().GetPixel(apple->region.x + 64, apple->region.y + 70);
+    EXPECT_GT(mid.a, 0.9f);
+    EXPECT_GT(mid.r, mid.g + 0.3f);                            // a red apple, in colour
+    EXPECT_EQ(Resources::Load<Sprite>("emoji/1f34e"), apple);  // rendered once
+
+    Image img(4, 3);
+    img.SetPixel(1, 1, {0, 1, 0, 1});
+    ASSERT_TRUE(SdlImageCodec::SavePng(img, dir / "image_list" / "3.png"));
+    auto picture = Resources::Load<Sprite>("image_list/3");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->texture, apple->texture);  // same page
+    EXPECT_EQ(picture->texture->Pixels().GetPixel(picture->region.x + 1, picture->region.y + 1),
+              (Color{0, 1, 0, 1}));
+
+    std::filesystem::create_directories(dir / "bad");
+    std::ofstream(dir / "bad" / "x.png") << "not a picture";
+    EXPECT_EQ(Resources::Load<Sprite>("bad/x"), nullptr);
+    EXPECT_EQ(Resources::Load<Sprite>("emoji/zz"), nullptr);
+    EXPECT_EQ(Resources::Load<Sprite>("image_list/404"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::sdl
