@@ -20,11 +20,25 @@ void BoardFitter::LateUpdate() {
     if (a == _lastArea && b == _lastBoard) return;
     _lastArea = a;
     _lastBoard = b;
+    // A layout need not start at column and row 0: fit and centre what the tiles cover.
+    engine::Vector2 lo = b, hi{0, 0};
+    for (engine::GameObject* child : board->gameObject()->Children()) {
+        auto* rt = child->GetComponent<engine::RectTransform>();
+        if (!rt) continue;
+        engine::Vector2 size = rt->Size(), p = rt->AnchoredPosition() - size.Scaled(rt->Pivot());
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x + size.x), std::max(hi.y, p.y + size.y)};
+    }
+    if (hi.x <= lo.x || hi.y <= lo.y) {
+        lo = {0, 0};
+        hi = b;
+    }
+    float s = FitScale(a, hi - lo, _maxScale);
     board->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     board->SetPivot({0.5f, 0.5f});
-    board->SetAnchoredPosition({0, 0});
-    float s = FitScale(a, b, _maxScale);
     board->SetLocalScale({s, s});
+    engine::Vector2 offset = (lo + hi) * 0.5f - b * 0.5f;
+    board->SetAnchoredPosition(-offset * s);
 }
 
 }  // namespace app
