@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/backends/sdl/image/SdlEmojiRasterizer.h"
 #include "engine/backends/sdl/image/SdlImageCodec.h"
 #include "engine/backends/sdl/render/SdlRenderDevice.h"
 #include "engine/backends/sdl/text/SdlTextService.h"
 #include "engine/render/GeometryRenderer.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/text/LanguageProfile.h"
 
 using namespace engine;
@@ -36,7 +39,8 @@ bool TextScreen(const std::filesystem::path& out) {
     const int w = 540, h = 960;
     auto device = sdl::SdlRenderDevice::Offscreen(w, h);
     if (!device) return false;
-    GeometryRenderer r(*device);
+    ShapeCache shapes;
+    GeometryRenderer r(*device, &shapes);
     sdl::SdlTextService text;
     r.BeginFrame(Color::FromRgba(0xF4EFE6FF));
     float top = h - 16.0f;
@@ -74,7 +78,8 @@ bool ShapeScreen(const std::filesystem::path& out) {
     const int w = 540, h = 960;
     auto device = sdl::SdlRenderDevice::Offscreen(w, h);
     if (!device) return false;
-    GeometryRenderer r(*device);
+    ShapeCache shapes;
+    GeometryRenderer r(*device, &shapes);
     r.BeginFrame(Color::FromRgba(0x30445CFF));
     // Rounded tiles with shadows, rotated and scaled.
     for (int i = 0; i < 4; ++i) {
@@ -121,11 +126,63 @@ bool ShapeScreen(const std::filesystem::path& out) {
     return sdl::SdlImageCodec::SavePng(px, out);
 }
 
+// A board of tiles with emoji pictures, in three layers, the upper ones shading the lower.
+bool TileScreen(const std::filesystem::path& out) {
+    const int w = 540, h = 960;
+    auto device = sdl::SdlRenderDevice::Offscreen(w, h);
+    if (!device) return false;
+    SpriteAtlas atlas;
+    ShapeCache shapes(atlas);
+    GeometryRenderer r(*device, &shapes);
+    sdl::SdlEmojiRasterizer emoji;
+    std::vector<std::shared_ptr<Sprite>> pictures;
+    for (const char* e : {"🍎", "🍋", "🍇", "🍒", "🥝", "🍑", "🌸", "🍀", "⭐", "🐟", "🍄", "🎈"})
+        if (auto img = emoji.Render(e, 128)) pictures.push_back(atlas.Add(*img, e));
+    if (pictures.empty()) return false;
+    r.BeginFrame(Color::FromRgba(0x5B8C5AFF));
+    const float tile = 64;
+    int n = 0;
+    for (int layer = 0; layer < 3; ++layer) {
+        float shift = layer * tile * 0.5f;
+        for (int row = 0; row < 6 - layer; ++row) {
+            for (int col = 0; col < 7 - layer; ++col, ++n) {
+                Rect rect{30 + shift + col * tile, 260 + shift + row * tile * 1.1f, tile - 4,
+                          tile * 1.1f - 4};
+                bool free = layer == 2;
+                r.FillRoundedRect(
+                    rect, {},
+                    {.fill = Color::FromRgba(0xFFF8E7FF),
+                     .radius = 9,
+                     .borderWidth = 2,
+                     .borderColor = Color::FromRgba(0xC9A66BFF),
+                     .shadow = {.color = {0, 0, 0, 0.4f}, .offset = {0, -4}, .blur = 6}});
+                r.DrawSprite({.sprite = pictures[n % pictures.size()].get(),
+                              .rect = {rect.x + 7, rect.y + 9, rect.width - 14, rect.width - 14},
+                              .color = free ? Color::White() : Color{0.6f, 0.6f, 0.6f, 1},
+                              .preserveAspect = true});
+            }
+        }
+    }
+    // The tray: seven slots.
+    r.FillRoundedRect({20, 60, 500, 90}, {}, {.fill = Color::FromRgba(0x3B2A1AFF), .radius = 16});
+    for (int i = 0; i < 3; ++i) {
+        Rect slot{32 + i * 69.0f, 72, 64, 66};
+        r.FillRoundedRect(slot, {}, {.fill = Color::FromRgba(0xFFF8E7FF), .radius = 9});
+        r.DrawSprite({.sprite = pictures[0].get(),
+                      .rect = {slot.x + 7, slot.y + 8, 50, 50},
+                      .preserveAspect = true});
+    }
+    Image px = r.ReadPixels();
+    r.EndFrame();
+    return sdl::SdlImageCodec::SavePng(px, out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::filesystem::path dir = argc > 1 ? argv[1] : ".";
-    bool ok = TextScreen(dir / "text_sample.png") && ShapeScreen(dir / "shape_sample.png");
+    bool ok = TextScreen(dir / "text_sample.png") && ShapeScreen(dir / "shape_sample.png") &&
+              TileScreen(dir / "tile_sample.png");
     std::printf("%s\n", ok ? "render_samples: written" : "render_samples: failed");
     return ok ? 0 : 1;
 }

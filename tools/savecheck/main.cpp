@@ -1,6 +1,7 @@
 // tripletile_savecheck: reports whether the player record and the level progress of a data
 // folder read back, from the file itself or from its backup, without moving anything.
-// Used by scripts/crash-test.sh. Exit status 0 when every present file reads, 1 otherwise.
+// Used by scripts/crash-test.sh. Exit status 0 when every present file reads from itself or
+// from its backup (as the game would load it), 1 otherwise.
 // Usage: tripletile_savecheck <storage folder>   (the folder that holds "ResourcesSave.dat")
 #include <cstdio>
 #include <filesystem>
@@ -20,18 +21,22 @@ using namespace corvane;
 template <typename Parse>
 std::string Check(const fs::path& path, Parse parse, bool& ok) {
     std::string states;
+    bool present = false;
+    bool readable = false;
     for (const fs::path& p : {path, SaveGuard::BackupPath(path)}) {
         auto content = engine::FileIO::Read(p);
         if (!states.empty()) states += '/';
+        present = present || content.has_value();
         if (!content) {
             states += "missing";
         } else if (parse(*content)) {
             states += "ok";
+            readable = true;
         } else {
             states += "unreadable";
-            ok = false;
         }
     }
+    if (present && !readable) ok = false;
     return states;
 }
 

@@ -44,6 +44,12 @@ void LaunchOptions::Register(OptionParser& parser) {
                         autoplay = int(*n);
                         return "";
                     });
+    parser.AddValue("--demo", "NAME", "open a developer demo instead of the game (widgets)",
+                    [this](const std::string& v) -> std::string {
+                        if (v != "widgets") return "the only demo is widgets";
+                        demo = v;
+                        return "";
+                    });
     parser.AddFlag("--stress-saves", "developer: save the record files on every frame",
                    [this] { stressSaves = true; });
     parser.AddValue("--assets", "DIR", "read the game's assets from DIR",

@@ -22,6 +22,7 @@ struct LaunchOptions {
     int autoplay = 0;          // levels for the bot to play; 0: a person plays
     std::string assetsDir;     // empty: found next to the executable or in the source tree
     bool stressSaves = false;  // developer: save the record files on every frame
+    std::string demo;  // a developer demo scene to open instead of the game ("widgets")
     // Device emulation.
     int windowWidth = 540;
     int windowHeight = 960;

@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "app/autoplay/AutoPlayer.h"
+#include "app/demo/WidgetsDemo.h"
+#include "app/launch/SaveCodecs.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
 #include "engine/app/Application.h"
@@ -90,9 +92,13 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
 
+    InstallSaveCodecs();
     StartScene::SetStressSaves(options.stressSaves);
     RegisterScenes();
-    engine::SceneManager::LoadScene(engine::SceneManager::GetSceneNameByBuildIndex(0));
+    RegisterDemoScenes();
+    engine::SceneManager::LoadScene(options.demo.empty()
+                                        ? engine::SceneManager::GetSceneNameByBuildIndex(0)
+                                        : std::string(DemoNames::Widgets));
     engine::Ref<AutoPlayer> bot;
     if (options.autoplay > 0) {
         auto* object = engine::GameObject::Create("AutoPlayer");

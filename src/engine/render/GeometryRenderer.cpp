@@ -268,6 +268,27 @@ void GeometryRenderer::FillRoundedRect(const Rect& rect, const Affine2& local,
             {std::max(all.XMax(), grown.XMax()), std::max(all.YMax(), grown.YMax())});
     }
     if (rect.Empty() || Culled(all, transform)) return;
+    if (_shapes) {
+        float s = std::max(ScreenScale(transform), 1e-3f);
+        int r = int(std::lround(
+            std::clamp(style.radius, 0.0f, std::min(rect.width, rect.height) * 0.5f) * s));
+        if (sh.color.a > 0.0f)
+            DrawMask(shadowRect, local, s, r, std::max(1, int(std::lround(extent * s))), 0,
+                     sh.color);
+        float border =
+            std::clamp(style.borderWidth, 0.0f, std::min(rect.width, rect.height) * 0.5f);
+        int w = int(std::lround(border * s));
+        if (w > 0 && style.borderColor.a > 0.0f) {
+            // The fill reaches half a pixel under the ring, so their soft edges leave no seam.
+            if (style.fill.a > 0.0f)
+                DrawMask(Grow(rect, -(w - 0.5f) / s), local, s, std::max(0, r - w), 1, 0,
+                         style.fill);
+            DrawMask(rect, local, s, r, 1, w, style.borderColor);
+            return;
+        }
+        if (style.fill.a > 0.0f) DrawMask(rect, local, s, r, 1, 0, style.fill);
+        return;
+    }
     Use(nullptr);
 
     float pixel = 1.0f / std::max(ScreenScale(transform), 1e-3f);  // one screen pixel, local
@@ -290,7 +311,22 @@ void GeometryRenderer::FillRoundedRect(const Rect& rect, const Affine2& local,
     if (style.fill.a > 0.0f) AddRoundedShape(transform, rect, radius, Faded(style.fill), pixel);
 }
 
-void GeometryRenderer::DrawSprite(const SpriteDraw& d) {
+void GeometryRenderer::DrawMask(const Rect& rect, const Affine2& local, float scale, int radius,
+                                int blur, int ring, const Color& color) {
+    const ShapeMask& mask = _shapes->Get(radius, blur, ring);
+    SpriteDraw d{.sprite = mask.sprite.get(),
+                 .rect = Grow(rect, mask.pad / scale),
+                 .transform = local,
+                 .color = color,
+                 .mode = SpriteDrawMode::Sliced,
+                 .borderScale = 1.0f / scale};
+    DrawSprite(d);
+}
+
+void GeometryRenderer::DrawSprite(const SpriteDraw& draw) {
+    // Solid fills sample the atlas's white texels, so they batch with the pictures.
+    SpriteDraw d = draw;
+    if (!d.sprite && _shapes) d.sprite = &_shapes->White();
     Affine2 t = ToDevice(d.transform);
     if (d.rect.Empty() || d.color.a <= 0.0f || Culled(d.rect, t)) return;
     std::shared_ptr<Texture> texture = d.sprite ? d.sprite->texture : nullptr;

@@ -10,12 +10,17 @@
 
 #include "engine/render/IRenderDevice.h"
 #include "engine/render/IRenderer.h"
+#include "engine/render/ShapeCache.h"
 
 namespace engine {
 
 class GeometryRenderer : public IRenderer {
 public:
-    explicit GeometryRenderer(IRenderDevice& device) : _device(device) {}
+    // With `shapes`, rounded rectangles, borders, shadows and solid fills draw as nine-slice
+    // masks from the sprite atlas (fast everywhere, one batch with the pictures); without,
+    // as triangle geometry with feathered edges.
+    explicit GeometryRenderer(IRenderDevice& device, ShapeCache* shapes = nullptr)
+        : _device(device), _shapes(shapes) {}
 
     Vector2 OutputSize() const override { return _device.OutputSize(); }
     void BeginFrame(const Color& clear) override;
@@ -59,7 +64,11 @@ private:
     void AddSliced(const SpriteDraw& d, const Affine2& t, const Rect& uvRegion);
     void AddFilled(const SpriteDraw& d, const Affine2& t, const Rect& rect, const Rect& uvRegion);
 
+    void DrawMask(const Rect& rect, const Affine2& local, float scale, int radius, int blur,
+                  int ring, const Color& color);
+
     IRenderDevice& _device;
+    ShapeCache* _shapes;
     float _height = 0.0f;      // output height, for the flip to device rows
     std::vector<Rect> _clips;  // device pixels
     std::vector<float> _alphas;

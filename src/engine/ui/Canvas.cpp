@@ -16,7 +16,6 @@ std::vector<Canvas*>& Registry() {
     return canvases;
 }
 unsigned g_serial = 0;
-Insets g_safeInsets;
 Vector2 g_lastScreen;
 
 // The screen of the last fit, or the platform's when nothing was fitted yet.
@@ -28,7 +27,7 @@ Vector2 KnownScreen() {
 
 void Canvas::Awake() {
     _serial = ++g_serial;
-    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+    RectTransform::Ensure(gameObject());
 }
 
 void Canvas::OnEnable() {
@@ -55,7 +54,7 @@ void Canvas::SetSortOrder(int order) {
 }
 
 RectTransform* Canvas::Rect() const {
-    return GetComponent<RectTransform>();
+    return RectTransform::Ensure(gameObject());
 }
 
 bool Canvas::IsRoot() const {
@@ -79,17 +78,13 @@ void Canvas::FitToScreen(Vector2 screen) {
 engine::Rect Canvas::SafeArea() const {
     RectTransform* rt = Rect();
     Vector2 size = rt ? rt->Size() : Vector2::Zero();
-    Insets in = g_safeInsets * (1.0f / _scaleFactor);
-    return engine::Rect(0, 0, size.x, size.y).Inset(in.left, in.bottom, in.right, in.top);
-}
-
-void Canvas::SetScreenSafeInsets(Insets pixels) {
-    g_safeInsets = pixels;
-    Repaint::Request();
-}
-
-Insets Canvas::ScreenSafeInsets() {
-    return g_safeInsets;
+    float k = 1.0f / _scaleFactor;
+    engine::Rect safe = engine::Rect(0, 0, size.x, size.y)
+                            .Inset(Screen::SafeLeft() * k, Screen::SafeBottom() * k,
+                                   Screen::SafeRight() * k, Screen::SafeTop() * k);
+    safe.width = std::max(0.0f, safe.width);
+    safe.height = std::max(0.0f, safe.height);
+    return safe;
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {

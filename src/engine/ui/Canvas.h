@@ -3,13 +3,12 @@
 // scale factor of its CanvasScaler, 1 without one) and its scale is that factor, so everything
 // below is laid out in reference units and lands on screen pixels. Canvases draw in order of
 // their sort order, then of creation; a canvas nested in another draws as part of it.
-// Depends on: engine/ui/RectTransform, engine/ui/CanvasScaler, engine/render/Insets.
+// Depends on: engine/ui/RectTransform, engine/ui/CanvasScaler, engine/app/Screen.
 #pragma once
 
 #include <vector>
 
 #include "engine/math/Rect.h"
-#include "engine/render/Insets.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -29,13 +28,9 @@ public:
 
     // Sizes the rectangle to a screen of this many pixels.
     void FitToScreen(Vector2 screenPixels);
-    // The part of the canvas outside notches and rounded corners, in canvas units (the
-    // rectangle's own space, origin at its lower left).
+    // The part of the canvas outside notches and system bars (Screen's safe area), in canvas
+    // units (the rectangle's own space, origin at its lower left).
     engine::Rect SafeArea() const;
-
-    // The safe area of the screen as insets in pixels (from the platform or --safe-area).
-    static void SetScreenSafeInsets(Insets pixels);
-    static Insets ScreenSafeInsets();
 
     // Enabled root canvases in drawing order (bottom first).
     static std::vector<Canvas*> RootCanvasesInOrder();

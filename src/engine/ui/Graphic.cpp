@@ -10,7 +10,7 @@ void Graphic::SetDirty() {
 }
 
 void Graphic::Awake() {
-    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+    RectTransform::Ensure(gameObject());
 }
 
 void Graphic::OnEnable() {
@@ -33,7 +33,7 @@ void Graphic::SetStateTint(const Color& tint) {
 }
 
 RectTransform* Graphic::Rect() const {
-    if (!_rect) _rect = GetComponent<RectTransform>();
+    if (!_rect) _rect = RectTransform::Ensure(gameObject());
     return _rect.Get();
 }
 

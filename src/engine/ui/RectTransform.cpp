@@ -16,6 +16,12 @@ RectTransform* RectTransform::Create(std::string name, GameObject* parent) {
     return GameObject::Create(std::move(name), parent)->AddComponent<RectTransform>();
 }
 
+RectTransform* RectTransform::Ensure(GameObject* object) {
+    if (!object) return nullptr;
+    auto* rt = object->GetComponent<RectTransform>();
+    return rt ? rt : object->AddComponent<RectTransform>();
+}
+
 void RectTransform::Changed() {
     Repaint::Request();
 }

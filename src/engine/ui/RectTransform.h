@@ -22,6 +22,9 @@ public:
     // A new object with a rectangle under `parent` (or at the scene's root when null).
     static RectTransform* Create(std::string name, RectTransform* parent = nullptr);
     static RectTransform* Create(std::string name, GameObject* parent);
+    // The object's rectangle, added when it has none (widgets need one from the moment they
+    // are added, even while a scene or template is still being built).
+    static RectTransform* Ensure(GameObject* object);
 
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }

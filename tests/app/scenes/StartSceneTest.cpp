@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "framework/app/Updater.h"
 #include "framework/services/AppService.h"
 #include "framework/services/ServiceFixture.h"
 #include "framework/services/progress/LevelsProgressService.h"
@@ -54,6 +55,10 @@ TEST_F(StartSceneTest, ServicesStartInOrderAndTheMenuIsReachedThroughTheLoader) 
 
     // The services outlived the start scene and did their start work.
     EXPECT_EQ(engine::Time::TargetFrameRate(), corvane::AppService::TargetFrameRate);
+    auto* appService = engine::GameObject::FindObjectOfType<corvane::AppService>();
+    ASSERT_NE(appService, nullptr);
+    EXPECT_EQ(appService->GetComponent<corvane::Updater>(), corvane::Updater::Instance());
+    EXPECT_NE(corvane::Updater::Instance(), nullptr);
     auto* resources = corvane::ResourcesService::Instance();
     ASSERT_NE(resources, nullptr);
     EXPECT_EQ(resources->GetSessions(), 1);

@@ -96,7 +96,8 @@ TEST_F(InputRouterTest, TopMostTakerWinsThroughNestedGroupsAndMasks) {
          {150, 150},
          {"B"}},
         {"inside the mask", {}, {330, 330}, {"C"}},
-        {"cut away by the mask's inset", {}, {330, 375}, {"Under"}},
+        {"cut away by the mask's top inset", {}, {330, 350}, {"Under"}},
+        {"outside the mask altogether", {}, {330, 380}, {"Under"}},
         {"a label on a button lets the press through", {}, {55, 55}, {"Labelled"}},
     };
     MakeButton("Under", 0, 0, 400, 400);

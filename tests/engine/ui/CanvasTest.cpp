@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
+#include "engine/app/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,7 +13,7 @@ namespace {
 class CanvasTest : public EngineFixture {
 protected:
     void TearDown() override {
-        Canvas::SetScreenSafeInsets({});
+        Screen::SetSafeAreaInsets(0, 0, 0, 0);
         EngineFixture::TearDown();
     }
 };
@@ -55,10 +56,14 @@ TEST_F(CanvasTest, SafeAreaIsTheScreenInsetsInCanvasUnits) {
     auto* canvas = o->AddComponent<Canvas>();
     o->AddComponent<CanvasScaler>()->SetMatchWidthOrHeight(0.0f);
     canvas->FitToScreen({540, 1200});  // half the reference width: 2 units per pixel
-    Canvas::SetScreenSafeInsets({0, 40, 0, 20});
+    Screen::Set(540, 1200);
+    Screen::SetSafeAreaInsets(0, 40, 0, 20);  // a notch at the top, a bar at the bottom
     Rect safe = canvas->SafeArea();
     EXPECT_FLOAT_EQ(safe.y, 40.0f);
     EXPECT_FLOAT_EQ(safe.YMax(), 2400.0f - 80.0f);
+    Screen::SetSafeAreaInsets(0, 700, 0,
+                              700);  // nonsense insets: an empty area, not a negative one
+    EXPECT_GE(canvas->SafeArea().height, 0.0f);
     EXPECT_FLOAT_EQ(safe.width, 1080.0f);
 }
 

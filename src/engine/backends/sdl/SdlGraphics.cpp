@@ -16,7 +16,7 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string languageId)
         Log::Error("Render: no renderer to draw with; nothing will be drawn");
         return;
     }
-    _renderer = std::make_unique<GeometryRenderer>(*_device);
+    _renderer = std::make_unique<GeometryRenderer>(*_device, &_shapes);
     IRenderer::SetCurrent(_renderer.get());
     FrameLoop& loop = FrameLoop::Main();
     _begin = loop.OnRender.Subscribe([this] { _renderer->BeginFrameOverContents(); });

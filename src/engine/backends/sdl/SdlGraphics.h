@@ -29,6 +29,7 @@ public:
     SdlTextService& Text() { return _text; }
 
 private:
+    ShapeCache _shapes;
     std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<GeometryRenderer> _renderer;
     SdlTextService _text;

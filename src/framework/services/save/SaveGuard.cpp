@@ -1,8 +1,5 @@
 #include "framework/services/save/SaveGuard.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 
 #include "engine/io/FileIO.h"
@@ -21,20 +18,6 @@ void KeepAsideLogged(const fs::path& path, const char* what) {
     } else {
         engine::Log::Warning(std::string(what) + " '" + path.string() + "' is unreadable");
     }
-}
-
-// The current file becomes the backup without copying it: a hard link renamed over the old
-// backup. Where links are not supported the bytes are written instead.
-void MakeBackup(const fs::path& path, std::string_view current) {
-    fs::path backup = SaveGuard::BackupPath(path);
-    fs::path temp = backup;
-    temp += ".tmp";
-    ::unlink(temp.c_str());
-    if (::link(path.c_str(), temp.c_str()) == 0) {
-        if (std::rename(temp.c_str(), backup.c_str()) == 0) return;
-        ::unlink(temp.c_str());
-    }
-    engine::FileIO::WriteAtomic(backup, current);
 }
 
 }  // namespace
@@ -64,7 +47,9 @@ SaveGuard::Source SaveGuard::Read(const fs::path& path, const Parser& parse) {
 bool SaveGuard::Write(const fs::path& path, std::string_view content, const Parser& isReadable) {
     if (auto current = engine::FileIO::Read(path)) {
         if (isReadable(*current)) {
-            MakeBackup(path, *current);
+            // A copy of its own, not a link: damage done to the file in place must not reach
+            // its backup too.
+            engine::FileIO::WriteAtomic(BackupPath(path), *current);
         } else {
             KeepAsideLogged(path, "Save file");
         }

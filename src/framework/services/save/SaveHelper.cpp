@@ -10,6 +10,46 @@
 namespace corvane {
 namespace fs = std::filesystem;
 
+namespace {
+
+PictureCodec& Codec() {
+    static PictureCodec codec;
+    return codec;
+}
+
+}  // namespace
+
+void SaveHelper::SetPictureCodec(PictureCodec codec) {
+    Codec() = std::move(codec);
+}
+
+void SaveHelper::Save(const engine::Image& texture, std::string_view filename, bool isPng,
+                      bool needCorrectPath) {
+    const auto& encode = isPng ? Codec().encodePng : Codec().encodeJpeg;
+    std::string path = needCorrectPath ? GetPath(filename) : std::string(filename);
+    if (!encode) {
+        engine::Log::Error(std::string("SaveHelper: no ") + (isPng ? "PNG" : "JPEG") +
+                           " encoder for " + path);
+        return;
+    }
+    std::string bytes = encode(texture);
+    if (bytes.empty()) {
+        engine::Log::Error("SaveHelper: cannot encode " + path);
+        return;
+    }
+    engine::FileIO::WriteAtomic(path, bytes);
+}
+
+void SaveHelper::SaveTexture(std::string_view filename, const engine::Image& texture) {
+    Save(texture, filename, true, true);
+}
+
+std::optional<engine::Image> SaveHelper::LoadTexture(std::string_view filename) {
+    auto bytes = engine::FileIO::Read(GetPath(filename));
+    if (!bytes || !Codec().decode) return std::nullopt;
+    return Codec().decode(*bytes);
+}
+
 std::string SaveHelper::GetPath(std::string_view filename) {
     // fs::path's join: an absolute file name replaces the leading parts.
     return (engine::Application::PersistentDataPath() / engine::Application::Identifier() /
@@ -61,8 +101,9 @@ std::string SaveHelper::RemoveSpaces(std::string_view txt) {
 
 void SaveHelper::SaveText(std::string_view txt, std::string_view filename, bool needAddedPath,
                           bool removeSpaces) {
+    // WriteAtomic creates the missing folders itself, also for a relative path, which
+    // CreateDirectoryRecursive would take as absolute.
     std::string path = needAddedPath ? GetPath(filename) : std::string(filename);
-    CreateDirectoryRecursive(path, true);
     engine::FileIO::WriteAtomic(path, removeSpaces ? RemoveSpaces(txt) : std::string(txt));
 }
 
@@ -84,7 +125,6 @@ std::optional<std::string> SaveHelper::LoadResourceText(std::string_view filenam
 
 void SaveHelper::WriteRecord(const std::string& path, std::string_view content,
                              const SaveGuard::Parser& isReadable) {
-    CreateDirectoryRecursive(path, true);
     SaveGuard::Write(path, content, isReadable);
 }
 

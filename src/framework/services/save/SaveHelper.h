@@ -9,15 +9,24 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Image.h"
 #include "framework/services/save/SaveGuard.h"
 
 namespace corvane {
+
+// Picture encoders and decoder; the platform layer installs them (SDL2_image on the desktop).
+struct PictureCodec {
+    std::function<std::string(const engine::Image&)> encodePng;
+    std::function<std::string(const engine::Image&)> encodeJpeg;  // the codec's default quality
+    std::function<std::optional<engine::Image>(std::string_view bytes)> decode;
+};
 
 class SaveHelper {
 public:
@@ -91,6 +100,14 @@ public:
         });
         return result;
     }
+
+    static void SetPictureCodec(PictureCodec codec);
+    // PNG or JPEG; the folders are created; failures (or a missing encoder) are logged only.
+    static void Save(const engine::Image& texture, std::string_view filename, bool isPng,
+                     bool needCorrectPath);
+    static void SaveTexture(std::string_view filename, const engine::Image& texture);
+    // The decoded picture at its stored size; nullopt when missing or not a picture.
+    static std::optional<engine::Image> LoadTexture(std::string_view filename);
 
     static void RemoveDirectory(std::string_view folder);
     // The one operation whose failure reaches the caller (std::filesystem::filesystem_error).

@@ -109,5 +109,41 @@ TEST_F(SaveHelperTest, CreateDirectoryRecursiveLeavesTheFileNameOut) {
     EXPECT_TRUE(fs::is_directory(path));
 }
 
+TEST_F(SaveHelperTest, PicturesGoThroughTheInstalledCodec) {
+    engine::LogCapture log;
+    engine::Image picture(2, 1);
+    picture.SetPixel(1, 0, engine::Color(1, 0, 0, 1));
+    SaveHelper::SetPictureCodec({});
+    SaveHelper::SaveTexture("p/pic.png", picture);
+    EXPECT_FALSE(SaveHelper::IsExists("p/pic.png"));
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "no PNG encoder"), 1);
+
+    // A stand-in codec: the size and the raw pixels, tagged by format.
+    auto encode = [](const char* tag) {
+        return [tag](const engine::Image& image) {
+            return std::string(tag) + static_cast<char>(image.Width()) +
+                   static_cast<char>(image.Height()) +
+                   std::string(reinterpret_cast<const char*>(image.Data()),
+                               image.Pitch() * image.Height());
+        };
+    };
+    SaveHelper::SetPictureCodec(
+        {encode("P"), encode("J"), [](std::string_view bytes) -> std::optional<engine::Image> {
+             if (bytes.size() < 3) return std::nullopt;
+             engine::Image image(bytes[1], bytes[2]);
+             std::copy(bytes.begin() + 3, bytes.end(), image.Data());
+             return image;
+         }});
+    SaveHelper::SaveTexture("p/pic.png", picture);
+    SaveHelper::Save(picture, (Root() / "q.jpg").string(), false, false);
+    EXPECT_EQ(Read("q.jpg")[0], 'J');
+    auto loaded = SaveHelper::LoadTexture("p/pic.png");
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->Width(), 2);
+    EXPECT_EQ(loaded->GetPixel(1, 0).r, 1.0f);
+    EXPECT_FALSE(SaveHelper::LoadTexture("p/none.png").has_value());
+    SaveHelper::SetPictureCodec({});
+}
+
 }  // namespace
 }  // namespace corvane

@@ -2,17 +2,19 @@
 
 #include "engine/backends/sdl/render/SdlRenderDevice.h"
 #include "engine/render/GeometryRenderer.h"
+#include "engine/render/ShapeCache.h"
 
 namespace engine::sdl {
 namespace {
 
-// Pixel checks on the offscreen software surface: what headless screenshots show.
-class SdlRenderDeviceTest : public ::testing::Test {
+// Pixel checks on the offscreen software surface: what headless screenshots show. Each runs
+// with shapes as atlas masks (true) and as triangle geometry (false).
+class SdlRenderDeviceTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         device = SdlRenderDevice::Offscreen(64, 64);
         ASSERT_NE(device, nullptr);
-        renderer = std::make_unique<GeometryRenderer>(*device);
+        renderer = std::make_unique<GeometryRenderer>(*device, GetParam() ? &shapes : nullptr);
         renderer->BeginFrame(Color::Black());
     }
     Image Finish() {
@@ -26,13 +28,15 @@ protected:
         EXPECT_NEAR(got.g, want.g, 0.02) << x << "," << y;
         EXPECT_NEAR(got.b, want.b, 0.02) << x << "," << y;
     }
+    SpriteAtlas atlas{256};
+    ShapeCache shapes{atlas};
     std::unique_ptr<SdlRenderDevice> device;
     std::unique_ptr<GeometryRenderer> renderer;
 };
 
 const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
 
-TEST_F(SdlRenderDeviceTest, FilledRectAndRoundedCornerLandWhereAsked) {
+TEST_P(SdlRenderDeviceTest, FilledRectAndRoundedCornerLandWhereAsked) {
     renderer->DrawSprite({.rect = {0, 40, 24, 24}, .color = kRed});  // y up: the top-left
     renderer->FillRoundedRect({30, 0, 34, 34}, {}, {.fill = kGreen, .radius = 12});
     Image px = Finish();
@@ -42,7 +46,7 @@ TEST_F(SdlRenderDeviceTest, FilledRectAndRoundedCornerLandWhereAsked) {
     ExpectColor(px, 31, 63, Color::Black());  // cut-off corner
 }
 
-TEST_F(SdlRenderDeviceTest, ClipAndGroupAlphaApply) {
+TEST_P(SdlRenderDeviceTest, ClipAndGroupAlphaApply) {
     renderer->PushClip({0, 0, 32, 64});
     renderer->PushAlpha(0.5f);
     renderer->DrawSprite({.rect = {0, 0, 64, 64}, .color = Color::White()});
@@ -53,7 +57,7 @@ TEST_F(SdlRenderDeviceTest, ClipAndGroupAlphaApply) {
     ExpectColor(px, 48, 32, Color::Black());
 }
 
-TEST_F(SdlRenderDeviceTest, SpriteTopRowShowsAtTheTopAndTintMultiplies) {
+TEST_P(SdlRenderDeviceTest, SpriteTopRowShowsAtTheTopAndTintMultiplies) {
     Image pixels(2, 2);
     pixels.SetPixel(0, 0, kRed);
     pixels.SetPixel(1, 0, kRed);
@@ -67,12 +71,28 @@ TEST_F(SdlRenderDeviceTest, SpriteTopRowShowsAtTheTopAndTintMultiplies) {
     ExpectColor(px, 48, 16, kRed);
     ExpectColor(px, 48, 48, kBlue);
     ExpectColor(px, 16, 16, Color::Black());
-    EXPECT_EQ(device->UploadedTextureCount(), 1u);
+    std::size_t uploads = device->UploadedTextureCount();
     sprite.reset();
     renderer->BeginFrame(Color::Black());
     renderer->EndFrame();
-    EXPECT_EQ(device->UploadedTextureCount(), 0u);  // freed with its texture
+    EXPECT_EQ(device->UploadedTextureCount(), uploads - 1);  // freed with its texture
 }
+
+TEST_P(SdlRenderDeviceTest, BorderAndShadowSurroundTheFill) {
+    renderer->FillRoundedRect({16, 16, 32, 32}, {},
+                              {.fill = kGreen,
+                               .radius = 6,
+                               .borderWidth = 4,
+                               .borderColor = kRed,
+                               .shadow = {.color = kBlue, .offset = {0, -8}, .blur = 2}});
+    Image px = Finish();
+    ExpectColor(px, 32, 32, kGreen);
+    ExpectColor(px, 18, 32, kRed);           // the border, inside the left edge
+    ExpectColor(px, 32, 54, kBlue);          // the shadow, below (device rows down)
+    ExpectColor(px, 32, 8, Color::Black());  // nothing above
+}
+
+INSTANTIATE_TEST_SUITE_P(MasksAndGeometry, SdlRenderDeviceTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace engine::sdl
