@@ -163,7 +163,9 @@ void AutoPlayer::StepGame() {
         }
     }
     tripletile::CellGameModel* pick =
-        TilePicker::Pick(game->Cells(), game->CollectedCells, game->Config().MaxCountSelectedCells);
+        _poor ? TilePicker::PickPoor(game->Cells(), game->CollectedCells)
+              : TilePicker::Pick(game->Cells(), game->CollectedCells,
+                                 game->Config().MaxCountSelectedCells);
     tripletile::TripleTileBoardCell* cell =
         pick && view->Board() ? view->Board()->GetCell(pick) : nullptr;
     if (!cell) return;

@@ -23,7 +23,11 @@ public:
     // Frames without progress after which the run counts as stuck.
     static constexpr int StuckFrames = 60 * 60 * 5;
 
-    void Configure(int levels) { _levels = levels; }
+    // `poor`: taps as a careless player does, to walk the losing road.
+    void Configure(int levels, bool poor = false) {
+        _levels = levels;
+        _poor = poor;
+    }
     int ExitCode() const { return _exitCode; }
 
     void Awake() override;
@@ -56,6 +60,7 @@ private:
     int _logSink = 0;
     int _exitCode = 0;
     bool _sawTriple = false;
+    bool _poor = false;
     Phase _phase = Phase::Menu;
 };
 

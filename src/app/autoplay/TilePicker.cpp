@@ -49,4 +49,19 @@ CellGameModel* TilePicker::Pick(const std::vector<tripletile::CellPtr>& board,
     return best(chosen);
 }
 
+CellGameModel* TilePicker::PickPoor(const std::vector<tripletile::CellPtr>& board,
+                                    const std::vector<tripletile::CellPtr>& tray) {
+    std::map<int, int> inTray;
+    for (const auto& cell : tray) {
+        if (cell) ++inTray[cell->Type];
+    }
+    CellGameModel* any = nullptr;
+    for (const auto& cell : board) {
+        if (!cell || !cell->IsAvailable()) continue;
+        if (inTray[cell->Type] == 0) return cell.get();
+        if (!any) any = cell.get();
+    }
+    return any;
+}
+
 }  // namespace app

@@ -14,6 +14,9 @@ namespace app {
 
 class TilePicker {
 public:
+    // A careless player's tap, for the losing road: a free tile of a kind the tray lacks.
+    static tripletile::CellGameModel* PickPoor(const std::vector<tripletile::CellPtr>& board,
+                                               const std::vector<tripletile::CellPtr>& tray);
     // Null when no tile is free.
     static tripletile::CellGameModel* Pick(const std::vector<tripletile::CellPtr>& board,
                                            const std::vector<tripletile::CellPtr>& tray,

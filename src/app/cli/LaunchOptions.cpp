@@ -44,6 +44,12 @@ void LaunchOptions::Register(OptionParser& parser) {
                         autoplay = int(*n);
                         return "";
                     });
+    parser.AddValue("--bot", "KIND", "developer: how the autoplay bot taps (good, poor)",
+                    [this](const std::string& v) -> std::string {
+                        if (v != "good" && v != "poor") return "expected good or poor";
+                        poorBot = v == "poor";
+                        return "";
+                    });
     parser.AddValue("--demo", "NAME", "open a developer demo instead of the game (widgets)",
                     [this](const std::string& v) -> std::string {
                         if (v != "widgets") return "the only demo is widgets";

@@ -104,7 +104,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         auto* object = engine::GameObject::Create("AutoPlayer");
         engine::GameObject::DontDestroyOnLoad(object);
         bot = object->AddComponent<AutoPlayer>();
-        bot->Configure(options.autoplay);
+        bot->Configure(options.autoplay, options.poorBot);
     }
     int code = loop.Run(*platform, options.frames);
     if (bot && code == 0) code = bot->ExitCode();

@@ -74,7 +74,7 @@ void MenuScene::Build(engine::Scene&) {
     auto* root = canvas->Rect();
     auto* bg = ui::Stretch("Background", root);
     ui::Paint(bg, th::Background);
-    auto* band = ui::Rect("Band", root, ui::BottomStretch, {0, 0}, {0, 700});
+    auto* band = ui::Rect("Band", root, ui::BottomStretch, {0, 0}, {0, 440});
     ui::Paint(band, th::BackgroundDeep);
 
     // Coins, top right.
