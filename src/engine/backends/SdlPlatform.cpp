@@ -191,7 +191,7 @@ double SdlWindowPlatform::Now() {
 }
 
 void SdlWindowPlatform::Sleep(double seconds) {
-    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0 + 0.5));
 }
 
 void SdlWindowPlatform::WaitForEvent(double timeoutSeconds) {

@@ -1,6 +1,7 @@
 #include "engine/loop/FrameLoop.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
@@ -104,6 +105,7 @@ int FrameLoop::Run(Platform& platform, std::int64_t maxFrames) {
     _shutDown = false;
     std::vector<PlatformEvent> events;
     double last = platform.Now();
+    double deadline = 0.0;
     std::int64_t frames = 0;
     bool captured = false;
     while (!Application::IsQuitRequested()) {
@@ -127,9 +129,13 @@ int FrameLoop::Run(Platform& platform, std::int64_t maxFrames) {
         captured = !_screenshotPath.empty() && (lastFrame || Application::IsQuitRequested());
         if (lastFrame) break;
         if (!platform.FixedFrameDelta()) {
+            // Pace against a running deadline, so sleep granularity averages out.
             int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60;
-            double wait = 1.0 / rate - (platform.Now() - now);
-            if (wait > 0) platform.Sleep(wait);
+            double period = 1.0 / rate;
+            double after = platform.Now();
+            deadline =
+                (deadline == 0.0 || after - deadline > period) ? now + period : deadline + period;
+            if (deadline > after) platform.Sleep(deadline - after);
         }
     }
     Shutdown();
@@ -152,7 +158,10 @@ void FrameLoop::Shutdown() {
     _shutDown = true;
     World::NotifyQuit();
     PlayerPrefs::Save();
-    Log::Info("Application quit after " + std::to_string(Time::FrameCount()) + " frames");
+    char realSeconds[32];
+    std::snprintf(realSeconds, sizeof realSeconds, "%.2f", Time::RealtimeSinceStartup());
+    Log::Info("Application quit after " + std::to_string(Time::FrameCount()) + " frames, " +
+              realSeconds + " s");
 }
 
 }  // namespace engine

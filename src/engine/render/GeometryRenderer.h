@@ -24,7 +24,8 @@ public:
 
     Vector2 OutputSize() const override { return _device.OutputSize(); }
     void BeginFrame(const Color& clear) override;
-    // Starts a frame over what the target already shows (its owner cleared it).
+    // Starts a frame over what the target already shows (its owner cleared it). Drawing
+    // without either begin does this by itself, so the order of render hooks does not matter.
     void BeginFrameOverContents();
     void EndFrame() override;
 
@@ -47,6 +48,9 @@ public:
     int BatchCount() const { return _batches; }
 
 private:
+    void EnsureFrame() {
+        if (!_inFrame) BeginFrameOverContents();
+    }
     void Use(const std::shared_ptr<Texture>& texture);
     Affine2 ToDevice(const Affine2& transform) const;
     void Flush();
@@ -77,6 +81,7 @@ private:
     std::shared_ptr<Texture> _texture;
     std::vector<Vector2> _scratchA, _scratchB;
     int _batches = 0;
+    bool _inFrame = false;
 };
 
 }  // namespace engine

@@ -59,6 +59,7 @@ TEST_F(StartSceneTest, ServicesStartInOrderAndTheMenuIsReachedThroughTheLoader) 
     ASSERT_NE(appService, nullptr);
     EXPECT_EQ(appService->GetComponent<corvane::Updater>(), corvane::Updater::Instance());
     EXPECT_NE(corvane::Updater::Instance(), nullptr);
+    EXPECT_NE(appService->GetGameConfig(), nullptr);
     auto* resources = corvane::ResourcesService::Instance();
     ASSERT_NE(resources, nullptr);
     EXPECT_EQ(resources->GetSessions(), 1);

@@ -19,13 +19,13 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string languageId)
     _renderer = std::make_unique<GeometryRenderer>(*_device, &_shapes);
     IRenderer::SetCurrent(_renderer.get());
     FrameLoop& loop = FrameLoop::Main();
-    _begin = loop.OnRender.Subscribe([this] { _renderer->BeginFrameOverContents(); });
+
     _end = loop.OnRenderEnd.Subscribe([this] { _renderer->EndFrame(); });
 }
 
 SdlGraphics::~SdlGraphics() {
     FrameLoop& loop = FrameLoop::Main();
-    if (_begin) loop.OnRender.Unsubscribe(_begin);
+
     if (_end) loop.OnRenderEnd.Unsubscribe(_end);
     if (IRenderer::Current() == _renderer.get()) IRenderer::SetCurrent(nullptr);
     if (ITextService::Current() == &_text) ITextService::SetCurrent(nullptr);

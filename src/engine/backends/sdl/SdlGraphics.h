@@ -1,6 +1,6 @@
 // The drawing services of a run, over the platform's SDL renderer: the renderer widgets draw
 // with and the text service, installed as the current ones for as long as this lives. Frames
-// begin and end with the frame loop's render hook.
+// end with the frame loop's OnRenderEnd.
 // Depends on: engine/backends/sdl (render, text), engine/render, engine/loop, SDL2.
 #pragma once
 
@@ -18,7 +18,8 @@ namespace engine::sdl {
 
 class SdlGraphics {
 public:
-    // Subscribe before anything that draws, so a frame begins before widgets draw into it.
+    // Frames begin with the first draw after the platform cleared the target and end (flush)
+    // with the frame loop's OnRenderEnd.
     SdlGraphics(SDL_Renderer* renderer, std::string languageId);
     ~SdlGraphics();
     SdlGraphics(const SdlGraphics&) = delete;
@@ -33,7 +34,7 @@ private:
     std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<GeometryRenderer> _renderer;
     SdlTextService _text;
-    SubscriptionId _begin = 0;
+
     SubscriptionId _end = 0;
 };
 

@@ -1,16 +1,14 @@
-// A table of named values of any type, handed to a menu when it opens or to a scene when it
-// loads. Shared, not copied: the caller's table is the one the receiver sees.
-// Depends on: the standard library only.
+// Scene parameters: the engine's data table, shared, not copied, so that the receiver sees the
+// caller's table.
+// Depends on: engine/data.
 #pragma once
 
-#include <any>
 #include <memory>
-#include <string>
-#include <unordered_map>
+
+#include "engine/data/DataTable.h"
 
 namespace corvane {
 
-using DataTable = std::unordered_map<std::string, std::any>;
-using DataTablePtr = std::shared_ptr<DataTable>;
+using DataTablePtr = std::shared_ptr<engine::DataTable>;
 
 }  // namespace corvane

@@ -59,8 +59,8 @@ protected:
 
 TEST_F(SceneLoaderTest, GameSceneGetsTheCallersTableWhileCoveredThenTheLoaderLeaves) {
     engine::LogCapture log;
-    auto data = std::make_shared<DataTable>();
-    (*data)["gameParams"] = 7;
+    auto data = std::make_shared<engine::DataTable>();
+    data->Set("gameParams", 7);
     int loadedCalls = 0;
     SceneLoader::OnSceneLoaded = [&] {
         ++loadedCalls;
