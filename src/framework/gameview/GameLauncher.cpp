@@ -8,8 +8,8 @@
 namespace corvane {
 
 DataTablePtr GameLauncher::MakeSceneData(const GameParams& gameParams) {
-    auto data = std::make_shared<DataTable>();
-    (*data)[GameParamsKey] = gameParams;
+    auto data = std::make_shared<engine::DataTable>();
+    data->Set(GameParamsKey, gameParams);
     return data;
 }
 

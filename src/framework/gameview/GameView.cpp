@@ -40,10 +40,7 @@ void GameView::Awake() {
 
 void GameView::OnSetData(const DataTablePtr& data) {
     const GameParams* params = nullptr;
-    if (data) {
-        auto it = data->find(GameLauncher::GameParamsKey);
-        if (it != data->end()) params = std::any_cast<GameParams>(&it->second);
-    }
+    if (data) params = data->TryGet<GameParams>(GameLauncher::GameParamsKey);
     if (!params) {
         // The launcher always sends one; a scene opened another way plays level 1.
         engine::Log::Error("GameView: no \"gameParams\" in the scene data; playing level 1");

@@ -14,8 +14,8 @@ TEST(GameLauncherTest, ParamsTitleTheLevelAndTheSceneGetsOnlyThem) {
     EXPECT_EQ(daily.OrderType, OrderAssetType::Daily);
 
     auto data = GameLauncher::MakeSceneData(GameParams(5, OrderAssetType::Levels, nullptr));
-    ASSERT_EQ(data->size(), 1u);
-    auto* params = std::any_cast<GameParams>(&data->at("gameParams"));
+    ASSERT_EQ(data->Keys(), std::vector<std::string>{"gameParams"});
+    auto* params = data->TryGet<GameParams>("gameParams");
     ASSERT_NE(params, nullptr);
     EXPECT_EQ(params->LevelNumber, 5);
 }
