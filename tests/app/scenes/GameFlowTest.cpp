@@ -9,6 +9,7 @@
 #include "app/scenes/SceneList.h"
 #include "engine/app/Screen.h"
 #include "engine/input/InputRouter.h"
+#include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -35,6 +36,8 @@ protected:
     void SetUp() override {
         ServiceFixture::SetUp();
         engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        // The kinds are dealt at random: a fixed deal keeps the careless taps losing.
+        engine::Random::Seed(7);
         engine::Screen::Set(540, 960);
         engine::InputRouter::Main().Reset();
         engine::UIRuntime::Install(_loop);
