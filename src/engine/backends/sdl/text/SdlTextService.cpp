@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/log/Log.h"
 #include "engine/text/Bidi.h"
@@ -238,7 +239,15 @@ TextBlockPtr SdlTextService::Build(std::string_view text, const TextStyle& style
     block->lineCount = int(out.size());
     block->rightToLeft = rtl;
     if (width > 0 && block->size.y > 0) {
-        Image img(width, int(block->size.y));
+        // Textures larger than this fail to upload on many GPUs; a runaway text is cut, not lost.
+        constexpr int kMaxSide = 4096;
+        if (width > kMaxSide || block->size.y > kMaxSide) {
+            Log::Warning("Text: a " + std::to_string(width) + " x " +
+                         std::to_string(int(block->size.y)) + " pixel text is cut to " +
+                         std::to_string(kMaxSide) + " pixels");
+        }
+        Image img(std::min(width, kMaxSide), std::min(int(block->size.y), kMaxSide));
+        block->size = {float(img.Width()), float(img.Height())};
         for (std::size_t i = 0; i < out.size(); ++i) {
             const LineOut& lo = out[i];
             int x = style.align == TextAlign::Left     ? 0
