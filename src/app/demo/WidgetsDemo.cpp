@@ -277,7 +277,9 @@ void ButtonsSection(RectTransform* column) {
         image->SetCornerRadius(36);
         image->SetShadow({Color(0, 0, 0, 0.3f), {0, -10}, 24});
         auto* popup = o.AddComponent<engine::Popup>();
-        Label(rt, "A popup over its dimming background.\nTap outside to close.", 38);
+        auto* text = Label(rt, "A popup over its dimming background. Tap outside to close.", 38);
+        text->Rect()->SetOffsets({40, 40}, {-40, -40});
+        text->SetWrap(true);
         (void)popup;
     });
     engine::Ref<engine::PopupOpener> ref = opener;

@@ -108,14 +108,11 @@ TweenRef Tweens::FillAmount(UIImage* image, float to, float duration) {
 
 TweenRef Tweens::Value(float from, float to, float duration, std::function<void(float)> set,
                        const void* target) {
-    auto value = std::make_shared<float>(from);
-    auto driver =
-        std::make_unique<ValueDriver<float>>([from] { return from; },
-                                             [value, set = std::move(set)](const float& v) {
-                                                 *value = v;
-                                                 if (set) set(v);
-                                             },
-                                             to);
+    auto driver = std::make_unique<ValueDriver<float>>([from] { return from; },
+                                                       [set = std::move(set)](const float& v) {
+                                                           if (set) set(v);
+                                                       },
+                                                       to);
     return TweenManager::Main().Add(std::move(driver), duration, target);
 }
 

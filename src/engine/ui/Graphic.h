@@ -27,6 +27,8 @@ public:
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
     // Whether a world point hits it; the rectangle by default.
     virtual bool HitTest(Vector2 world) const;
+    // True while HitTest is the plain rectangle, which lets the hit walk test it directly.
+    virtual bool HitsRectangleOnly() const { return true; }
 
     // Draws in the rectangle's space; `toScreen` takes it to screen pixels.
     virtual void Draw(IRenderer& renderer, const Affine2& toScreen) = 0;

@@ -4,6 +4,9 @@
 
 #include "engine/render/Repaint.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -20,6 +23,21 @@ RectTransform* RectTransform::Ensure(GameObject* object) {
     if (!object) return nullptr;
     auto* rt = object->GetComponent<RectTransform>();
     return rt ? rt : object->AddComponent<RectTransform>();
+}
+
+const RectTransform::Parts& RectTransform::UIParts() const {
+    const auto& components = gameObject()->Components();
+    const Component* last = components.empty() ? nullptr : components.back().get();
+    if (components.size() == _partsCount && last == _partsLast) return _parts;
+    _partsCount = components.size();
+    _partsLast = last;
+    _parts = {};
+    for (const auto& c : components) {
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) _parts.graphics.emplace_back(g);
+        if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) _parts.groups.emplace_back(g);
+        if (auto* m = dynamic_cast<RectMask*>(c.get())) _parts.masks.emplace_back(m);
+    }
+    return _parts;
 }
 
 void RectTransform::Changed() {

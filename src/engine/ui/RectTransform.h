@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/math/Affine2.h"
 #include "engine/math/Rect.h"
@@ -17,8 +18,21 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
+class RectMask;
+
 class RectTransform : public Component {
 public:
+    // The interface parts on the same object, for the drawing and hit walks: looked up again
+    // only when the object's list of components changed, instead of on every frame.
+    struct Parts {
+        std::vector<Ref<Graphic>> graphics;
+        std::vector<Ref<CanvasGroup>> groups;
+        std::vector<Ref<RectMask>> masks;
+    };
+    const Parts& UIParts() const;
+
     // A new object with a rectangle under `parent` (or at the scene's root when null).
     static RectTransform* Create(std::string name, RectTransform* parent = nullptr);
     static RectTransform* Create(std::string name, GameObject* parent);
@@ -96,6 +110,9 @@ private:
     // Looking the parent's rectangle up is a scan of its components; remember it per parent.
     mutable GameObject* _cachedParentObject = nullptr;
     mutable Ref<RectTransform> _cachedParentRect;
+    mutable Parts _parts;
+    mutable std::size_t _partsCount = static_cast<std::size_t>(-1);
+    mutable const Component* _partsLast = nullptr;
 };
 
 }  // namespace engine

@@ -12,23 +12,33 @@ namespace engine {
 
 namespace {
 
-Affine2 WorldOf(GameObject& o, const Affine2& parentWorld, RectTransform*& rt) {
-    rt = o.GetComponent<RectTransform>();
-    // An object without a rectangle puts its children back at the origin, as RectTransform does.
-    return rt ? parentWorld * rt->LocalToParent() : Affine2{};
+// Live and switched on: what the walks look at.
+template <typename T>
+T* On(const Ref<T>& ref) {
+    T* c = ref.Get();
+    return c && !c->IsDestroying() && c->Enabled() ? c : nullptr;
 }
 
 void DrawTree(GameObject& o, IRenderer& r, const Affine2& parentWorld) {
     if (!o.ActiveSelf() || o.IsDestroying()) return;
-    RectTransform* rt = nullptr;
-    Affine2 world = WorldOf(o, parentWorld, rt);
+    auto* rt = o.GetComponent<RectTransform>();
+    if (!rt) {
+        // An object without a rectangle puts its children back at the origin, as
+        // RectTransform does.
+        for (std::size_t i = 0; i < o.ChildCount(); ++i) DrawTree(*o.Child(i), r, Affine2{});
+        return;
+    }
+    const Affine2 world = parentWorld * rt->LocalToParent();
+    const auto& parts = rt->UIParts();
     int alphas = 0, clips = 0;
-    for (auto& c : o.Components()) {
-        if (c->IsDestroying() || !c->Enabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
+    for (const auto& ref : parts.groups) {
+        if (CanvasGroup* g = On(ref)) {
             r.PushAlpha(g->Alpha());
             ++alphas;
-        } else if (auto* m = dynamic_cast<RectMask*>(c.get()); m && rt) {
+        }
+    }
+    for (const auto& ref : parts.masks) {
+        if (RectMask* m = On(ref)) {
             r.PushClip(m->ClipRect(), world);
             ++clips;
         }
@@ -36,9 +46,8 @@ void DrawTree(GameObject& o, IRenderer& r, const Affine2& parentWorld) {
     auto clip = r.CurrentClip();
     bool visible = r.CurrentAlpha() > 0.0f && !(clip && clip->Empty());
     if (visible) {
-        for (auto& c : o.Components()) {
-            if (c->IsDestroying() || !c->Enabled()) continue;
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) g->Draw(r, world);
+        for (const auto& ref : parts.graphics) {
+            if (Graphic* g = On(ref)) g->Draw(r, world);
         }
         for (std::size_t i = 0; i < o.ChildCount(); ++i) DrawTree(*o.Child(i), r, world);
     }
@@ -48,25 +57,34 @@ void DrawTree(GameObject& o, IRenderer& r, const Affine2& parentWorld) {
 
 Graphic* HitTree(GameObject& o, Vector2 p, const Affine2& parentWorld, bool blocks) {
     if (!o.ActiveSelf() || o.IsDestroying()) return nullptr;
-    RectTransform* rt = nullptr;
-    Affine2 world = WorldOf(o, parentWorld, rt);
-    for (auto& c : o.Components()) {
-        if (c->IsDestroying() || !c->Enabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
-            blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : blocks && g->BlocksRaycasts();
-        } else if (auto* m = dynamic_cast<RectMask*>(c.get()); m && rt) {
-            // Nothing below a mask can be touched outside of it.
-            if (!m->WorldClipRect().Contains(p)) return nullptr;
+    auto* rt = o.GetComponent<RectTransform>();
+    if (!rt) {
+        for (std::size_t i = o.ChildCount(); i-- > 0;) {
+            if (Graphic* hit = HitTree(*o.Child(i), p, Affine2{}, blocks)) return hit;
         }
+        return nullptr;
+    }
+    const Affine2 world = parentWorld * rt->LocalToParent();
+    const auto& parts = rt->UIParts();
+    for (const auto& ref : parts.groups) {
+        if (CanvasGroup* g = On(ref)) {
+            blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : blocks && g->BlocksRaycasts();
+        }
+    }
+    for (const auto& ref : parts.masks) {
+        // Nothing below a mask can be touched outside of it.
+        if (RectMask* m = On(ref); m && !m->WorldClipRect().Contains(p)) return nullptr;
     }
     for (std::size_t i = o.ChildCount(); i-- > 0;) {
         if (Graphic* hit = HitTree(*o.Child(i), p, world, blocks)) return hit;
     }
-    if (!blocks) return nullptr;
-    for (auto it = o.Components().rbegin(); it != o.Components().rend(); ++it) {
-        auto* g = dynamic_cast<Graphic*>(it->get());
-        if (!g || g->IsDestroying() || !g->Enabled() || !g->RaycastTarget()) continue;
-        if (g->HitTest(p)) return g;
+    if (!blocks || parts.graphics.empty() || !world.Invertible()) return nullptr;
+    const Vector2 local = world.Inverse().Apply(p);
+    const bool inside = rt->GetRect().Contains(local);
+    for (auto it = parts.graphics.rbegin(); it != parts.graphics.rend(); ++it) {
+        Graphic* g = On(*it);
+        if (!g || !g->RaycastTarget()) continue;
+        if (g->HitsRectangleOnly() ? inside : g->HitTest(p)) return g;
     }
     return nullptr;
 }

@@ -218,5 +218,39 @@ TEST_F(ComponentTest, StopCoroutineEndsOnlyThatRoutineAndInactiveObjectsStartNon
     EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Routine not started"), 1);
 }
 
+// Ends its own object from inside its routine: the routine is running while its owner stops
+// it, and must unwind at its next wait without touching the freed component.
+class SelfEnding : public Component {
+public:
+    int* steps = nullptr;
+    bool destroy = false;
+    Task Run() {
+        ++*steps;
+        co_await NextFrame();
+        ++*steps;
+        if (destroy) {
+            Object::Destroy(gameObject());
+        } else {
+            gameObject()->SetActive(false);
+        }
+        co_await NextFrame();
+        ++*steps;
+    }
+};
+
+TEST_F(ComponentTest, RoutineThatEndsItsOwnObjectStopsAtItsNextWait) {
+    for (bool destroy : {false, true}) {
+        int steps = 0;
+        auto* object = GameObject::Create("Self");
+        auto* self = object->AddComponent<SelfEnding>();
+        self->steps = &steps;
+        self->destroy = destroy;
+        self->StartCoroutine([self] { return self->Run(); });
+        Frames(5);
+        EXPECT_EQ(steps, 2) << destroy;
+        EXPECT_EQ(RoutineScheduler::Main().PendingCount(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace engine

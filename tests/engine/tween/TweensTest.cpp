@@ -72,5 +72,17 @@ TEST_F(TweensTest, FadesOfAnImageRotationsAndAGoneTarget) {
     EXPECT_FALSE(Tweens::Scale(static_cast<RectTransform*>(nullptr), 1.0f, 1.0f)->IsActive());
 }
 
+TEST_F(TweensTest, APlainValueIsHandedOverEveryStepAndStopsByItsName) {
+    float seen = 0.0f;
+    int owner = 0;
+    Tweens::Value(
+        10.0f, 20.0f, 1.0f, [&](float v) { seen = v; }, &owner)
+        ->SetEase(Ease::Linear);
+    Run(10);
+    EXPECT_NEAR(seen, 15.0f, 1e-3f);
+    EXPECT_EQ(Tweens::Kill(&owner, true), 1);
+    EXPECT_EQ(seen, 20.0f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/backends/sdl/image/SdlImageCodec.h"
 #include "engine/backends/sdl/image/SdlSpriteSources.h"
@@ -13,7 +15,9 @@ namespace {
 class SdlSpriteSourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "tt-sprite-sources";
+        // Per process: other test runs on this machine use the same temporary folder.
+        dir = std::filesystem::temp_directory_path() /
+              ("tt-sprite-sources-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "image_list");
         Resources::Reset();
