@@ -82,6 +82,7 @@ void SdlTextService::SetLanguage(std::string_view languageId) {
     if (next.id == _language.id) return;
     _language = next;
     _cache.Clear();
+    _chains.clear();
 }
 
 Vector2 SdlTextService::Measure(std::string_view text, const TextStyle& style, float wrapWidth) {
@@ -102,7 +103,11 @@ TextBlockPtr SdlTextService::Layout(std::string_view text, const TextStyle& styl
 
 TTF_Font* SdlTextService::FontFor(char32_t cp, Script script, const TextStyle& style, int px) {
     TTF_Font* first = nullptr;
-    for (const FontFace& face : FontFallback::Chain(script, _language, style.bold)) {
+    auto key = std::make_pair(script, style.bold);
+    auto chain = _chains.find(key);
+    if (chain == _chains.end())
+        chain = _chains.emplace(key, FontFallback::Chain(script, _language, style.bold)).first;
+    for (const FontFace& face : chain->second) {
         TTF_Font* f = _fonts.Get(face, px);
         if (!f) continue;
         if (!first) first = f;
