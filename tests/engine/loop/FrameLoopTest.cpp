@@ -7,6 +7,8 @@
 #include "engine/EngineFixture.h"
 #include "engine/app/Application.h"
 #include "engine/io/FileIO.h"
+#include "engine/loop/Platform.h"
+#include "engine/render/Repaint.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -107,6 +109,53 @@ TEST_F(FrameLoopTest, PauseAndQuitSaveWhatTheComponentsStored) {
     PlayerPrefs::Open(file);
     EXPECT_EQ(PlayerPrefs::GetInt("quit"), 1);
     fs::remove_all(file.parent_path());
+}
+
+// A window that counts the frames it is asked to show.
+class CountingWindow : public Platform {
+public:
+    int shown = 0;
+    bool IsHeadless() const override { return false; }
+    void PollEvents(std::vector<PlatformEvent>&) override {}
+    double Now() override { return _now += 1.0 / 60.0; }
+    std::optional<double> FixedFrameDelta() const override { return 1.0 / 60.0; }
+    void Sleep(double) override {}
+    void WaitForEvent(double) override {}
+    bool WantsFrame(bool) const override { return true; }
+    void BeginFrame() override {}
+    void EndFrame(bool) override { ++shown; }
+    bool SaveCapture(const std::string&) override { return false; }
+
+private:
+    double _now = 0.0;
+};
+
+class RepaintEvery : public Component {
+public:
+    int every = 0;
+    int frame = 0;
+    void Update() override {
+        if (every > 0 && ++frame % every == 0) Repaint::Request();
+    }
+};
+
+TEST_F(FrameLoopTest, AStillScreenIsShownOnceAndRepaintsOnlyWhenAsked) {
+    CountingWindow window;
+    int drawn = 0, flushed = 0;
+    auto a = _loop.OnRender.Subscribe([&] { ++drawn; });
+    auto b = _loop.OnRenderEnd.Subscribe([&] { ++flushed; });
+    Repaint::Request();  // a new window shows its first frame
+    auto* changer = GameObject::Create("Changer")->AddComponent<RepaintEvery>();
+    _loop.Run(window, 30);
+    EXPECT_EQ(window.shown, 1);
+    changer->every = 10;  // something changes every tenth frame
+    Application::CancelQuit();
+    _loop.Run(window, 30);
+    EXPECT_EQ(window.shown, 4);
+    EXPECT_EQ(drawn, 4);
+    EXPECT_EQ(flushed, 4);
+    _loop.OnRender.Unsubscribe(a);
+    _loop.OnRenderEnd.Unsubscribe(b);
 }
 
 }  // namespace
