@@ -69,15 +69,15 @@ void BuildWinMenu(engine::GameObject& o) {
 }
 
 void BuildLoseMenu(engine::GameObject& o) {
-    auto* card = PanelFrame(o, 900);
+    auto* card = PanelFrame(o, 980);
     auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 70}, {700, 150});
     ui::Paint(ribbon, th::Neutral, th::RadiusButton, 5, th::NeutralEdge, 10);
     ui::Label(ribbon, "Text", "Out of space!", th::TextLarge, th::TextLight, true);
     auto* glyph = ui::Rect("Glyph", card, ui::TopStretch, {0, -150}, {0, 190});
     ui::Emoji(glyph, "Picture", "📦", 170);
-    auto* body = ui::Rect("Body", card, ui::TopStretch, {0, -360}, {-120, 120});
+    auto* body = ui::Rect("Body", card, ui::TopStretch, {0, -350}, {-140, 150});
     auto* text = ui::Label(body, "Text", "The tray is full. Watch a short video to keep going?",
-                           th::TextBody, th::TextDark);
+                           th::TextSmall + 4, th::TextDark);
     text->SetWrap(true);
     auto* reward =
         ui::MakeButton(card, "ContinueButton", "▶ Continue", th::Play, th::PlayEdge,
@@ -146,8 +146,8 @@ void GameScene::Build(engine::Scene&) {
     board->SetCellPrefab(design::TileTemplate());
     area->gameObject()->AddComponent<BoardFitter>()->SetBoard(boardRt, 1.25f);
 
-    auto* trayRt =
-        ui::Rect("Tray", viewRt, ui::BottomCenter, {0, th::TrayBottom}, {1040, th::TrayHeight});
+    auto* trayRt = ui::Rect("Tray", viewRt, ui::BottomStretch, {0, th::TrayBottom},
+                            {-2 * th::SideMargin, th::TrayHeight});
     ui::Paint(trayRt, th::Tray, th::RadiusBar, 6, th::TrayInner, 14);
     auto* trayInner = ui::Stretch("Inner", trayRt, 14);
     ui::Paint(trayInner, th::TrayInner, th::RadiusBar - 10);
