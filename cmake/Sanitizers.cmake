@@ -4,6 +4,8 @@ if(TT_SANITIZE)
 endif()
 if(TT_FUZZ)
   # Coverage for libFuzzer in every library; only the fuzz targets link the fuzzer's main.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # UBSan is added by fuzz/ to the code under test: clang 14 cannot build coroutines with
+  # fuzzer coverage and UBSan together.
+  add_compile_options(-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -35,6 +35,21 @@ void LaunchOptions::Register(OptionParser& parser) {
                         screenshot = v;
                         return "";
                     });
+    parser.AddValue("--autoplay", "N",
+                    "a bot plays N levels by taps, prints one line per level, then quits",
+                    [this](const std::string& v) -> std::string {
+                        auto n = OptionParser::ParseInteger(v);
+                        if (!n || *n <= 0 || *n > 100000)
+                            return "expected a whole number 1 to 100000";
+                        autoplay = int(*n);
+                        return "";
+                    });
+    parser.AddValue("--bot", "KIND", "developer: how the autoplay bot taps (good, poor)",
+                    [this](const std::string& v) -> std::string {
+                        if (v != "good" && v != "poor") return "expected good or poor";
+                        poorBot = v == "poor";
+                        return "";
+                    });
     parser.AddValue("--demo", "NAME", "open a developer demo instead of the game (widgets)",
                     [this](const std::string& v) -> std::string {
                         if (v != "widgets") return "the only demo is widgets";

@@ -1,13 +1,14 @@
 #include "app/launch/Launcher.h"
 
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "app/autoplay/AutoPlayer.h"
 #include "app/demo/WidgetsDemo.h"
-#include "app/scenes/PlaceholderView.h"
 #include "app/launch/SaveCodecs.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
@@ -48,23 +49,14 @@ fs::path ExecutableFolder(const char* argv0) {
     return self.parent_path();
 }
 
-void DrawPlaceholders(SDL_Renderer* renderer) {
-    float w = static_cast<float>(engine::Screen::Width());
-    float h = static_cast<float>(engine::Screen::Height());
-    for (auto* view : engine::GameObject::FindObjectsOfType<PlaceholderView>()) {
-        if (!view->IsActiveAndEnabled()) continue;
-        for (auto& p : view->panels) {
-            SDL_FRect rect{p.x * w, p.y * h, p.width * w, p.height * h};
-            SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, p.color.a);
-            SDL_RenderFillRectF(renderer, &rect);
-        }
-    }
-}
-
 }  // namespace
 
 int Launcher::Run(const LaunchOptions& options, const char* argv0) {
-    fs::path data = DataFolder(options);
+    // A bot's run starts from a fresh install and leaves the player's saves alone.
+    bool scratchData = options.autoplay > 0 && options.dataDir.empty();
+    fs::path data = scratchData ? fs::temp_directory_path() /
+                                      ("tripletile-autoplay-" + std::to_string(::getpid()))
+                                : DataFolder(options);
     std::error_code ec;
     fs::create_directories(data, ec);
     if (ec)
@@ -97,8 +89,6 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::sdl::SdlAudio audio(options.headless);
     engine::sdl::SdlGraphics graphics(
         renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
-    auto drawing = loop.OnRender.Subscribe([renderer] { DrawPlaceholders(renderer); });
-    // Draws with the graphics' renderer; a frame begins at its first draw.
     engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
 
@@ -109,13 +99,21 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::SceneManager::LoadScene(options.demo.empty()
                                         ? engine::SceneManager::GetSceneNameByBuildIndex(0)
                                         : std::string(DemoNames::Widgets));
+    engine::Ref<AutoPlayer> bot;
+    if (options.autoplay > 0) {
+        auto* object = engine::GameObject::Create("AutoPlayer");
+        engine::GameObject::DontDestroyOnLoad(object);
+        bot = object->AddComponent<AutoPlayer>();
+        bot->Configure(options.autoplay, options.poorBot);
+    }
     int code = loop.Run(*platform, options.frames);
+    if (bot && code == 0) code = bot->ExitCode();
 
-    loop.OnRender.Unsubscribe(drawing);
     engine::UIRuntime::Uninstall();
     // Free every object and unwind every waiting routine before the platform goes away.
     engine::SceneManager::Reset();
     engine::RoutineScheduler::Main().CancelAll();
+    if (scratchData) fs::remove_all(data, ec);
     return code;
 }
 

@@ -2,22 +2,27 @@
 
 #include <cmath>
 
-#include "app/scenes/PlaceholderView.h"
+#include "app/design/Ui.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
 #include "framework/app/scenes/SceneLoader.h"
 
 namespace app {
 namespace {
 
-// Draws the loader's cover as a full-screen panel in the fade colour at the cover's alpha.
+// The loader's cover: a full-screen panel in the fade colour at the cover's alpha, above every
+// other canvas; while it shows it also takes the taps meant for the scenes below.
 class LoaderCover : public engine::Component {
 public:
+    engine::Ref<engine::UIImage> cover;
     void LateUpdate() override {
         auto* loader = GetComponent<corvane::SceneLoader>();
-        auto* view = GetComponent<PlaceholderView>();
-        if (!loader || !view) return;
-        auto alpha = static_cast<std::uint8_t>(std::lround(loader->CoverAlpha() * 255.0f));
-        view->panels = {{0.0f, 0.0f, 1.0f, 1.0f, {0, 0, 0, alpha}}};
+        auto* image = cover.Get();
+        if (!loader || !image) return;
+        float alpha = loader->CoverAlpha();
+        if (image->GetColor().a != alpha)
+            image->SetColor(corvane::SceneLoader::FadeColor.WithAlpha(alpha));
     }
 };
 
@@ -26,8 +31,11 @@ public:
 void LoaderScene::Build(engine::Scene&) {
     auto* object = engine::GameObject::Create("SceneLoader");
     object->AddComponent<corvane::SceneLoader>();
-    object->AddComponent<PlaceholderView>();
-    object->AddComponent<LoaderCover>();
+    auto* canvas = ui::MakeCanvas("LoaderCanvas", 1000);
+    canvas->gameObject()->SetParent(object);
+    auto* image = ui::Paint(ui::Stretch("Cover", canvas->Rect()),
+                            corvane::SceneLoader::FadeColor.WithAlpha(0));
+    object->AddComponent<LoaderCover>()->cover = image;
 }
 
 }  // namespace app

@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/design/Theme.h"
+#include "app/design/Ui.h"
 #include "app/dev/SaveStress.h"
-#include "app/scenes/PlaceholderView.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/app/startup/Preloader.h"
 #include "framework/components/PersistAcrossScenes.h"
 #include "framework/services/AppService.h"
@@ -42,6 +45,22 @@ S* ServiceObject(const char* name) {
     return object->AddComponent<S>();
 }
 
+// The studio's card while the services start: the game's name on the table colour.
+void BuildLogo(engine::GameObject* logoObject) {
+    auto* canvas = ui::MakeCanvas("LogoCanvas");
+    canvas->gameObject()->SetParent(logoObject);
+    auto* root = canvas->Rect();
+    ui::Paint(ui::Stretch("Background", root), theme::Background);
+    auto* tile = ui::Rect("Tile", root, ui::Center, {0, 120}, {260, 260});
+    ui::Paint(tile, theme::TileEdge, theme::RadiusTile, 0, {}, 14);
+    auto* face = ui::Stretch("Face", tile);
+    face->SetOffsets({0, 18}, {0, 0});
+    ui::Paint(face, theme::TileFace, theme::RadiusTile, 6, theme::TileEdgeLine);
+    ui::Emoji(face, "Glyph", "🍀", 190);
+    auto* name = ui::Rect("Name", root, ui::Center, {0, -140}, {1000, 160});
+    ui::Label(name, "Text", "Triple Tiles", theme::TextHuge, theme::TextLight, true);
+}
+
 }  // namespace
 
 void StartScene::SetStressSaves(bool enabled) {
@@ -63,10 +82,7 @@ void StartScene::Build(engine::Scene&) {
     auto* logoObject = engine::GameObject::Create("Logo");
     auto* logo = logoObject->AddComponent<corvane::LogoView>();
     logo->SetDuration(LogoSeconds);
-    logoObject->AddComponent<PlaceholderView>()->panels = {
-        {0.0f, 0.0f, 1.0f, 1.0f, {0xfa, 0xf3, 0xe3, 0xff}},
-        {0.30f, 0.40f, 0.40f, 0.20f, {0xe0, 0x7a, 0x5f, 0xff}},
-    };
+    BuildLogo(logoObject);
 
     auto* preloader = engine::GameObject::Create("Preloader")->AddComponent<corvane::Preloader>();
     preloader->Configure(logo, &SharedAppData(), {appService, resources, progress});

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/log/Log.h"
 #include "engine/text/Bidi.h"
@@ -81,6 +82,7 @@ void SdlTextService::SetLanguage(std::string_view languageId) {
     if (next.id == _language.id) return;
     _language = next;
     _cache.Clear();
+    _chains.clear();
 }
 
 Vector2 SdlTextService::Measure(std::string_view text, const TextStyle& style, float wrapWidth) {
@@ -101,7 +103,11 @@ TextBlockPtr SdlTextService::Layout(std::string_view text, const TextStyle& styl
 
 TTF_Font* SdlTextService::FontFor(char32_t cp, Script script, const TextStyle& style, int px) {
     TTF_Font* first = nullptr;
-    for (const FontFace& face : FontFallback::Chain(script, _language, style.bold)) {
+    auto key = std::make_pair(script, style.bold);
+    auto chain = _chains.find(key);
+    if (chain == _chains.end())
+        chain = _chains.emplace(key, FontFallback::Chain(script, _language, style.bold)).first;
+    for (const FontFace& face : chain->second) {
         TTF_Font* f = _fonts.Get(face, px);
         if (!f) continue;
         if (!first) first = f;
@@ -238,7 +244,15 @@ TextBlockPtr SdlTextService::Build(std::string_view text, const TextStyle& style
     block->lineCount = int(out.size());
     block->rightToLeft = rtl;
     if (width > 0 && block->size.y > 0) {
-        Image img(width, int(block->size.y));
+        // Textures larger than this fail to upload on many GPUs; a runaway text is cut, not lost.
+        constexpr int kMaxSide = 4096;
+        if (width > kMaxSide || block->size.y > kMaxSide) {
+            Log::Warning("Text: a " + std::to_string(width) + " x " +
+                         std::to_string(int(block->size.y)) + " pixel text is cut to " +
+                         std::to_string(kMaxSide) + " pixels");
+        }
+        Image img(std::min(width, kMaxSide), std::min(int(block->size.y), kMaxSide));
+        block->size = {float(img.Width()), float(img.Height())};
         for (std::size_t i = 0; i < out.size(); ++i) {
             const LineOut& lo = out[i];
             int x = style.align == TextAlign::Left     ? 0

@@ -5,10 +5,14 @@
 // Depends on: engine/text, engine/backends/sdl/text (SdlFontStore), SDL2_ttf.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/backends/sdl/text/SdlFontStore.h"
+#include "engine/text/FontFallback.h"
 #include "engine/text/ITextService.h"
 #include "engine/text/LanguageProfile.h"
 #include "engine/text/TextBlockCache.h"
@@ -39,6 +43,7 @@ private:
     SdlFontStore _fonts;
     LanguageProfile _language;
     TextBlockCache _cache;
+    std::map<std::pair<Script, bool>, std::vector<FontFace>> _chains;  // by script and boldness
     int _layouts = 0;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/backends/sdl/text/SdlTextService.h"
 
 namespace engine::sdl {
@@ -31,6 +33,11 @@ TEST(SdlTextServiceTest, WrapsToTheWidthAndKeepsExplicitLines) {
     EXPECT_LE(wrapped->size.x, 120);
     EXPECT_GT(wrapped->size.y, one->size.y * 2);
     EXPECT_EQ(text.Layout("a\nb", style, 0)->lineCount, 2);
+    std::string runaway(3000, 'W');  // far wider than any texture may be
+    TextBlockPtr cut = text.Layout(runaway, style, 0);
+    ASSERT_NE(cut->texture, nullptr);
+    EXPECT_LE(cut->texture->Width(), 4096);
+    EXPECT_EQ(cut->size.x, float(cut->texture->Width()));
     TextBlockPtr empty = text.Layout("", style, 0);
     EXPECT_EQ(empty->size.x, 0);
     EXPECT_EQ(empty->texture, nullptr);

@@ -1,0 +1,204 @@
+// See AutoPlayer.h.
+#include "app/autoplay/AutoPlayer.h"
+
+#include <cstdio>
+#include <map>
+
+#include "app/autoplay/TilePicker.h"
+#include "engine/animation/Animator.h"
+#include "engine/app/Application.h"
+#include "engine/input/InputRouter.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "framework/app/scenes/SceneLoader.h"
+#include "framework/menus/MenusService.h"
+#include "tilegame/menus/LoseMenu.h"
+#include "tilegame/menus/MainMenu.h"
+#include "tilegame/menus/WinMenu.h"
+#include "tilegame/views/TripleTileGameView.h"
+
+namespace app {
+namespace {
+
+// Frames between two taps: about what a quick player needs to look and tap again.
+constexpr int TapPause = 10;
+// The bot's own finger, apart from the mouse (0).
+constexpr std::int64_t Finger = 1;
+
+bool LoaderBusy() {
+    return engine::SceneManager::GetSceneByName(corvane::SceneLoader::SCENE_LOADER_NAME).IsLoaded();
+}
+
+// Shown and done animating: what a player waits for before pressing.
+template <typename T>
+T* ReadyMenu() {
+    T* menu = corvane::MenusService::GetInstance<T>();
+    if (!menu || !menu->IsShow() || !menu->gameObject()->ActiveInHierarchy()) return nullptr;
+    if (auto* animator = menu->template GetComponent<engine::Animator>();
+        animator && animator->Enabled())
+        return nullptr;
+    return menu;
+}
+
+}  // namespace
+
+void AutoPlayer::Awake() {
+    _logSink = engine::Log::AddSink([this](const engine::LogEntry& e) {
+        if (e.level == engine::LogLevel::Error) ++_errors;
+    });
+}
+
+void AutoPlayer::OnDestroy() {
+    engine::Log::RemoveSink(_logSink);
+}
+
+bool AutoPlayer::Tap(engine::RectTransform* target, const char* what) {
+    if (!target) return false;
+    engine::Rect r = target->WorldRect();
+    engine::Vector2 p{r.x + r.width / 2, r.y + r.height / 2};
+    engine::Graphic* hit = engine::UISystem::Raycast(p);
+    bool onTarget = false;
+    for (engine::GameObject* o = hit ? hit->gameObject() : nullptr; o; o = o->Parent()) {
+        if (o == target->gameObject()) onTarget = true;
+    }
+    if (!onTarget) {
+        engine::Log::Warning(std::string("Autoplay: the ") + what +
+                             " is covered where it was tapped");
+    }
+    auto& router = engine::InputRouter::Main();
+    router.PointerDown(Finger, p);
+    router.PointerUp(Finger, p);
+    _cooldown = TapPause;
+    return onTarget;
+}
+
+void AutoPlayer::LateUpdate() {
+    if (_phase == Phase::Done) return;
+    if (++_idleFrames > StuckFrames) {
+        Fail("no progress for " + std::to_string(StuckFrames) + " frames");
+        return;
+    }
+    if (_cooldown > 0) {
+        --_cooldown;
+        return;
+    }
+    if (LoaderBusy()) return;
+    if (_phase == Phase::Menu) {
+        StepMenu();
+    } else {
+        StepGame();
+    }
+}
+
+void AutoPlayer::StepMenu() {
+    auto* menu = ReadyMenu<tripletile::MainMenu>();
+    if (!menu || !menu->PlayButton()) return;
+    if (_played >= _levels) {
+        Finish("");
+        return;
+    }
+    _levelNumber = tripletile::MainMenu::CurrentLevel();
+    engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +
+                      ": menu, level " + std::to_string(_levelNumber));
+    Tap(menu->PlayButton()->GetComponent<engine::RectTransform>(), "play button");
+    _moves = 0;
+    _continues = 0;
+    _sawTriple = false;
+    _levelStart = -1.0;
+    _phase = Phase::Playing;
+    _idleFrames = 0;
+}
+
+void AutoPlayer::StepGame() {
+    if (auto* win = ReadyMenu<tripletile::WinMenu>()) {
+        if (_phase == Phase::Playing) {
+            ++_won;
+            Finish("won");
+        }
+        Tap(win->ClaimButton()->GetComponent<engine::RectTransform>(), "claim button");
+        _phase = Phase::Menu;
+        _idleFrames = 0;
+        return;
+    }
+    if (auto* lose = ReadyMenu<tripletile::LoseMenu>()) {
+        if (_continues == 0) {
+            ++_continues;
+            engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +
+                              ": lost, continuing");
+            Tap(lose->RewardButton()->GetComponent<engine::RectTransform>(), "continue button");
+            _cooldown = 60;  // the video plays
+        } else {
+            ++_lost;
+            Finish("lost");
+            Tap(lose->HomeButton()->GetComponent<engine::RectTransform>(), "home button");
+            _phase = Phase::Menu;
+        }
+        _idleFrames = 0;
+        return;
+    }
+    auto* view = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+    tripletile::TripleTileGame* game = view ? view->TileGame() : nullptr;
+    if (!game || !view->IsInitComplete()) return;
+    if (_levelStart < 0) {
+        _levelStart = engine::Time::GameTime();
+        engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +
+                          ": board of level " + std::to_string(_levelNumber));
+    }
+    if (game->GameState != corvane::GameStateType::Play || game->IsLocked()) return;
+    if (auto* tray = view->Tray(); tray && !_sawTriple && tray->Cells().size() >= 3) {
+        // Note when a triple first forms, for screenshots of it vanishing.
+        std::map<int, int> kinds;
+        for (const auto& cell : game->CollectedCells) {
+            if (++kinds[cell->Type] == 3) {
+                _sawTriple = true;
+                engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +
+                                  ": triple formed");
+            }
+        }
+    }
+    tripletile::CellGameModel* pick =
+        _poor ? TilePicker::PickPoor(game->Cells(), game->CollectedCells)
+              : TilePicker::Pick(game->Cells(), game->CollectedCells,
+                                 game->Config().MaxCountSelectedCells);
+    tripletile::TripleTileBoardCell* cell =
+        pick && view->Board() ? view->Board()->GetCell(pick) : nullptr;
+    if (!cell) return;
+    Tap(cell->Rect(), "tile");
+    ++_moves;
+    _idleFrames = 0;
+}
+
+void AutoPlayer::Finish(const std::string& result) {
+    if (!result.empty()) {
+        double seconds = _levelStart >= 0 ? engine::Time::GameTime() - _levelStart : 0.0;
+        ++_played;
+        _totalMoves += _moves;
+        _totalSeconds += seconds;
+        std::printf("level %d: %s, %d moves, %.1f s%s\n", _levelNumber, result.c_str(), _moves,
+                    seconds, _continues > 0 ? " (continued once)" : "");
+        std::fflush(stdout);
+        return;
+    }
+    std::printf("autoplay: %d levels, %d won, %d lost, %ld moves, %.1f game seconds, %d errors\n",
+                _played, _won, _lost, _totalMoves, _totalSeconds, _errors);
+    std::fflush(stdout);
+    _exitCode = _errors == 0 ? 0 : 1;
+    _phase = Phase::Done;
+    engine::Application::Quit();
+}
+
+void AutoPlayer::Fail(const std::string& why) {
+    std::printf("autoplay: stopped at level %d: %s\n", _levelNumber, why.c_str());
+    std::fflush(stdout);
+    _exitCode = 1;
+    _phase = Phase::Done;
+    engine::Application::Quit();
+}
+
+}  // namespace app

@@ -1,0 +1,67 @@
+// The autoplay bot: plays a number of levels from the menu scene the way a player does, by
+// pointer presses and releases on the buttons and tiles it sees (through the engine's input
+// routing). It continues a lost level once, as after a rewarded video, otherwise goes home
+// and plays on. One line per level and a summary go to stdout; the run then quits, with exit
+// code 0 only when every level came to an end with no error logged.
+// Depends on: app/autoplay/TilePicker, tilegame (views, menus), framework/menus, engine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace app {
+
+class AutoPlayer : public engine::Component {
+public:
+    // Frames without progress after which the run counts as stuck.
+    static constexpr int StuckFrames = 60 * 60 * 5;
+
+    // `poor`: taps as a careless player does, to walk the losing road.
+    void Configure(int levels, bool poor = false) {
+        _levels = levels;
+        _poor = poor;
+    }
+    int ExitCode() const { return _exitCode; }
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    enum class Phase { Menu, Playing, Ended, Done };
+    // Presses and releases the pointer over the rectangle's centre; false when something
+    // else lies on top there.
+    bool Tap(engine::RectTransform* target, const char* what);
+    void StepMenu();
+    void StepGame();
+    void Finish(const std::string& result);
+    void Fail(const std::string& why);
+
+    int _levels = 0;
+    int _played = 0;
+    int _won = 0;
+    int _lost = 0;
+    int _moves = 0;
+    long _totalMoves = 0;
+    double _totalSeconds = 0.0;
+    double _levelStart = 0.0;
+    int _levelNumber = 0;
+    int _continues = 0;
+    int _cooldown = 0;
+    int _idleFrames = 0;
+    int _errors = 0;
+    int _logSink = 0;
+    int _exitCode = 0;
+    bool _sawTriple = false;
+    bool _poor = false;
+    Phase _phase = Phase::Menu;
+};
+
+}  // namespace app

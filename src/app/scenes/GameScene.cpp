@@ -1,0 +1,203 @@
+// See GameScene.h.
+#include "app/scenes/GameScene.h"
+
+#include "app/design/Theme.h"
+#include "app/design/TileDesign.h"
+#include "app/design/Ui.h"
+#include "app/scenes/BoardFitter.h"
+#include "app/scenes/CoinCounter.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "framework/app/inject/InjectService.h"
+#include "framework/app/scenes/SceneParams.h"
+#include "framework/gameview/GameStateChecker.h"
+#include "framework/menus/ButtonGotoScene.h"
+#include "framework/menus/MenusService.h"
+#include "framework/services/AppService.h"
+#include "tilegame/config/TripleTileConfigLoader.h"
+#include "tilegame/menus/LoseMenu.h"
+#include "tilegame/menus/WinMenu.h"
+#include "tilegame/views/TripleTileGameView.h"
+
+namespace app {
+namespace {
+
+using engine::Vector2;
+namespace th = theme;
+
+constexpr int WinReward = 10;
+
+// A dimmed backdrop and a centred card; returns the card.
+engine::RectTransform* PanelFrame(engine::GameObject& o, float cardHeight) {
+    auto* rt = o.AddComponent<engine::RectTransform>();
+    rt->Stretch();
+    o.AddComponent<engine::CanvasGroup>();
+    o.AddComponent<engine::Animator>()->SetController(ui::MenuAnimator());
+    auto* dim = ui::Stretch("Dim", rt, -400.0f);  // past the edges while it pops
+    ui::Paint(dim, th::Dim);
+    auto* card = ui::Rect("Card", rt, ui::Center, {0, 40}, {880, cardHeight});
+    ui::Paint(card, th::Card, th::RadiusCard, 6, th::CardEdge, 20);
+    return card;
+}
+
+void BuildWinMenu(engine::GameObject& o) {
+    auto* card = PanelFrame(o, 860);
+    auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 70}, {700, 150});
+    ui::Paint(ribbon, th::Accent, th::RadiusButton, 5, th::AccentEdge, 10);
+    ui::Label(ribbon, "Text", "Level complete!", th::TextLarge, th::TextLight, true);
+    auto* stars = ui::Rect("Stars", card, ui::TopStretch, {0, -150}, {0, 200});
+    for (int i = 0; i < 3; ++i) {
+        auto* star = ui::Emoji(stars, "Star", "⭐", i == 1 ? 170.0f : 130.0f)->Rect();
+        star->SetAnchoredPosition({(i - 1) * 180.0f, i == 1 ? 20.0f : -10.0f});
+        star->SetLocalRotation((1 - i) * 12.0f);
+    }
+    auto* caption = ui::Rect("Caption", card, ui::TopStretch, {0, -380}, {0, 70});
+    ui::Label(caption, "Text", "Your reward", th::TextSmall, th::TextMuted, true);
+    auto* coinsRt = ui::Rect("Coins", card, ui::TopStretch, {0, -450}, {0, 120});
+    auto* coins = ui::Label(coinsRt, "Text", "+10", th::TextTitle, th::TextDark, true);
+    ui::Emoji(coinsRt, "Coin", "🪙", 100)->Rect()->SetAnchoredPosition({-170, 0});
+    auto* claim = ui::MakeButton(card, "ClaimButton", "Claim", th::Play, th::PlayEdge,
+                                 ui::BottomCenter, {0, 70}, {560, th::ButtonHeight}, th::TextTitle);
+    o.AddComponent<tripletile::WinMenu>()->Configure(coins, claim, WinReward);
+}
+
+void BuildLoseMenu(engine::GameObject& o) {
+    auto* card = PanelFrame(o, 980);
+    auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 70}, {700, 150});
+    ui::Paint(ribbon, th::Neutral, th::RadiusButton, 5, th::NeutralEdge, 10);
+    ui::Label(ribbon, "Text", "Out of space!", th::TextLarge, th::TextLight, true);
+    auto* glyph = ui::Rect("Glyph", card, ui::TopStretch, {0, -150}, {0, 190});
+    ui::Emoji(glyph, "Picture", "📦", 170);
+    auto* body = ui::Rect("Body", card, ui::TopStretch, {0, -350}, {-140, 150});
+    auto* text = ui::Label(body, "Text", "The tray is full. Watch a short video to keep going?",
+                           th::TextSmall + 4, th::TextDark);
+    text->SetWrap(true);
+    auto* reward =
+        ui::MakeButton(card, "ContinueButton", "▶ Continue", th::Play, th::PlayEdge,
+                       ui::BottomCenter, {0, 250}, {620, th::ButtonHeight}, th::TextLarge);
+    auto* home = ui::MakeButton(card, "HomeButton", "Home", th::Neutral, th::NeutralEdge,
+                                ui::BottomCenter, {0, 60}, {420, 140}, th::TextBody);
+    home->gameObject()->AddComponent<corvane::ButtonGotoScene>()->_sceneIndex =
+        tripletile::WinMenu::MenuSceneIndex;
+    o.AddComponent<tripletile::LoseMenu>()->Configure(reward, home);
+}
+
+// A coin that flies from a removed tile to the counter and is gone.
+void FlyCoin(engine::RectTransform* layer, engine::RectTransform* from, engine::RectTransform* to) {
+    if (!layer || !from || !to) return;
+    auto* coin = ui::Rect("FlyingCoin", layer, ui::Center, {}, {84, 84});
+    ui::Emoji(coin, "Glyph", "🪙", 84);
+    coin->SetWorldPosition(from->WorldPosition());
+    engine::Ref<engine::GameObject> object = coin->gameObject();
+    engine::Tweens::Move(coin, to->WorldPosition(), 0.55f)
+        ->SetEase(engine::Ease::InQuad)
+        .OnComplete([object] { engine::Object::Destroy(object.Get()); });
+}
+
+}  // namespace
+
+std::shared_ptr<const tripletile::TripleTileGameConfig> GameScene::Config() {
+    static std::shared_ptr<tripletile::TripleTileGameConfig> config = [] {
+        auto c = tripletile::TripleTileConfigLoader::FromAssets();
+        if (c->Sprites.empty()) c->Sprites = design::TilePictures();
+        return c;
+    }();
+    return config;
+}
+
+void GameScene::Build(engine::Scene&) {
+    static corvane::MenusData menus = [] {
+        corvane::MenusData data;
+        data._menusPrefabs = {corvane::MenuTemplate::Of<tripletile::WinMenu>(BuildWinMenu),
+                              corvane::MenuTemplate::Of<tripletile::LoseMenu>(BuildLoseMenu)};
+        return data;
+    }();
+    auto config = Config();
+    if (auto* appService = corvane::InjectService::Get<corvane::AppService>();
+        appService && !appService->GetGameConfig())
+        appService->SetGameConfig(
+            std::const_pointer_cast<tripletile::TripleTileGameConfig>(config));
+
+    auto* canvas = ui::MakeCanvas("GameCanvas");
+    auto* root = canvas->Rect();
+    ui::Paint(ui::Stretch("Background", root), th::Background);
+    auto* bottom =
+        ui::Rect("BottomBand", root, ui::BottomStretch, {0, 0}, {0, th::TrayBottom + 120});
+    ui::Paint(bottom, th::BackgroundDeep);
+
+    // The view: board and tray fade together on a win; the bar above stays.
+    auto* viewRt = ui::Stretch("GameView", root);
+    auto* viewObject = viewRt->gameObject();
+    viewObject->AddComponent<engine::CanvasGroup>();
+    viewObject->AddComponent<corvane::SceneParams>();
+
+    auto* area = ui::Stretch("BoardArea", viewRt);
+    area->SetOffsets({th::SideMargin, th::TrayBottom + th::TrayHeight + 40},
+                     {-th::SideMargin, -(th::TopBarHeight + 60)});
+    auto* boardRt = ui::Rect("Board", area, ui::Center);
+    auto* board = boardRt->gameObject()->AddComponent<tripletile::TripleTileBoardView>();
+    board->SetCellPrefab(design::TileTemplate());
+    area->gameObject()->AddComponent<BoardFitter>()->SetBoard(boardRt, 1.25f);
+
+    auto* trayRt = ui::Rect("Tray", viewRt, ui::BottomStretch, {0, th::TrayBottom},
+                            {-2 * th::SideMargin, th::TrayHeight});
+    ui::Paint(trayRt, th::Tray, th::RadiusBar, 6, th::TrayInner, 14);
+    auto* trayInner = ui::Stretch("Inner", trayRt, 14);
+    ui::Paint(trayInner, th::TrayInner, th::RadiusBar - 10);
+    auto* contentRt = ui::Rect("Content", trayInner, ui::Center);
+    auto config7 = config->MaxCountSelectedCells;
+    for (int i = 0; i < config7; ++i) {
+        auto* slot = ui::Rect("Slot", contentRt, {{0, 0}, {0, 0}, {0.5f, 0.5f}},
+                              {(i + 0.5f) * th::TileSize.x, th::TileSize.y * 0.5f},
+                              th::TileSize - Vector2{12, 12});
+        ui::Paint(slot, th::TraySlot, th::RadiusTile);
+    }
+    auto* tray = trayRt->gameObject()->AddComponent<tripletile::CollectedView>();
+    tray->Configure(design::TileTemplate(), contentRt);
+
+    auto* view = viewObject->AddComponent<tripletile::TripleTileGameView>();
+    view->SetGameConfig(config);
+    view->Configure(board, tray);
+    viewObject->AddComponent<corvane::GameStateChecker>()->Configure(
+        menus._menusPrefabs[0], menus._menusPrefabs[1], nullptr);
+
+    // Top bar: level title in the middle, coins on the right.
+    auto* bar =
+        ui::Rect("TopBar", root, ui::TopStretch, {0, -30}, {-2 * th::SideMargin, th::TopBarHeight});
+    ui::Paint(bar, th::Bar, th::RadiusBar, 0, {}, 10);
+    auto* title = ui::Label(bar, "Title", "Level", th::TextLarge, th::TextLight, true);
+    auto* pill = ui::Rect("Coins", bar, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-24, 0}, {260, 100});
+    ui::Paint(pill, th::Pill, th::RadiusPill);
+    auto* coinIcon = ui::Rect("Icon", pill, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {12, 0}, {80, 80});
+    ui::Emoji(coinIcon, "Glyph", "🪙", 76);
+    auto* coinValue = ui::Rect("Value", pill, ui::Fill);
+    coinValue->SetOffsets({96, 0}, {-22, 0});
+    auto* coins = ui::Label(coinValue, "Text", "0", th::TextBody, th::TextLight, true,
+                            engine::TextAlign::Right);
+    pill->gameObject()->AddComponent<CoinCounter>()->SetText(coins);
+
+    engine::Ref<engine::Text> titleRef = title;
+    engine::Ref<tripletile::TripleTileGameView> viewRef = view;
+    view->OnInitComplete.Subscribe([titleRef, viewRef] {
+        if (titleRef && viewRef) titleRef->SetText(viewRef->GetGameParams().LevelTitle);
+    });
+    // Coins leave the tray for the counter; they fly above everything but the panels.
+    auto* flyLayer = ui::Stretch("FlyLayer", root);
+    engine::Ref<engine::RectTransform> layerRef = flyLayer, targetRef = coinIcon;
+    tray->OnCellRemoved.Subscribe([layerRef, targetRef](tripletile::TripleTileBoardCell* cell) {
+        FlyCoin(layerRef.Get(), cell ? cell->Rect() : nullptr, targetRef.Get());
+    });
+
+    auto* menusRt = ui::Stretch("Menus", root);
+    menusRt->gameObject()->AddComponent<corvane::MenusService>()->Configure(
+        &menus, menusRt->gameObject(), menusRt->gameObject());
+}
+
+}  // namespace app

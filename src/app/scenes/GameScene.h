@@ -1,0 +1,24 @@
+// The game scene (build index 3): the top bar (level title, coins), the board centred and
+// scaled between the bar and the tray, the 7-slot tray, room for the hint buttons, and the
+// win and lose panels.
+// Depends on: framework (gameview, menus, scenes), tilegame (views, menus), app/design.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Scene.h"
+
+namespace tripletile {
+struct TripleTileGameConfig;
+}
+
+namespace app {
+
+class GameScene {
+public:
+    // The tile game's configuration, loaded once from the shipped file.
+    static std::shared_ptr<const tripletile::TripleTileGameConfig> Config();
+    static void Build(engine::Scene& scene);
+};
+
+}  // namespace app

@@ -1,0 +1,56 @@
+// See LoseMenu.h.
+#include "tilegame/menus/LoseMenu.h"
+
+#include "engine/log/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "framework/gameview/GameView.h"
+#include "tilegame/logic/TripleTileGame.h"
+
+namespace tripletile {
+
+void LoseMenu::Configure(engine::Button* rewardBtn, engine::Button* homeBtn) {
+    _rewardBtn = rewardBtn;
+    _homeBtn = homeBtn;
+}
+
+void LoseMenu::Start() {
+    AddedListenerToButton(_rewardBtn.Get(), [this] { OnClickReward(); });
+}
+
+void LoseMenu::SetData(const corvane::MenuDataPtr& data) {
+    if (!data) return;
+    if (auto* callback = data->TryGet<std::function<void()>>("rewardCallback")) {
+        _rewardCallback = *callback;
+    }
+}
+
+void LoseMenu::OnClickReward() {
+    // One advertisement per loss, however many taps.
+    if (_watching) return;
+    _watching = true;
+    StartCoroutine([this] { return SimulatedAd(); });
+}
+
+engine::Task LoseMenu::SimulatedAd() {
+    co_await engine::WaitForSecondsRealtime(SimulatedAdSeconds, RoutineToken());
+    OnRewardComplete();
+}
+
+void LoseMenu::OnRewardComplete() {
+    engine::Log::Info("OnRewardComplete called");
+    auto* view = engine::GameObject::FindObjectOfType<corvane::GameView>();
+    auto* game = view ? dynamic_cast<TripleTileGame*>(view->GetGame()) : nullptr;
+    if (view && game) {
+        engine::Log::Info("Calling ContinueFromGameOver");
+        game->ContinueFromGameOver();
+        Hide();
+        view->UpdateGameState(corvane::GameStateType::Play);
+    } else {
+        engine::Log::Error("GameView or TripleTileGame not found");
+    }
+    if (_rewardCallback) _rewardCallback();
+}
+
+}  // namespace tripletile

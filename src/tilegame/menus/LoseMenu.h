@@ -1,0 +1,42 @@
+// The lose panel (first version): continue the same board after a rewarded advertisement,
+// or go home. Until the ads service exists the advertisement is a short simulated wait.
+// Depends on: framework/menus/BaseMenu, framework/gameview/GameView, tilegame/views,
+// engine/ui, engine/routine.
+#pragma once
+
+#include <functional>
+
+#include "engine/routine/Task.h"
+#include "engine/scene/Ref.h"
+#include "framework/menus/BaseMenu.h"
+
+namespace engine {
+class Button;
+}
+
+namespace tripletile {
+
+class LoseMenu : public corvane::BaseMenu {
+public:
+    static constexpr float SimulatedAdSeconds = 0.6f;
+
+    void Configure(engine::Button* rewardBtn, engine::Button* homeBtn);
+    engine::Button* RewardButton() const { return _rewardBtn.Get(); }
+    engine::Button* HomeButton() const { return _homeBtn.Get(); }
+
+    void Start() override;
+    void SetData(const corvane::MenuDataPtr& data) override;
+    void ShowStart() override { _watching = false; }
+    void OnClickReward();
+    void OnRewardComplete();
+
+private:
+    engine::Task SimulatedAd();
+
+    engine::Ref<engine::Button> _rewardBtn;
+    engine::Ref<engine::Button> _homeBtn;
+    std::function<void()> _rewardCallback;
+    bool _watching = false;
+};
+
+}  // namespace tripletile

@@ -1,0 +1,41 @@
+// The win panel (first version): the coins the level earned and a claim button, which pays
+// the level's reward and returns to the menu scene.
+// Depends on: framework/menus/BaseMenu, framework/game, framework/services/resources,
+// framework/app/scenes/SceneLoader, engine/ui, engine/routine.
+#pragma once
+
+#include "engine/routine/Task.h"
+#include "engine/scene/Ref.h"
+#include "framework/menus/BaseMenu.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace tripletile {
+
+class WinMenu : public corvane::BaseMenu {
+public:
+    static constexpr int MenuSceneIndex = 2;
+
+    void Configure(engine::Text* coinsText, engine::Button* claimBtn, int normalRewardGold);
+    engine::Button* ClaimButton() const { return _claimBtn.Get(); }
+    int EarnedCoins() const { return _earned; }
+
+    void Start() override;
+    void SetData(const corvane::MenuDataPtr& data) override;
+    void ShowStart() override;
+    void OnClickClaim();
+
+private:
+    engine::Task LoadSceneAfterDelay();
+
+    engine::Ref<engine::Text> _coinsText;
+    engine::Ref<engine::Button> _claimBtn;
+    int _normalRewardGold = 10;
+    int _earned = 0;
+    bool _claimed = false;
+};
+
+}  // namespace tripletile

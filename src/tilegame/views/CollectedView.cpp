@@ -1,0 +1,62 @@
+// See CollectedView.h.
+#include "tilegame/views/CollectedView.h"
+
+#include <algorithm>
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+
+namespace tripletile {
+
+void CollectedView::Configure(CellTemplate cellPrefab, engine::RectTransform* contentRt) {
+    _cellPrefab = std::move(cellPrefab);
+    _contentRt = contentRt;
+}
+
+void CollectedView::Init(int maxCount, corvane::RewardResourceModule* rewardResourceModule) {
+    _rewardResourceModule = rewardResourceModule;
+    _rt = GetComponent<engine::RectTransform>();
+    auto* content = _contentRt.Get();
+    auto* own = _rt.Get();
+    if (!content || !own) return;
+    engine::Vector2 size{_cellPrefab.size.x * float(std::max(maxCount, 1)), _cellPrefab.size.y};
+    content->SetSize(size);
+    engine::Vector2 room = own->Size();
+    float factor = std::clamp(std::min(room.x / size.x, room.y / size.y), 0.0f, 1.0f);
+    content->SetLocalScale({factor, factor});
+}
+
+void CollectedView::AddedCell(TripleTileBoardCell* cell, int index) {
+    if (!cell) return;
+    index = std::clamp(index, 0, int(_cells.size()));
+    _cells.insert(_cells.begin() + index, engine::Ref<TripleTileBoardCell>(cell));
+    if (auto* content = _contentRt.Get()) cell->Rect()->SetParent(content, true);
+    RefreshCellsPositions();
+}
+
+void CollectedView::RefreshCellsPositions() {
+    // Views destroyed by their remove animation drop out of the list here.
+    _cells.erase(std::remove_if(_cells.begin(), _cells.end(), [](const auto& c) { return !c; }),
+                 _cells.end());
+    for (std::size_t i = 0; i < _cells.size(); ++i) {
+        engine::RectTransform* rt = _cells[i]->Rect();
+        engine::Vector2 size = rt->Size();
+        engine::Tweens::Kill(rt, false);
+        engine::Tweens::MoveAnchored(rt, {(float(i) + 0.5f) * size.x, 0.5f * size.y}, 0.2f);
+        engine::Tweens::Scale(rt, 1.0f, 0.2f);
+    }
+}
+
+void CollectedView::RemoveCell(const CellGameModel* cellGameModel) {
+    for (auto it = _cells.begin(); it != _cells.end(); ++it) {
+        TripleTileBoardCell* cell = it->Get();
+        if (!cell || cell->Model() != cellGameModel) continue;
+        cell->Remove();
+        _cells.erase(it);
+        OnCellRemoved.Invoke(cell);
+        if (_rewardResourceModule) _rewardResourceModule->IncResource(1, cell->Rect());
+        return;
+    }
+}
+
+}  // namespace tripletile

@@ -1,0 +1,129 @@
+// See TripleTileBoardCell.h.
+#include "tilegame/views/TripleTileBoardCell.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "tilegame/views/RectBoardExtensions.h"
+
+namespace tripletile {
+namespace {
+// The picture of a covered tile is dimmed with its face.
+constexpr engine::Color kOpenTint = engine::Color::White();
+constexpr engine::Color kLockedTint{0.62f, 0.62f, 0.64f, 1.0f};
+constexpr float kTintSeconds = 0.15f;
+}  // namespace
+
+void TripleTileBoardCell::Configure(engine::UIImage* bgImage, engine::Text* iconText,
+                                    engine::UIImage* iconImage, engine::Graphic* highlight) {
+    _bgImage = bgImage;
+    if (bgImage) _faceColor = bgImage->GetColor();
+    _iconText = iconText;
+    _iconImage = iconImage;
+    _highlight = highlight;
+    if (highlight) highlight->gameObject()->SetActive(false);
+}
+
+void TripleTileBoardCell::Awake() {
+    _animator = GetComponent<engine::Animator>();
+    if (auto* animator = _animator.Get()) {
+        animator->OnAnimationEvent.Subscribe([this](const std::string& name) {
+            if (name == EndRemoveEvent) EndAnimationRemove();
+        });
+    }
+}
+
+void TripleTileBoardCell::Start() {
+    if (auto* button = GetComponent<engine::Button>()) {
+        button->OnClick.Subscribe([this] { OnClick(); });
+    }
+}
+
+void TripleTileBoardCell::OnDestroy() {
+    Unsubscribe();
+}
+
+void TripleTileBoardCell::Unsubscribe() {
+    if (!_model) return;
+    _model->OnChangeAvailable.Unsubscribe(_availableSub);
+    _model->OnChangeIndex.Unsubscribe(_indexSub);
+}
+
+engine::RectTransform* TripleTileBoardCell::Rect() const {
+    return GetComponent<engine::RectTransform>();
+}
+
+void TripleTileBoardCell::Init(CellPtr model, const std::vector<std::string>& sprites) {
+    Unsubscribe();
+    _model = std::move(model);
+    if (!_model) return;
+    _availableSub = _model->OnChangeAvailable.Subscribe([this] { OnChangeAvailable(); });
+    _indexSub = _model->OnChangeIndex.Subscribe([this] { OnChangeIndex(); });
+    OnChangeAvailable();
+    std::string picture;
+    if (!sprites.empty()) {
+        auto count = static_cast<std::int64_t>(sprites.size());
+        std::int64_t k = ((_model->Type % count) + count) % count;
+        picture = sprites[static_cast<std::size_t>(k)];
+    }
+    if (auto* text = _iconText.Get()) text->SetText(picture);
+    if (auto* image = _iconImage.Get()) {
+        image->SetSprite(picture.empty() ? nullptr
+                                         : engine::Resources::Load<engine::Sprite>(picture));
+    }
+}
+
+void TripleTileBoardCell::OnChangeAvailable() {
+    if (!_model || _removing) return;
+    bool open = _model->IsAvailable();
+    if (auto* animator = _animator.Get()) {
+        animator->ResetTrigger(open ? "locked" : "open");
+        animator->SetTrigger(open ? "open" : "locked");
+    }
+    engine::Color tint = open ? kOpenTint : kLockedTint;
+    if (auto* face = _bgImage.Get()) engine::Tweens::ToColor(face, _faceColor * tint, kTintSeconds);
+    if (auto* text = _iconText.Get()) engine::Tweens::ToColor(text, tint, kTintSeconds);
+    if (auto* image = _iconImage.Get()) engine::Tweens::ToColor(image, tint, kTintSeconds);
+}
+
+void TripleTileBoardCell::OnChangeIndex() {
+    auto* rt = Rect();
+    if (!rt || !_model) return;
+    engine::Vector2 index{float(_model->Index.x), float(_model->Index.y)};
+    engine::Tweens::MoveAnchored(
+        rt, RectBoardExtensions::GetCellPosition(*rt, index, 0, 0.5f, 0.5f), 0.5f);
+}
+
+void TripleTileBoardCell::OnClick() {
+    if (!_model || _removing) return;
+    SetHighlight(false);
+    _model->Click();
+}
+
+void TripleTileBoardCell::Remove() {
+    _removing = true;
+    SetHighlight(false);
+    if (auto* animator = _animator.Get()) {
+        animator->SetEnabled(true);
+        animator->ResetTrigger("open");
+        animator->ResetTrigger("locked");
+        animator->SetTrigger("remove");
+    } else {
+        EndAnimationRemove();
+    }
+}
+
+void TripleTileBoardCell::EndAnimationRemove() {
+    engine::Object::Destroy(gameObject());
+}
+
+void TripleTileBoardCell::SetHighlight(bool on) {
+    _highlighted = on;
+    if (auto* h = _highlight.Get()) h->gameObject()->SetActive(on);
+}
+
+}  // namespace tripletile

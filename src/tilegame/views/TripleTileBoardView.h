@@ -1,0 +1,46 @@
+// The board: one tile view per board tile, created in drawing order on the half-tile grid,
+// redrawn in the order the rules ask for, scattered before a shuffle, and marked by the lamp
+// hint. The list of views is never shortened; views taken into the tray or removed read as
+// none through their references.
+// Depends on: tilegame/logic (TripleTileGame, config), tilegame/views (TripleTileBoardCell,
+// RectBoardExtensions, CellTemplate), engine/ui, engine/tween, engine/random.
+#pragma once
+
+#include <vector>
+
+#include "engine/events/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "tilegame/logic/TripleTileGame.h"
+#include "tilegame/views/CellTemplate.h"
+#include "tilegame/views/TripleTileBoardCell.h"
+
+namespace tripletile {
+
+class TripleTileBoardView : public engine::Component {
+public:
+    // Design: the tile template.
+    void SetCellPrefab(CellTemplate prefab) { _cellPrefab = std::move(prefab); }
+    const CellTemplate& CellPrefab() const { return _cellPrefab; }
+
+    void Init(TripleTileGame& game, const TripleTileGameConfig& config);
+    TripleTileBoardCell* GetCell(const CellGameModel* cellGameModel) const;
+    const std::vector<engine::Ref<TripleTileBoardCell>>& Cells() const { return _cells; }
+
+    void OnRefreshCellsOrders(const std::vector<CellPtr>& list);
+    void OnPreShuffle();
+    void OnLampHint(const std::vector<CellGameModel*>& cells);
+
+    // Drops every subscription on the game; the game view calls it before the game goes.
+    void Unsubscribe();
+    void OnDestroy() override;
+
+private:
+    CellTemplate _cellPrefab;
+    engine::Ref<engine::RectTransform> _rt;
+    TripleTileGame* _game = nullptr;
+    std::vector<engine::Ref<TripleTileBoardCell>> _cells;
+    engine::SubscriptionId _ordersSub = 0, _shuffleSub = 0, _lampSub = 0;
+};
+
+}  // namespace tripletile

@@ -1,0 +1,99 @@
+// See TripleTileGameView.h.
+#include "tilegame/views/TripleTileGameView.h"
+
+#include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/app/inject/InjectService.h"
+#include "framework/services/resources/ResourcesService.h"
+
+namespace tripletile {
+
+const bool TripleTileGameView::Injected =
+    corvane::InjectField<TripleTileGameView>().Field(&TripleTileGameView::_resourcesService);
+
+void TripleTileGameView::Configure(TripleTileBoardView* board, CollectedView* collectedView) {
+    _board = board;
+    _collectedView = collectedView;
+}
+
+void TripleTileGameView::Changer::ChangeResource(const std::string& id, double value,
+                                                 const void* fromTransform) {
+    if (!service) return;
+    auto* rt = static_cast<const engine::RectTransform*>(fromTransform);
+    service->ChangeResource(id, value, rt ? rt->gameObject() : nullptr);
+}
+
+void TripleTileGameView::InitWithLevelNumber(const corvane::GameParams& gameParams) {
+    GameView::InitWithLevelNumber(gameParams);
+    auto config = std::dynamic_pointer_cast<const TripleTileGameConfig>(_gameConfig);
+    if (!config) {
+        engine::Log::Error("TripleTileGameView: no tile game configuration");
+        return;
+    }
+    auto level = config->GetLevelModel<LevelModel>(gameParams.LevelNumber, gameParams.OrderType);
+    if (!level) return;  // the reason is logged
+    // The rules call Init below before the constructor returns.
+    SetGame(std::make_unique<TripleTileGame>(std::move(*level), *config, this));
+}
+
+void TripleTileGameView::Init(TripleTileGame& game, const TripleTileGameConfig& config,
+                              corvane::RewardResourceModule& rewardResourceModule) {
+    if (!_resourcesService) _resourcesService = corvane::ResourcesService::Instance();
+    _changer.service = _resourcesService;
+    rewardResourceModule.SetResourcesService(_resourcesService ? &_changer : nullptr);
+    _tileGame = &game;
+    _collectSub = game.OnCollectCell.Subscribe(
+        [this](CellGameModel* cell, int index) { OnCollectCell(cell, index); });
+    _removeSub = game.OnRemoveCell.Subscribe([this](CellGameModel* cell) { OnRemoveCell(cell); });
+    if (auto* board = _board.Get()) board->Init(game, config);
+    if (auto* tray = _collectedView.Get())
+        tray->Init(config.MaxCountSelectedCells, &rewardResourceModule);
+}
+
+void TripleTileGameView::SubscribeGameState() {
+    if (!_tileGame) return;
+    _stateSub = _tileGame->OnGameStateChanged.Subscribe(
+        [this](corvane::GameStateType state) { UpdateGameState(state); });
+}
+
+void TripleTileGameView::RefreshGameBoard() {
+    if (!_tileGame) return;
+    _tileGame->RefreshCellsAvailable();
+    _tileGame->RefreshCellsOrder();
+}
+
+void TripleTileGameView::ContinueFromGameOver() {
+    if (_tileGame) _tileGame->ContinueFromGameOver();
+}
+
+void TripleTileGameView::OnCollectCell(CellGameModel* cell, int index) {
+    auto* tray = _collectedView.Get();
+    if (!tray) return;
+    TripleTileBoardCell* view = _board ? _board->GetCell(cell) : nullptr;
+    if (view) {
+        tray->AddedCell(view, index);
+    } else {
+        tray->RefreshCellsPositions();
+    }
+}
+
+void TripleTileGameView::OnRemoveCell(CellGameModel* cell) {
+    if (auto* tray = _collectedView.Get()) tray->RemoveCell(cell);
+}
+
+void TripleTileGameView::Detach() {
+    if (!_tileGame) return;
+    _tileGame->OnCollectCell.Unsubscribe(_collectSub);
+    _tileGame->OnRemoveCell.Unsubscribe(_removeSub);
+    _tileGame->OnGameStateChanged.Unsubscribe(_stateSub);
+    if (auto* board = _board.Get()) board->Unsubscribe();
+    _tileGame = nullptr;
+}
+
+void TripleTileGameView::OnDestroy() {
+    // Our handlers and the board's go before the game does.
+    Detach();
+    GameView::OnDestroy();
+}
+
+}  // namespace tripletile

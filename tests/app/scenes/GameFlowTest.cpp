@@ -1,0 +1,170 @@
+// The whole road of a level, headless, by taps only: start scene -> menu -> play -> a level won
+// by the autoplay bot -> win panel -> claim -> menu -> another level lost -> lose panel ->
+// continue -> lost again -> home -> menu.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/autoplay/AutoPlayer.h"
+#include "app/scenes/SceneList.h"
+#include "engine/app/Screen.h"
+#include "engine/input/InputRouter.h"
+#include "engine/random/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRuntime.h"
+#include "framework/app/scenes/SceneLoader.h"
+#include "framework/menus/MenusService.h"
+#include "framework/services/ServiceFixture.h"
+#include "framework/services/resources/ResourcesService.h"
+#include "tilegame/menus/LoseMenu.h"
+#include "tilegame/menus/MainMenu.h"
+#include "tilegame/menus/WinMenu.h"
+#include "tilegame/views/TripleTileGameView.h"
+
+namespace app {
+namespace {
+
+class GameFlowTest : public corvane::testing::ServiceFixture {
+protected:
+    static constexpr int LaterLevel = 12;
+
+    void SetUp() override {
+        ServiceFixture::SetUp();
+        engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        // The kinds are dealt at random: a fixed deal keeps the careless taps losing.
+        engine::Random::Seed(7);
+        engine::Screen::Set(540, 960);
+        engine::InputRouter::Main().Reset();
+        engine::UIRuntime::Install(_loop);
+        // Pictures without a display: blank sprites for every emoji.
+        engine::Resources::RegisterProvider<engine::Sprite>(
+            [](std::string_view path) -> std::shared_ptr<engine::Sprite> {
+                if (path.rfind("emoji/", 0) != 0) return nullptr;
+                auto sprite = std::make_shared<engine::Sprite>();
+                sprite->region = {0, 0, 8, 8};
+                return sprite;
+            });
+        RegisterScenes();
+    }
+    void TearDown() override {
+        engine::UIRuntime::Uninstall();
+        engine::InputRouter::Main().Reset();
+        ServiceFixture::TearDown();
+        engine::Resources::Reset();
+    }
+
+    // Runs frames until `done` holds; false after `limit` frames.
+    template <typename F>
+    bool RunUntil(F done, int limit = 60 * 60) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    template <typename T>
+    T* Ready() {
+        T* m = corvane::MenusService::GetInstance<T>();
+        bool idle = engine::SceneManager::GetSceneByName("Loader").IsLoaded();
+        return m && m->IsShow() && !idle ? m : nullptr;
+    }
+    void Tap(engine::RectTransform* rt) {
+        engine::Rect r = rt->WorldRect();
+        engine::Vector2 p{r.x + r.width / 2, r.y + r.height / 2};
+        engine::InputRouter::Main().PointerDown(0, p);
+        engine::InputRouter::Main().PointerUp(0, p);
+    }
+    static engine::RectTransform* RectOf(engine::Component* c) {
+        return c->GetComponent<engine::RectTransform>();
+    }
+    // A tap a poor player makes: a free tile of a kind the tray does not hold yet.
+    bool TapLosingTile() {
+        auto* view = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+        auto* game = view ? view->TileGame() : nullptr;
+        if (!game || game->IsLocked() || game->GameState != corvane::GameStateType::Play)
+            return false;
+        std::map<int, int> tray;
+        for (auto& c : game->CollectedCells) ++tray[c->Type];
+        tripletile::CellGameModel* pick = nullptr;
+        for (auto& c : game->Cells()) {
+            if (!c->IsAvailable()) continue;
+            if (!pick || tray[c->Type] == 0) pick = c.get();
+            if (tray[c->Type] == 0) break;
+        }
+        auto* cell = pick ? view->Board()->GetCell(pick) : nullptr;
+        if (!cell) return false;
+        Tap(cell->Rect());
+        return true;
+    }
+};
+
+TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
+    engine::SceneManager::LoadScene(SceneNames::Start);
+    ASSERT_TRUE(RunUntil([&] { return Ready<tripletile::MainMenu>() != nullptr; }));
+    auto* resources = corvane::ResourcesService::Instance();
+    ASSERT_NE(resources, nullptr);
+    double coins = resources->GetResourceValue("coin");
+
+    // Won by the bot's taps; it quits the run once back in the menu.
+    auto* botObject = engine::GameObject::Create("Bot");
+    engine::GameObject::DontDestroyOnLoad(botObject);
+    auto* bot = botObject->AddComponent<AutoPlayer>();
+    bot->Configure(1);
+    bool sawWinPanel = false;
+    ASSERT_TRUE(RunUntil([&] {
+        sawWinPanel = sawWinPanel || Ready<tripletile::WinMenu>();
+        return engine::Application::IsQuitRequested();
+    }));
+    EXPECT_EQ(bot->ExitCode(), 0);
+    EXPECT_TRUE(sawWinPanel);
+    EXPECT_EQ(resources->GetResourceValueInt("level"), 2);
+    // One coin per tile of every triple, and the claimed reward.
+    EXPECT_GT(resources->GetResourceValue("coin"), coins + 10);
+    engine::Application::CancelQuit();
+    engine::Object::Destroy(botObject);
+    ASSERT_TRUE(RunUntil([&] { return Ready<tripletile::MainMenu>() != nullptr; }));
+
+    // Lost: poor taps fill the tray. The first levels hold too few kinds to lose (a tray of
+    // seven always holds a triple of three kinds), so this plays a later one.
+    resources->SetResource("level", LaterLevel);
+    corvane::MenusService::Show<tripletile::MainMenu>();
+    ASSERT_TRUE(RunUntil([&] { return Ready<tripletile::MainMenu>() != nullptr; }));
+    Tap(RectOf(Ready<tripletile::MainMenu>()->PlayButton()));
+    ASSERT_TRUE(RunUntil([&] {
+        auto* v = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+        return v && v->IsInitComplete() &&
+               !engine::SceneManager::GetSceneByName("Loader").IsLoaded();
+    }));
+    ASSERT_TRUE(RunUntil([&] {
+        TapLosingTile();
+        Frames(15);
+        return Ready<tripletile::LoseMenu>() != nullptr;
+    }));
+    auto* view = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GameState(), corvane::GameStateType::Lose);
+    Frames(30);
+    Tap(RectOf(Ready<tripletile::LoseMenu>()->RewardButton()));
+    ASSERT_TRUE(RunUntil([&] { return view->GameState() == corvane::GameStateType::Play; }));
+    EXPECT_FALSE(corvane::MenusService::GetInstance<tripletile::LoseMenu>()->IsShow());
+    EXPECT_EQ(view->TileGame()->CollectedCells.size(), 7u);  // the tray as it was
+
+    // Lost again; home to the menu, on the same level.
+    ASSERT_TRUE(RunUntil([&] {
+        TapLosingTile();
+        Frames(15);
+        return Ready<tripletile::LoseMenu>() != nullptr;
+    }));
+    Frames(30);
+    Tap(RectOf(Ready<tripletile::LoseMenu>()->HomeButton()));
+    ASSERT_TRUE(RunUntil([&] { return Ready<tripletile::MainMenu>() != nullptr; }));
+    EXPECT_EQ(resources->GetResourceValueInt("level"), LaterLevel);
+}
+
+}  // namespace
+}  // namespace app
