@@ -6,6 +6,7 @@
 #include "app/design/Ui.h"
 #include "app/scenes/BoardFitter.h"
 #include "app/scenes/CoinCounter.h"
+#include "app/scenes/SafeAreaFit.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -69,15 +70,15 @@ void BuildWinMenu(engine::GameObject& o) {
 }
 
 void BuildLoseMenu(engine::GameObject& o) {
-    auto* card = PanelFrame(o, 900);
+    auto* card = PanelFrame(o, 980);
     auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 70}, {700, 150});
     ui::Paint(ribbon, th::Neutral, th::RadiusButton, 5, th::NeutralEdge, 10);
     ui::Label(ribbon, "Text", "Out of space!", th::TextLarge, th::TextLight, true);
     auto* glyph = ui::Rect("Glyph", card, ui::TopStretch, {0, -150}, {0, 190});
     ui::Emoji(glyph, "Picture", "📦", 170);
-    auto* body = ui::Rect("Body", card, ui::TopStretch, {0, -360}, {-120, 120});
+    auto* body = ui::Rect("Body", card, ui::TopStretch, {0, -350}, {-140, 150});
     auto* text = ui::Label(body, "Text", "The tray is full. Watch a short video to keep going?",
-                           th::TextBody, th::TextDark);
+                           th::TextSmall + 4, th::TextDark);
     text->SetWrap(true);
     auto* reward =
         ui::MakeButton(card, "ContinueButton", "▶ Continue", th::Play, th::PlayEdge,
@@ -133,7 +134,10 @@ void GameScene::Build(engine::Scene&) {
     ui::Paint(bottom, th::BackgroundDeep);
 
     // The view: board and tray fade together on a win; the bar above stays.
-    auto* viewRt = ui::Stretch("GameView", root);
+    // Bars, board and tray keep clear of notches; the background above fills the screen.
+    auto* safe = ui::Stretch("SafeArea", root);
+    safe->gameObject()->AddComponent<SafeAreaFit>()->Fit();
+    auto* viewRt = ui::Stretch("GameView", safe);
     auto* viewObject = viewRt->gameObject();
     viewObject->AddComponent<engine::CanvasGroup>();
     viewObject->AddComponent<corvane::SceneParams>();
@@ -146,8 +150,8 @@ void GameScene::Build(engine::Scene&) {
     board->SetCellPrefab(design::TileTemplate());
     area->gameObject()->AddComponent<BoardFitter>()->SetBoard(boardRt, 1.25f);
 
-    auto* trayRt =
-        ui::Rect("Tray", viewRt, ui::BottomCenter, {0, th::TrayBottom}, {1040, th::TrayHeight});
+    auto* trayRt = ui::Rect("Tray", viewRt, ui::BottomStretch, {0, th::TrayBottom},
+                            {-2 * th::SideMargin, th::TrayHeight});
     ui::Paint(trayRt, th::Tray, th::RadiusBar, 6, th::TrayInner, 14);
     auto* trayInner = ui::Stretch("Inner", trayRt, 14);
     ui::Paint(trayInner, th::TrayInner, th::RadiusBar - 10);
@@ -170,7 +174,7 @@ void GameScene::Build(engine::Scene&) {
 
     // Top bar: level title in the middle, coins on the right.
     auto* bar =
-        ui::Rect("TopBar", root, ui::TopStretch, {0, -30}, {-2 * th::SideMargin, th::TopBarHeight});
+        ui::Rect("TopBar", safe, ui::TopStretch, {0, -30}, {-2 * th::SideMargin, th::TopBarHeight});
     ui::Paint(bar, th::Bar, th::RadiusBar, 0, {}, 10);
     auto* title = ui::Label(bar, "Title", "Level", th::TextLarge, th::TextLight, true);
     auto* pill = ui::Rect("Coins", bar, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-24, 0}, {260, 100});

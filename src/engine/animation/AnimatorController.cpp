@@ -1,7 +1,7 @@
 // Animator designs; see AnimatorController.h.
-#include "engine/animation/AnimatorController.h"
-
 #include <utility>
+
+#include "engine/animation/AnimatorController.h"
 
 namespace engine {
 
@@ -18,13 +18,15 @@ AnimatorController& AnimatorController::AddTransition(AnimatorTransition transit
     return *this;
 }
 
-AnimatorController& AnimatorController::AddAnyStateTrigger(std::string trigger, std::string to) {
-    return AddTransition({"", std::move(to), std::move(trigger), std::nullopt, false});
+AnimatorController& AnimatorController::AddAnyStateTrigger(std::string trigger, std::string to,
+                                                           bool canTransitionToSelf) {
+    return AddTransition(
+        {"", std::move(to), std::move(trigger), std::nullopt, canTransitionToSelf});
 }
 
 AnimatorController& AnimatorController::AddExitTransition(std::string from, std::string to,
                                                           float exitTime) {
-    return AddTransition({std::move(from), std::move(to), "", exitTime, false});
+    return AddTransition({std::move(from), std::move(to), "", exitTime});
 }
 
 AnimatorController& AnimatorController::SetDefaultState(std::string name) {

@@ -27,7 +27,8 @@ struct AnimatorTransition {
     std::string trigger;
     // Normalized time of `from` at or after which the transition may be taken.
     std::optional<float> exitTime;
-    // Whether a transition from any state may restart the state it leads to.
+    // Whether a transition from any state may restart the state it leads to (a menu shown
+    // again plays its "show" again). When not, a trigger naming the current state is spent.
     bool canTransitionToSelf = false;
 };
 
@@ -38,7 +39,8 @@ public:
                                  float speed = 1.0f);
     AnimatorController& AddTransition(AnimatorTransition transition);
     // Shorthands for the common cases.
-    AnimatorController& AddAnyStateTrigger(std::string trigger, std::string to);
+    AnimatorController& AddAnyStateTrigger(std::string trigger, std::string to,
+                                           bool canTransitionToSelf = false);
     AnimatorController& AddExitTransition(std::string from, std::string to, float exitTime = 1.0f);
     AnimatorController& SetDefaultState(std::string name);
 

@@ -27,12 +27,16 @@ RectTransform* RectTransform::Ensure(GameObject* object) {
 
 const RectTransform::Parts& RectTransform::UIParts() const {
     const auto& components = gameObject()->Components();
-    const Component* last = components.empty() ? nullptr : components.back().get();
-    if (components.size() == _partsCount && last == _partsLast) return _parts;
-    _partsCount = components.size();
-    _partsLast = last;
+    bool same = _partsRead && components.size() == _partsKey.size();
+    for (std::size_t i = 0; same && i < components.size(); ++i) {
+        same = _partsKey[i].Get() == components[i].get();
+    }
+    if (same) return _parts;
+    _partsRead = true;
+    _partsKey.clear();
     _parts = {};
     for (const auto& c : components) {
+        _partsKey.emplace_back(c.get());
         if (auto* g = dynamic_cast<Graphic*>(c.get())) _parts.graphics.emplace_back(g);
         if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) _parts.groups.emplace_back(g);
         if (auto* m = dynamic_cast<RectMask*>(c.get())) _parts.masks.emplace_back(m);

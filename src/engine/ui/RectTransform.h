@@ -111,8 +111,10 @@ private:
     mutable GameObject* _cachedParentObject = nullptr;
     mutable Ref<RectTransform> _cachedParentRect;
     mutable Parts _parts;
-    mutable std::size_t _partsCount = static_cast<std::size_t>(-1);
-    mutable const Component* _partsLast = nullptr;
+    // The component list the parts were read from; a freed one reads as none, so a new
+    // component at a reused address is still noticed.
+    mutable std::vector<Ref<Component>> _partsKey;
+    mutable bool _partsRead = false;
 };
 
 }  // namespace engine

@@ -123,6 +123,31 @@ TEST(AnimatorStateMachineTest, ATriggerForTheCurrentStateIsSpentAndCannotUndoALa
     EXPECT_EQ(m.CurrentState().name, "locked");
 }
 
+TEST(AnimatorStateMachineTest, AStateThatMayRestartPlaysAgainOnItsOwnTrigger) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("idle", nullptr)
+        .AddState("show", Fade("show", 0, 1, 0.5f))
+        .AddState("hide", Fade("hide", 1, 0, 0.5f))
+        .AddAnyStateTrigger("show", "show", true)
+        .AddAnyStateTrigger("hide", "hide", true);
+    AnimatorStateMachine m(c);
+    Recorder r;
+    m.SetTrigger("show");
+    r.Step(m, 0.0f);
+    r.Step(m, 0.6f);
+    EXPECT_EQ(r.Ends("show"), 1);
+    // Hidden and shown again in one frame: only "show" is left set, and it plays again.
+    m.SetTrigger("hide");
+    m.ResetTrigger("hide");
+    m.SetTrigger("show");
+    r.Step(m, 0.1f);
+    EXPECT_EQ(m.CurrentState().name, "show");
+    EXPECT_FLOAT_EQ(m.CurrentState().normalizedTime, 0.0f);
+    EXPECT_FLOAT_EQ(r.pose[AnimatedProperty::Alpha], 0.0f);
+    r.Step(m, 0.6f);
+    EXPECT_EQ(r.Ends("show"), 2);
+}
+
 TEST(AnimatorStateMachineTest, ATriggerWaitsForItsExitTimeUnlessReset) {
     auto c = std::make_shared<AnimatorController>();
     c->AddState("a", Fade("a", 0, 1, 1.0f)).AddState("b", nullptr);

@@ -91,5 +91,20 @@ TEST_F(UISystemDrawTest, HierarchyOrderGroupAlphasMasksAndFills) {
     ExpectColor(At(px, 250, 50), Color::Black(), "alpha zero");
 }
 
+TEST_F(UISystemDrawTest, GraphicsAddedOrRemovedLaterAreSeenByTheWalks) {
+    auto* box = Box("Box", 0, 0, 100, 100);
+    EXPECT_EQ(UISystem::Raycast({50, 50}), nullptr);
+    auto* first = box->gameObject()->AddComponent<UIImage>();
+    EXPECT_EQ(UISystem::Raycast({50, 50}), first);
+    Object::Destroy(first);
+    EXPECT_EQ(UISystem::Raycast({50, 50}), nullptr);  // marked: gone at once
+    Frame();
+    // A new graphic may take the freed one's place in memory; it is still found.
+    auto* second = box->gameObject()->AddComponent<UIImage>();
+    second->SetColor(kBlue);
+    EXPECT_EQ(UISystem::Raycast({50, 50}), second);
+    ExpectColor(At(Draw(), 50, 50), kBlue, "drawn");
+}
+
 }  // namespace
 }  // namespace engine
