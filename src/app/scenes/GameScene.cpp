@@ -6,6 +6,7 @@
 #include "app/design/Ui.h"
 #include "app/scenes/BoardFitter.h"
 #include "app/scenes/CoinCounter.h"
+#include "app/scenes/SafeAreaFit.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -133,7 +134,10 @@ void GameScene::Build(engine::Scene&) {
     ui::Paint(bottom, th::BackgroundDeep);
 
     // The view: board and tray fade together on a win; the bar above stays.
-    auto* viewRt = ui::Stretch("GameView", root);
+    // Bars, board and tray keep clear of notches; the background above fills the screen.
+    auto* safe = ui::Stretch("SafeArea", root);
+    safe->gameObject()->AddComponent<SafeAreaFit>()->Fit();
+    auto* viewRt = ui::Stretch("GameView", safe);
     auto* viewObject = viewRt->gameObject();
     viewObject->AddComponent<engine::CanvasGroup>();
     viewObject->AddComponent<corvane::SceneParams>();
@@ -170,7 +174,7 @@ void GameScene::Build(engine::Scene&) {
 
     // Top bar: level title in the middle, coins on the right.
     auto* bar =
-        ui::Rect("TopBar", root, ui::TopStretch, {0, -30}, {-2 * th::SideMargin, th::TopBarHeight});
+        ui::Rect("TopBar", safe, ui::TopStretch, {0, -30}, {-2 * th::SideMargin, th::TopBarHeight});
     ui::Paint(bar, th::Bar, th::RadiusBar, 0, {}, 10);
     auto* title = ui::Label(bar, "Title", "Level", th::TextLarge, th::TextLight, true);
     auto* pill = ui::Rect("Coins", bar, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-24, 0}, {260, 100});

@@ -6,6 +6,7 @@
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
 #include "app/scenes/CoinCounter.h"
+#include "app/scenes/SafeAreaFit.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -77,9 +78,11 @@ void MenuScene::Build(engine::Scene&) {
     auto* band = ui::Rect("Band", root, ui::BottomStretch, {0, 0}, {0, 440});
     ui::Paint(band, th::BackgroundDeep);
 
+    auto* safe = ui::Stretch("SafeArea", root);
+    safe->gameObject()->AddComponent<SafeAreaFit>()->Fit();
     // Coins, top right.
     auto* pill =
-        ui::Rect("Coins", root, {{1, 1}, {1, 1}, {1, 1}}, {-th::SideMargin, -60}, {300, 96});
+        ui::Rect("Coins", safe, {{1, 1}, {1, 1}, {1, 1}}, {-th::SideMargin, -60}, {300, 96});
     ui::Paint(pill, th::Pill, th::RadiusPill);
     auto* coinIcon = ui::Rect("Icon", pill, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {14, 0}, {80, 80});
     ui::Emoji(coinIcon, "Glyph", "🪙", 76);
@@ -89,7 +92,7 @@ void MenuScene::Build(engine::Scene&) {
                             engine::TextAlign::Right);
     pill->gameObject()->AddComponent<CoinCounter>()->SetText(coins);
 
-    auto* menusRt = ui::Stretch("Menus", root);
+    auto* menusRt = ui::Stretch("Menus", safe);
     auto* service = menusRt->gameObject()->AddComponent<corvane::MenusService>();
     service->Configure(&menus, menusRt->gameObject(), menusRt->gameObject());
 }

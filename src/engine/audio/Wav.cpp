@@ -19,10 +19,6 @@ std::uint32_t Get32(std::string_view s, std::size_t at) {
     for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
     return v;
 }
-std::uint16_t Get16(std::string_view s, std::size_t at) {
-    return std::uint16_t(static_cast<unsigned char>(s[at]) |
-                         (static_cast<unsigned char>(s[at + 1]) << 8));
-}
 }  // namespace
 
 std::string Wav::Encode(const std::vector<std::int16_t>& samples, int sampleRate, int channels) {

@@ -34,6 +34,10 @@ void TripleTileBoardCell::Awake() {
         animator->OnAnimationEvent.Subscribe([this](const std::string& name) {
             if (name == EndRemoveEvent) EndAnimationRemove();
         });
+        // A still tile costs nothing per frame: its animator sleeps until the next trigger.
+        animator->OnStateEnd.Subscribe([this](const std::string& state) {
+            if (state == "open" || state == "locked") _animator->SetEnabled(false);
+        });
     }
 }
 
@@ -81,6 +85,7 @@ void TripleTileBoardCell::OnChangeAvailable() {
     if (!_model || _removing) return;
     bool open = _model->IsAvailable();
     if (auto* animator = _animator.Get()) {
+        animator->SetEnabled(true);
         animator->ResetTrigger(open ? "locked" : "open");
         animator->SetTrigger(open ? "open" : "locked");
     }

@@ -14,7 +14,9 @@ TEST(AudioMixerTest, DecibelsConvertBothWaysWithMinus80AsSilence) {
     const Case cases[] = {{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {6.0206f, 2}, {-80, 0}, {-200, 0}};
     for (const Case& c : cases) {
         EXPECT_NEAR(Decibels::ToLinear(c.db), c.gain, 1e-4) << c.db;
-        if (c.gain > 0) EXPECT_NEAR(Decibels::FromLinear(c.gain), c.db, 1e-3) << c.gain;
+        if (c.gain > 0) {
+            EXPECT_NEAR(Decibels::FromLinear(c.gain), c.db, 1e-3) << c.gain;
+        }
     }
     EXPECT_EQ(Decibels::FromLinear(0), -80.0f);
     EXPECT_EQ(Decibels::FromLinear(-1), -80.0f);
