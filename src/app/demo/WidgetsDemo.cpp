@@ -386,7 +386,8 @@ void ListSection(RectTransform* column) {
 void BuildWidgetsDemo(engine::Scene&) {
     auto* root = GameObject::Create("DemoCanvas");
     auto* canvas = root->AddComponent<engine::Canvas>();
-    root->AddComponent<engine::CanvasScaler>();
+    // Expand: the fixed-size rows of the demo fit on every screen shape.
+    root->AddComponent<engine::CanvasScaler>()->SetMatchMode(engine::ScreenMatchMode::Expand);
     auto* director = root->AddComponent<DemoDirector>();
     director->canvas = canvas;
     Block("Background", canvas->Rect(), {0, 0}, kPaper)->Rect()->Stretch();

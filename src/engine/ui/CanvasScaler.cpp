@@ -18,4 +18,9 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen, Vector2 reference, float 
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
+float CanvasScaler::ComputeExpandFactor(Vector2 screen, Vector2 reference) {
+    if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1.0f;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 }  // namespace engine

@@ -49,6 +49,19 @@ TEST_F(CanvasTest, ScalerFitsThePortraitReferenceToScreensOfEveryShape) {
         EXPECT_NEAR(world.height, c.screen.y, 0.01f);
     }
     EXPECT_FLOAT_EQ(CanvasScaler::ComputeScaleFactor({0, 0}, {1080, 1920}, 0.5f), 1.0f);
+
+    // Expand: the reference always fits, and the canvas grows along the longer side.
+    scaler->SetMatchMode(ScreenMatchMode::Expand);
+    struct Grown {
+        Vector2 screen;
+        Vector2 canvasSize;
+    };
+    for (const Grown g : {Grown{{720, 1600}, {1080, 2400}}, Grown{{1536, 2048}, {1440, 1920}},
+                          Grown{{540, 960}, {1080, 1920}}}) {
+        canvas->FitToScreen(g.screen);
+        EXPECT_NEAR(canvas->Rect()->Size().x, g.canvasSize.x, 0.5f) << g.screen.x;
+        EXPECT_NEAR(canvas->Rect()->Size().y, g.canvasSize.y, 0.5f) << g.screen.x;
+    }
 }
 
 TEST_F(CanvasTest, SafeAreaIsTheScreenInsetsInCanvasUnits) {
