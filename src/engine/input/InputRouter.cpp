@@ -91,25 +91,27 @@ void InputRouter::UpdateHover(Pointer& p, GameObject* hit, PointerEventData& e) 
     // Taken before anything is called: a handler may destroy or move objects.
     auto before = p.hovered;
     p.hovered = now;
+    // Handlers are gathered first: one may add components to the objects being walked.
+    std::vector<Ref<Component>> left, entered;
     for (auto& ref : before) {
         GameObject* o = ref.Get();
         if (!o || contains(now, o)) continue;
         for (auto& c : o->Components()) {
-            if (auto* h = dynamic_cast<IPointerExitHandler*>(c.get());
-                h && c->IsActiveAndEnabled()) {
-                h->OnPointerExit(e);
-            }
+            if (dynamic_cast<IPointerExitHandler*>(c.get())) left.emplace_back(c.get());
         }
     }
     for (auto& ref : now) {
         GameObject* o = ref.Get();
         if (!o || contains(before, o)) continue;
         for (auto& c : o->Components()) {
-            if (auto* h = dynamic_cast<IPointerEnterHandler*>(c.get());
-                h && c->IsActiveAndEnabled()) {
-                h->OnPointerEnter(e);
-            }
+            if (dynamic_cast<IPointerEnterHandler*>(c.get())) entered.emplace_back(c.get());
         }
+    }
+    for (auto& ref : left) {
+        if (auto* h = Live<IPointerExitHandler>(ref)) h->OnPointerExit(e);
+    }
+    for (auto& ref : entered) {
+        if (auto* h = Live<IPointerEnterHandler>(ref)) h->OnPointerEnter(e);
     }
 }
 
