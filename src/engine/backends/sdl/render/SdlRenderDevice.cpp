@@ -2,6 +2,7 @@
 // Depends on: engine/backends/sdl/render (SdlRenderDevice), engine/log, SDL2.
 #include "engine/backends/sdl/render/SdlRenderDevice.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -25,6 +26,13 @@ SDL_Surface* NewSurface(int width, int height) {
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool owned)
     : _renderer(renderer), _surface(surface), _owned(owned) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    DetectSoftware();
+}
+
+void SdlRenderDevice::DetectSoftware() {
+    SDL_RendererInfo info{};
+    _software = _surface != nullptr || (SDL_GetRendererInfo(_renderer, &info) == 0 &&
+                                        (info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window) {
@@ -83,6 +91,7 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
     _renderer = renderer;
     _surface = surface;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    DetectSoftware();
     return true;
 }
 
@@ -149,6 +158,17 @@ void SdlRenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, con
     if (texture && !texture->Pixels().IsEmpty()) {
         tex = Prepare(*texture);
         if (!tex) return;
+    }
+    if (_software) {
+        // SDL's software renderer turns axis-aligned quads into blits and truncates their
+        // position and size separately, which opens one-pixel seams between neighbouring
+        // slices at fractional edges. Whole-pixel corners make neighbours meet exactly.
+        _snapped.assign(vertices, vertices + vertexCount);
+        for (Vertex& v : _snapped) {
+            v.position.x = std::round(v.position.x);
+            v.position.y = std::round(v.position.y);
+        }
+        vertices = _snapped.data();
     }
     SDL_RenderGeometry(_renderer, tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
                        indices, indexCount);

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/IRenderDevice.h"
+#include "engine/render/Vertex.h"
 
 namespace engine::sdl {
 
@@ -50,12 +52,15 @@ private:
         std::uint64_t version = 0;
     };
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool owned);
+    void DetectSoftware();
     SDL_Texture* Prepare(const Texture& texture);
     void FreeReleased();
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;  // offscreen target, owned
     bool _owned = true;               // renderer (and surface) are ours to present and free
+    bool _software = false;           // SDL's software rasteriser: snap quads to whole pixels
+    std::vector<Vertex> _snapped;     // scratch copy of a batch for snapping
     std::unordered_map<std::uint64_t, Upload> _textures;
 };
 
