@@ -1,10 +1,11 @@
 // The widgets demo; see WidgetsDemo.h.
+#include "app/demo/WidgetsDemo.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "app/demo/WidgetsDemo.h"
 #include "engine/animation/Animator.h"
 #include "engine/popup/Popup.h"
 #include "engine/popup/PopupOpener.h"

@@ -86,9 +86,9 @@ const std::vector<std::string>& TilePictures() {
     // Shapes first: round, long, bunched, pointed, leafy, starry, animals, tools.
     static const std::vector<std::string> pictures = [] {
         std::vector<std::string> out;
-        for (const char* e : {"🍎", "🍌", "🍇", "🥕", "🍀", "⭐", "🐟", "🌸", "🍄", "🔔",
-                              "🌙", "🌂", "🐢", "🦋", "🍉", "🌵", "🐝", "🍋", "💎", "🔑",
-                              "⚓", "🐙", "🍓", "🌻", "🐧", "🦊", "🐸", "🍩"})
+        for (const char* e :
+             {"🍎", "🍌", "🍇", "🥕", "🍀", "⭐", "🐟", "🌸", "🍄", "🔔", "🌙", "🌂",    "🐢", "🦋",
+              "🍉", "🌵", "🐝", "🍋",    "💎", "🔑", "⚓", "🐙", "🍓", "🌻", "🐧", "🦊", "🐸", "🍩"})
             out.push_back(ui::EmojiSprite(e));
         return out;
     }();

@@ -48,8 +48,8 @@ engine::RectTransform* Stretch(const std::string& name, engine::RectTransform* p
 engine::UIImage* Paint(engine::RectTransform* rt, engine::Color color, float radius = 0.0f,
                        float border = 0.0f, engine::Color borderColor = engine::Color::Clear(),
                        float shadowDepth = 0.0f);
-engine::Text* Label(engine::RectTransform* parent, const std::string& name,
-                    const std::string& text, float size, engine::Color color, bool bold = false,
+engine::Text* Label(engine::RectTransform* parent, const std::string& name, const std::string& text,
+                    float size, engine::Color color, bool bold = false,
                     engine::TextAlign align = engine::TextAlign::Center);
 // A colour emoji picture ("🪙") fitted in the rectangle, drawn from the emoji font's sprites.
 engine::UIImage* Emoji(engine::RectTransform* parent, const std::string& name,

@@ -1,5 +1,6 @@
 // The animator component; see Animator.h.
 #include "engine/animation/Animator.h"
+
 #include "engine/render/Repaint.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"

@@ -1,7 +1,7 @@
 // Animator designs; see AnimatorController.h.
-#include <utility>
-
 #include "engine/animation/AnimatorController.h"
+
+#include <utility>
 
 namespace engine {
 

@@ -1,7 +1,8 @@
 // The back key; see BackKey.h.
+#include "engine/input/BackKey.h"
+
 #include <cstdint>
 
-#include "engine/input/BackKey.h"
 #include "engine/time/Time.h"
 
 namespace engine {

@@ -1,9 +1,10 @@
 // Pointer routing; see InputRouter.h.
+#include "engine/input/InputRouter.h"
+
 #include <algorithm>
 
 #include "engine/app/Screen.h"
 #include "engine/input/BackKey.h"
-#include "engine/input/InputRouter.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"

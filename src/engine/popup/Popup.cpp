@@ -1,5 +1,6 @@
 // Popups; see Popup.h.
 #include "engine/popup/Popup.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,8 @@
 // Popup openers; see PopupOpener.h.
+#include "engine/popup/PopupOpener.h"
+
 #include "engine/log/Log.h"
 #include "engine/popup/Popup.h"
-#include "engine/popup/PopupOpener.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

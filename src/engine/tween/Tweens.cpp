@@ -1,9 +1,10 @@
 // The tween package's typed tweens; see Tweens.h.
+#include "engine/tween/Tweens.h"
+
 #include <memory>
 #include <utility>
 
 #include "engine/scene/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/ValueDriver.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

@@ -1,6 +1,7 @@
 // Buttons; see Button.h.
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 

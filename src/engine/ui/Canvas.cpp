@@ -1,10 +1,11 @@
 // Canvases; see Canvas.h.
+#include "engine/ui/Canvas.h"
+
 #include <algorithm>
 
 #include "engine/app/Screen.h"
 #include "engine/render/Repaint.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,9 +1,10 @@
 // Canvas groups; see CanvasGroup.h.
+#include "engine/ui/CanvasGroup.h"
+
 #include <algorithm>
 
 #include "engine/render/Repaint.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 

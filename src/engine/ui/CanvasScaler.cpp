@@ -1,8 +1,8 @@
 // Canvas scaling; see CanvasScaler.h.
+#include "engine/ui/CanvasScaler.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/ui/CanvasScaler.h"
 
 namespace engine {
 

@@ -1,7 +1,8 @@
 // The base of drawn interface objects; see Graphic.h.
+#include "engine/ui/Graphic.h"
+
 #include "engine/render/Repaint.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Graphic.h"
 
 namespace engine {
 

@@ -1,10 +1,11 @@
 // Layout groups; see LayoutGroup.h.
+#include "engine/ui/LayoutGroup.h"
+
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

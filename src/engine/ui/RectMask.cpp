@@ -1,9 +1,10 @@
 // Rectangular masks; see RectMask.h.
+#include "engine/ui/RectMask.h"
+
 #include <algorithm>
 
 #include "engine/render/Repaint.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -1,4 +1,6 @@
 // Interface rectangles; see RectTransform.h.
+#include "engine/ui/RectTransform.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -7,7 +9,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -1,9 +1,10 @@
 // Vertical scrolling lists; see ScrollList.h.
+#include "engine/ui/ScrollList.h"
+
 #include <algorithm>
 
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollList.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 // Scrolling motion; see ScrollPhysics.h.
+#include "engine/ui/ScrollPhysics.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/ui/ScrollPhysics.h"
 
 namespace engine {
 

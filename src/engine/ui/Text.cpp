@@ -1,9 +1,10 @@
 // Text widgets; see Text.h.
+#include "engine/ui/Text.h"
+
 #include <cmath>
 #include <utility>
 
 #include "engine/render/IRenderer.h"
-#include "engine/ui/Text.h"
 
 namespace engine {
 

@@ -1,9 +1,10 @@
 // Image widgets; see UIImage.h.
+#include "engine/ui/UIImage.h"
+
 #include <algorithm>
 #include <utility>
 
 #include "engine/render/IRenderer.h"
-#include "engine/ui/UIImage.h"
 
 namespace engine {
 

@@ -1,10 +1,11 @@
 // The interface layer's frame loop hooks; see UIRuntime.h.
+#include "engine/ui/UIRuntime.h"
+
 #include "engine/app/Screen.h"
 #include "engine/input/InputRouter.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/Repaint.h"
-#include "engine/ui/UIRuntime.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {

@@ -1,4 +1,6 @@
 // The interface layer's frame work; see UISystem.h.
+#include "engine/ui/UISystem.h"
+
 #include "engine/render/IRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -6,7 +8,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
 
 namespace engine {
 

@@ -51,7 +51,7 @@ TEST(FontFallbackTest, LanguagesSetDirection) {
     EXPECT_TRUE(LanguageProfile::For("he").rightToLeft);
     EXPECT_FALSE(LanguageProfile::For("th").rightToLeft);
     EXPECT_EQ(LanguageProfile::For("th").script, Script::Thai);
-        EXPECT_EQ(LanguageProfile::For("no-such").script, Script::Latin);
+    EXPECT_EQ(LanguageProfile::For("no-such").script, Script::Latin);
     EXPECT_EQ(LanguageProfile::For("ja_JP.UTF-8").cjk, CjkForms::Japanese);
     EXPECT_EQ(LanguageProfile::For("zh_TW.UTF-8").cjk, CjkForms::TraditionalChinese);
     EXPECT_EQ(LanguageProfile::For("zh_CN").cjk, CjkForms::SimplifiedChinese);
