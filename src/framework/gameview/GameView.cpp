@@ -12,21 +12,6 @@
 #include "framework/menus/MenusService.h"
 
 namespace corvane {
-namespace {
-const char* StateName(GameStateType state) {
-    switch (state) {
-        case GameStateType::Play:
-            return "Play";
-        case GameStateType::Win:
-            return "Win";
-        case GameStateType::Lose:
-            return "Lose";
-        case GameStateType::Wrong:
-            return "Wrong";
-    }
-    return "Wrong";
-}
-}  // namespace
 
 void GameView::Awake() {
     if (auto* params = GetComponent<SceneParams>()) {
@@ -91,7 +76,8 @@ void GameView::InitComplete() {
 }
 
 void GameView::EndGame(GameStateType gameState, GameEndReasonType gameEndReason) {
-    engine::Log::Info(std::string("EndGame called with state: ") + StateName(gameState));
+    engine::Log::Info(std::string("EndGame called with state: ") +
+                      std::string(ToString(gameState)));
     _gameState = gameState;
     OnChangeGameState.Invoke(gameState, gameEndReason);
     if (gameState == GameStateType::Win) {
@@ -101,8 +87,8 @@ void GameView::EndGame(GameStateType gameState, GameEndReasonType gameEndReason)
 }
 
 void GameView::UpdateGameState(GameStateType newState) {
-    engine::Log::Info(std::string("Updating game state from ") + StateName(_gameState) + " to " +
-                      StateName(newState));
+    engine::Log::Info(std::string("Updating game state from ") + std::string(ToString(_gameState)) +
+                      " to " + std::string(ToString(newState)));
     _gameState = newState;
     OnChangeGameState.Invoke(newState, GameEndReasonType::Unknown);
     if (auto* group = _canvasGroup.Get()) {
