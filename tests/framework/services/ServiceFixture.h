@@ -2,6 +2,8 @@
 // folder, with a helper that starts a service the way the Preloader does.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -21,7 +23,8 @@ protected:
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name) c = c == '/' ? '_' : c;
-        _dataDir = std::filesystem::temp_directory_path() / ("tt-services-" + name);
+        _dataDir = std::filesystem::temp_directory_path() /
+                   ("tt-services-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(_dataDir);
         engine::Application::SetPersistentDataPath(_dataDir);
     }

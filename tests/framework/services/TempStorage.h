@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -19,7 +20,8 @@ protected:
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name) c = c == '/' ? '_' : c;
-        _dataDir = std::filesystem::temp_directory_path() / ("tt-storage-" + name);
+        _dataDir = std::filesystem::temp_directory_path() /
+                   ("tt-storage-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(_dataDir);
         engine::Application::SetPersistentDataPath(_dataDir);
         engine::Application::SetIdentifier("com.test.app");
