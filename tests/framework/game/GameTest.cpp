@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFixture.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -79,17 +80,8 @@ private:
     bool _alphaCanUse;
 };
 
-class GameTest : public ::testing::Test {
+class GameTest : public engine::EngineFixture {
 protected:
-    void SetUp() override {
-        engine::Time::Reset();
-        engine::PlayerPrefs::Reset();
-    }
-    void TearDown() override {
-        engine::RoutineScheduler::Main().CancelAll();
-        engine::Time::Reset();
-        engine::PlayerPrefs::Reset();
-    }
     engine::LogCapture log;
     Journal j;
 };

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineFixture.h"
 #include "engine/io/FileIO.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -171,18 +172,8 @@ TEST(LevelSolverTest, EmptyBoardIsWonAndOversizedLayoutIsRefused) {
 
 // The solver's wins replayed tap by tap through the game's own rules, with the real timing
 // of triples.
-class SolverReplayTest : public ::testing::Test {
+class SolverReplayTest : public engine::EngineFixture {
 protected:
-    void SetUp() override {
-        engine::Time::Reset();
-        engine::PlayerPrefs::Reset();
-    }
-    void TearDown() override {
-        engine::RoutineScheduler::Main().CancelAll();
-        engine::Time::Reset();
-        engine::PlayerPrefs::Reset();
-    }
-
     static CellGameModel* At(const TripleTileGame& game, const TilePlace& t) {
         for (const CellPtr& c : game.Cells()) {
             if (c->Index.x == t.x && c->Index.y == t.y && c->Layer == t.layer) return c.get();
