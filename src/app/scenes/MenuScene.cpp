@@ -44,20 +44,20 @@ void BuildMainMenu(engine::GameObject& o) {
         ui::Emoji(face, "Glyph", glyphs[i], 140);
     }
     auto* name = ui::Rect("Name", rt, ui::TopCenter, {0, -600}, {1000, 170});
-    ui::Label(name, "Text", "Triple Tiles", th::TextHuge, th::TextLight, true);
+    ui::LocalizedLabel(name, "Text", "strGameTitle", th::TextHuge, th::TextLight, true);
     auto* tagline = ui::Rect("Tagline", rt, ui::TopCenter, {0, -760}, {1000, 80});
-    ui::Label(tagline, "Text", "Match three, clear the board", th::TextBody,
-              engine::Color{1, 1, 1, 0.8f});
+    ui::LocalizedLabel(tagline, "Text", "strTagline", th::TextBody, engine::Color{1, 1, 1, 0.8f});
 
     // The level card and the play button.
     auto* card = ui::Rect("LevelCard", rt, ui::Center, {0, -220}, {760, 470});
     ui::Paint(card, th::Card, th::RadiusCard, 6, th::CardEdge, 18);
     auto* caption = ui::Rect("Caption", card, ui::TopStretch, {0, -50}, {0, 70});
-    ui::Label(caption, "Text", "Next level", th::TextSmall, th::TextMuted, true);
+    ui::LocalizedLabel(caption, "Text", "strNextLevel", th::TextSmall, th::TextMuted, true);
     auto* levelRt = ui::Rect("Level", card, ui::TopStretch, {0, -120}, {0, 110});
-    auto* level = ui::Label(levelRt, "Text", "Level 1", th::TextTitle, th::TextDark, true);
-    auto* play = ui::MakeButton(card, "PlayButton", "Play", th::Play, th::PlayEdge,
-                                ui::BottomCenter, {0, 60}, {560, th::ButtonHeight}, th::TextTitle);
+    auto* level = ui::Label(levelRt, "Text", "", th::TextTitle, th::TextDark, true);
+    auto* play =
+        ui::LocalizedButton(card, "PlayButton", "strPlay", th::Play, th::PlayEdge, ui::BottomCenter,
+                            {0, 60}, {560, th::ButtonHeight}, th::TextTitle);
     o.AddComponent<tripletile::MainMenu>()->Configure(level, play);
 }
 
@@ -91,6 +91,7 @@ void MenuScene::Build(engine::Scene&) {
     auto* coins = ui::Label(coinText, "Text", "0", th::TextBody, th::TextLight, true,
                             engine::TextAlign::Right);
     pill->gameObject()->AddComponent<CoinCounter>()->SetText(coins);
+    for (auto* rt : {pill, coinIcon, coinText, coins->Rect()}) ui::MirrorInRtl(rt);
 
     auto* menusRt = ui::Stretch("Menus", safe);
     auto* service = menusRt->gameObject()->AddComponent<corvane::MenusService>();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/gameview/GameLauncher.h"
+#include "framework/localization/TextLocalization.h"
 #include "framework/services/resources/ResourcesService.h"
 
 namespace tripletile {
@@ -29,7 +30,7 @@ void MainMenu::Start() {
 
 void MainMenu::ShowStart() {
     _starting = false;
-    if (auto* text = _levelText.Get()) text->SetText("Level " + std::to_string(CurrentLevel()));
+    corvane::TextLocalization::SetOn(_levelText.Get(), "strLevel", std::to_string(CurrentLevel()));
 }
 
 void MainMenu::OnClickPlay() {

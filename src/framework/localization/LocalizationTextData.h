@@ -1,0 +1,16 @@
+// One string of a language table: its key and its text (which may hold "{0}").
+// Depends on: the standard library only.
+#pragma once
+
+#include <string>
+
+namespace corvane {
+
+struct LocalizationTextData {
+    std::string Key;
+    std::string Value;
+
+    bool operator==(const LocalizationTextData&) const = default;
+};
+
+}  // namespace corvane
