@@ -1,6 +1,5 @@
 // The menu scene (build index 2): the game's title, the coin balance, the level to play and
 // the big play button, as a menu of the scene's menu manager.
-// Depends on: framework/menus, tilegame/menus, app/design.
 #pragma once
 
 #include "engine/scene/Scene.h"

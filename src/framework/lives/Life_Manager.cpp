@@ -1,5 +1,4 @@
 // The life counter on the preference store.
-// Depends on: engine/scene, engine/prefs, engine/log.
 #include "framework/lives/Life_Manager.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // The life counter: the stored number of lives ("LifeHeart", 5 when absent) and the state of the
 // running refill interval ("LastCheckedTime", "IsChargingInProgress"), with the operations other
 // parts call on the single live manager. The display and the refill routine build on it.
-// Depends on: engine/scene, engine/prefs, engine/log.
 #pragma once
 
 #include <chrono>

@@ -1,6 +1,4 @@
 // The menu scene's main screen: the level to play and the play button, which starts it.
-// Depends on: framework/menus/BaseMenu, framework/gameview/GameLauncher,
-// framework/services/resources/ResourcesService, engine/ui.
 #pragma once
 
 #include "engine/scene/Ref.h"
