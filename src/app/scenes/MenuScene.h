@@ -1,5 +1,5 @@
-// The menu scene (build index 2): the game's title, the coin balance, the level to play and
-// the big play button, as a menu of the scene's menu manager.
+// The menu scene (build index 2): the backdrop, the top bar with lives and coins, and the scene's
+// menu manager, which starts with the main menu (app/scenes/menu/MainMenuLayout).
 #pragma once
 
 #include "engine/scene/Scene.h"

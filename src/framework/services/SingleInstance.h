@@ -13,10 +13,11 @@ class SingleInstance {
 public:
     static T* Get() { return Slot().Get(); }
 
-    // True when `self` holds the place; otherwise `self` is destroyed and false.
-    static bool Claim(T* self) {
+    // True when `self` holds the place; otherwise `self` (or `dropInstead`, say its whole
+    // object) is destroyed and false.
+    static bool Claim(T* self, engine::Object* dropInstead = nullptr) {
         if (Slot().IsAlive() && Slot().Get() != self) {
-            engine::Object::Destroy(self);
+            engine::Object::Destroy(dropInstead ? dropInstead : self);
             return false;
         }
         Slot() = self;
