@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/app/startup/Preloader.h"
+#include "framework/collection/GameCsvSave.h"
 #include "framework/components/PersistAcrossScenes.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/services/AppService.h"
@@ -84,6 +85,7 @@ void StartScene::Build(engine::Scene&) {
     auto* localization = ServiceObject<corvane::LocalizationService>("LocalizationService");
     localization->SetConfig(corvane::LocalizationsConfig::FromAssets());
     if (stressSaves) resources->gameObject()->AddComponent<SaveStress>();
+    engine::GameObject::Create("GameCsvSave")->AddComponent<corvane::GameCsvSave>();
 
     auto* logoObject = engine::GameObject::Create("Logo");
     auto* logo = logoObject->AddComponent<corvane::LogoView>();

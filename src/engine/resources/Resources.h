@@ -4,7 +4,6 @@
 // gives none and a log line. Paths that leave the assets folder are refused. Assets the build
 // makes (the language tables) live in a second folder, searched after the first, so that a
 // source tree or an --assets folder needs no generated files.
-// Depends on: engine/io, engine/log.
 #pragma once
 
 #include <filesystem>

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/IRenderer.h"
+#include "engine/ui/SetIfChanged.h"
 
 namespace engine {
 
@@ -20,44 +21,38 @@ float PixelScale(const Affine2& toScreen) {
 void Text::SetText(std::string text) {
     if (_text == text) return;
     _text = std::move(text);
+    Changed();
+}
+
+void Text::SetFontSize(float size) {
+    if (SetIfChanged(_style.size, size)) Changed();
+}
+void Text::SetFont(std::string family) {
+    if (SetIfChanged(_style.font, family)) Changed();
+}
+void Text::SetBold(bool bold) {
+    if (SetIfChanged(_style.bold, bold)) Changed();
+}
+void Text::SetAlignment(TextAlign align) {
+    if (SetIfChanged(_style.align, align)) Changed();
+}
+void Text::SetVerticalAlignment(VerticalAlign align) {
+    if (SetIfChanged(_verticalAlign, align)) Changed();
+}
+void Text::SetWrap(bool wrap) {
+    if (SetIfChanged(_wrap, wrap)) Changed();
+}
+void Text::SetLineSpacing(float spacing) {
+    if (SetIfChanged(_style.lineSpacing, spacing)) Changed();
+}
+void Text::SetShrinkToFit(bool shrink) {
+    if (SetIfChanged(_shrinkToFit, shrink)) Changed();
+}
+
+void Text::Changed() {
     _fit.valid = false;
     SetDirty();
 }
-
-#define TT_SET(field, value)          \
-    do {                              \
-        if (field == (value)) return; \
-        field = (value);              \
-        _fit.valid = false;           \
-        SetDirty();                   \
-    } while (0)
-
-void Text::SetFontSize(float size) {
-    TT_SET(_style.size, size);
-}
-void Text::SetFont(std::string family) {
-    TT_SET(_style.font, family);
-}
-void Text::SetBold(bool bold) {
-    TT_SET(_style.bold, bold);
-}
-void Text::SetAlignment(TextAlign align) {
-    TT_SET(_style.align, align);
-}
-void Text::SetVerticalAlignment(VerticalAlign align) {
-    TT_SET(_verticalAlign, align);
-}
-void Text::SetWrap(bool wrap) {
-    TT_SET(_wrap, wrap);
-}
-void Text::SetLineSpacing(float spacing) {
-    TT_SET(_style.lineSpacing, spacing);
-}
-void Text::SetShrinkToFit(bool shrink) {
-    TT_SET(_shrinkToFit, shrink);
-}
-
-#undef TT_SET
 
 Vector2 Text::PreferredSize() const {
     ITextService* service = ITextService::Current();

@@ -4,7 +4,6 @@
 // result, so a still text costs nothing. A text longer than its rectangle (a long translation)
 // shrinks to fit, down to half its size; a one-line text that would have to shrink a lot wraps
 // onto two lines instead when its rectangle is tall enough.
-// Depends on: engine/ui/Graphic, engine/text (ITextService, TextStyle).
 #pragma once
 
 #include <string>
@@ -50,6 +49,7 @@ public:
     void Draw(IRenderer& renderer, const Affine2& toScreen) override;
 
 private:
+    void Changed();
     // The layout that fits `width` x `height` pixels; remembered until something changes.
     TextBlockPtr FittedBlock(ITextService& service, const TextStyle& style, float width,
                              float height, float scale);
