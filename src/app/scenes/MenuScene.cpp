@@ -5,8 +5,9 @@
 
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
-#include "app/scenes/CoinCounter.h"
+#include "app/scenes/CoinHud.h"
 #include "app/scenes/SafeAreaFit.h"
+#include "app/scenes/SharedPanels.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -67,7 +68,8 @@ void MenuScene::Build(engine::Scene&) {
     static corvane::MenusData menus = [] {
         corvane::MenusData data;
         data._startMenu = corvane::MenuTemplate::Of<tripletile::MainMenu>(BuildMainMenu);
-        data._menusPrefabs = {data._startMenu};
+        data._menusPrefabs = {data._startMenu, SharedPanels::RewardPanel(),
+                              SharedPanels::MessagePanel()};
         return data;
     }();
 
@@ -81,16 +83,7 @@ void MenuScene::Build(engine::Scene&) {
     auto* safe = ui::Stretch("SafeArea", root);
     safe->gameObject()->AddComponent<SafeAreaFit>()->Fit();
     // Coins, top right.
-    auto* pill =
-        ui::Rect("Coins", safe, {{1, 1}, {1, 1}, {1, 1}}, {-th::SideMargin, -60}, {300, 96});
-    ui::Paint(pill, th::Pill, th::RadiusPill);
-    auto* coinIcon = ui::Rect("Icon", pill, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {14, 0}, {80, 80});
-    ui::Emoji(coinIcon, "Glyph", "🪙", 76);
-    auto* coinText = ui::Rect("Value", pill, ui::Fill);
-    coinText->SetOffsets({100, 0}, {-24, 0});
-    auto* coins = ui::Label(coinText, "Text", "0", th::TextBody, th::TextLight, true,
-                            engine::TextAlign::Right);
-    pill->gameObject()->AddComponent<CoinCounter>()->SetText(coins);
+    CoinHud::Build(safe, {{1, 1}, {1, 1}, {1, 1}}, {-th::SideMargin, -60}, {300, 96});
 
     auto* menusRt = ui::Stretch("Menus", safe);
     auto* service = menusRt->gameObject()->AddComponent<corvane::MenusService>();

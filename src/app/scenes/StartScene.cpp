@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/app/startup/Preloader.h"
 #include "framework/components/PersistAcrossScenes.h"
+#include "framework/gold/GoldCoin.h"
 #include "framework/services/AppService.h"
 #include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesPrizesConfig.h"
@@ -78,6 +79,8 @@ void StartScene::Build(engine::Scene&) {
     resources->SetResourcesConfig(LoadResourcesConfig());
     auto* progress = ServiceObject<corvane::LevelsProgressService>("LevelsProgressService");
     if (stressSaves) resources->gameObject()->AddComponent<SaveStress>();
+    // The coin balance's door for lives, pictures and rewards; it outlives every scene.
+    engine::GameObject::Create("GoldCoin")->AddComponent<corvane::GoldCoin>();
 
     auto* logoObject = engine::GameObject::Create("Logo");
     auto* logo = logoObject->AddComponent<corvane::LogoView>();

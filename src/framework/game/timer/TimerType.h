@@ -1,0 +1,15 @@
+// Which way a game timer counts.
+// Depends on: nothing.
+#pragma once
+
+#include <cstdint>
+
+namespace corvane {
+
+enum class TimerType : std::int32_t {
+    Unknown = 0,   // the value never changes
+    Increase = 1,  // counts up
+    Decrease = 2,  // counts down to 0 and stops
+};
+
+}  // namespace corvane

@@ -1,0 +1,15 @@
+// How often a game timer advances.
+// Depends on: nothing.
+#pragma once
+
+#include <cstdint>
+
+namespace corvane {
+
+enum class TimerUpdateType : std::int32_t {
+    Unknown = 0,       // never ticks
+    Seconds = 1,       // by exactly 1 on every one-second pulse
+    Milliseconds = 2,  // by every frame's elapsed game time
+};
+
+}  // namespace corvane
