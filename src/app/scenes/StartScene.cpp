@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/app/startup/Preloader.h"
+#include "framework/collection/GameCsvSave.h"
 #include "framework/components/PersistAcrossScenes.h"
 #include "framework/gold/GoldCoin.h"
 #include "framework/services/AppService.h"
@@ -79,6 +80,7 @@ void StartScene::Build(engine::Scene&) {
     resources->SetResourcesConfig(LoadResourcesConfig());
     auto* progress = ServiceObject<corvane::LevelsProgressService>("LevelsProgressService");
     if (stressSaves) resources->gameObject()->AddComponent<SaveStress>();
+    engine::GameObject::Create("GameCsvSave")->AddComponent<corvane::GameCsvSave>();
     // The coin balance's door for lives, pictures and rewards; it outlives every scene.
     engine::GameObject::Create("GoldCoin")->AddComponent<corvane::GoldCoin>();
 
