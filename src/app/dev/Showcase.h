@@ -1,7 +1,6 @@
 // Developer: puts one effect on screen at a fixed moment for screenshots (`--show NAME`): the
 // reward panel or the message panel over the main menu, or a burst of 30 coins flying from the
 // board to the counter in the game scene. It logs the frame it acted on.
-// Depends on: framework (menus, panels, gameview, resources), tilegame/views, engine.
 #pragma once
 
 #include <string>

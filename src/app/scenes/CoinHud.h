@@ -1,7 +1,6 @@
 // The coin counter of the top bars (icon and balance in a pill) and the layer coins fly over on
 // their way to it. The game scene's counter waits for the coins in the air and counts up as
 // each one lands; the menu's counter shows the balance at once (nothing flies there).
-// Depends on: framework/resourcesviews, framework/menus/fly, app/design.
 #pragma once
 
 #include "app/design/Ui.h"

@@ -1,7 +1,6 @@
 // The reward panel and the message panel every scene with menus offers: their templates (both
 // float above the menu that opened them, so nothing is left behind an empty screen) and the
 // message's show animation, which holds the text for its whole length.
-// Depends on: framework/menus (panels, MenusData), app/design.
 #pragma once
 
 #include <memory>

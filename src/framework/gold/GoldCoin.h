@@ -2,7 +2,6 @@
 // code: reads it (truncated to whole coins), adds and spends (never below 0, saved at once),
 // keeps up to two labels current and announces every change on OnGoldChanged. The first live
 // one is the Instance and survives scene loads; later ones keep their own labels working.
-// Depends on: framework/services/resources/ResourcesService, engine/ui/Text, engine/log.
 #pragma once
 
 #include <string>

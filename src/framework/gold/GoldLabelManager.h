@@ -1,5 +1,4 @@
 // A list of coin labels kept together in a scene; it has no behaviour of its own.
-// Depends on: engine/ui/Text.
 #pragma once
 
 #include <vector>

@@ -1,7 +1,6 @@
 // A label that shows the coin balance from GoldCoin's change announcements while it is enabled
 // (enabling alone does not refresh it; the next change does) and from GoldCoin once on its
 // first frame.
-// Depends on: framework/gold/GoldCoin, engine/ui/Text, engine/log.
 #pragma once
 
 #include "engine/events/Event.h"

@@ -1,5 +1,4 @@
 // A marker on the coin counter's plus badge; it has no behaviour of its own.
-// Depends on: engine/scene/Component.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,6 +1,5 @@
 // A separate star coin count kept in the preference store ("StarCoin", 0 when absent), shown in
 // one label and changed by its plus and minus buttons. Nothing else reads it.
-// Depends on: engine/prefs, engine/ui/Text.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,7 +1,5 @@
 // An image that shows a player resource's icon (from the resources configuration), keeping the
 // picture's aspect.
-// Depends on: framework/services/resources/ResourcesService, framework/app/inject,
-// engine/ui/UIImage, engine/resources.
 #pragma once
 
 #include <string>

@@ -1,8 +1,6 @@
 // A text that shows one player resource, optionally through a localized one-placeholder format
 // ("{0} coins"), and follows its changes. A counter that coins fly to can hold back the part of
 // the value still in the air, so it counts up as they land instead of jumping ahead of them.
-// Depends on: framework/services/resources/ResourcesService, framework/app/inject,
-// framework/menus/texts/NumberText, engine/ui/Text.
 #pragma once
 
 #include <string>

@@ -1,8 +1,6 @@
 // A level module that counts seconds up or down while a level runs and tells its listeners every
 // new value. The tick dispatcher drives it, per frame or by its one-second pulse. A countdown
 // stops at 0, however it gets there.
-// Depends on: framework/app (Updater, ITick), framework/game (IGameModule, timer types),
-// engine/events, engine/time.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,4 @@
 // Which way a game timer counts.
-// Depends on: nothing.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // How often a game timer advances.
-// Depends on: nothing.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 // How one flying icon travels from where a resource was earned to its counter. The base does
 // not move it. `landed` runs once when the icon has arrived (at once for animations that do
 // not travel), so a waiting counter can count it in.
-// Depends on: engine/scene/Component, engine/ui/RectTransform.
 #pragma once
 
 #include <functional>

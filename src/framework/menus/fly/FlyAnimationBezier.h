@@ -2,7 +2,6 @@
 // vertical and horizontal moves run at the same time with different eases, which bends the
 // path, while the icon grows to a middle scale and shrinks to the end scale. An icon is gone
 // when its vertical move ends.
-// Depends on: framework/menus/fly/BaseFlyAnimation, engine/tween, engine/routine.
 #pragma once
 
 #include "engine/math/Vector2.h"

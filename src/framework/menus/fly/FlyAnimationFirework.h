@@ -1,6 +1,5 @@
 // A fly animation that leaves every icon where it was made (a burst shown in place). The icons
 // are not removed, so it suits effects whose container goes away with them.
-// Depends on: framework/menus/fly/BaseFlyAnimation.
 #pragma once
 
 #include "framework/menus/fly/BaseFlyAnimation.h"

@@ -2,9 +2,6 @@
 // every change made with a source element, up to `maxCount` icons are made in this container
 // and handed to the fly animation. Changes without a source, and negative ones, send nothing.
 // A destination that holds until landed makes its counter count up as the icons arrive.
-// Depends on: framework/services/resources/ResourcesService, framework/menus/fly,
-// framework/resourcesviews (ImageResourceIcon, TextResourceValue), framework/app/inject,
-// engine/scene, engine/ui, engine/tween.
 #pragma once
 
 #include <cstdint>

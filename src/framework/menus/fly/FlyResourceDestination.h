@@ -1,7 +1,6 @@
 // Where the flying icons of one resource go: the target (usually its counter's icon) and the
 // counter's text. With `holdUntilLanded` the counter holds back the amount in flight and counts
 // up as each icon lands.
-// Depends on: engine/scene/Ref, engine/ui/RectTransform, resourcesviews/TextResourceValue.
 #pragma once
 
 #include <string>

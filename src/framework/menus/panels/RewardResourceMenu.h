@@ -1,8 +1,6 @@
 // The reward panel: "+amount" with the resource's icon for 1.8 seconds, then closed and the end
 // callback run. Shown with {"resource": ResourceData, "showRewardUI": bool, "callbackEnd":
 // std::function<void()>}; without "showRewardUI" (or false) it also credits the resource.
-// Depends on: framework/menus/BaseMenu, framework/services/resources, framework/app (Updater,
-// inject), engine/ui (UIImage, Text).
 #pragma once
 
 #include <functional>

@@ -1,6 +1,5 @@
 // The message panel: flashes one localized text ({"text": key}), such as "strNoAds", for as
 // long as its show animation lasts, then hides itself.
-// Depends on: framework/menus (BaseMenu, MenusService), engine/ui/Text.
 #pragma once
 
 #include <string>

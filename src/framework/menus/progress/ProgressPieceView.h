@@ -1,7 +1,6 @@
 // One segment of a segmented progress bar: a tinted image under a rectangular mask whose left
 // and right insets cut out the segment's slice of the full width. When the values change the
 // slice slides to its new place at a steady speed.
-// Depends on: engine/ui (RectMask, UIImage), engine/time.
 #pragma once
 
 #include "engine/math/Color.h"

@@ -1,7 +1,6 @@
 // A segmented progress bar: one piece per value, each tinted with its colour and covering its
 // share of the bar's width. Pieces are made once from the template and reused by later
 // refreshes; pieces beyond the current number of values are left as they are.
-// Depends on: framework/menus/progress/ProgressPieceView, engine/scene, engine/ui/RectTransform.
 #pragma once
 
 #include <vector>

@@ -1,6 +1,5 @@
 // Numbers as the player reads them: a double in its shortest form ("300", "1.5"), and a
 // one-placeholder format ("+{0}") filled with a text.
-// Depends on: the standard library only.
 #pragma once
 
 #include <string>

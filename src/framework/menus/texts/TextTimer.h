@@ -1,6 +1,5 @@
 // A text that shows a game timer as minutes and seconds ("1:05", or "01:05" with the double
 // zero), following every change of the timer for as long as both live.
-// Depends on: framework/game/timer/GameTimer, framework/gameview/GameView, engine/ui/Text.
 #pragma once
 
 #include <memory>

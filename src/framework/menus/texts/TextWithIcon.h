@@ -1,6 +1,5 @@
 // An icon and a text side by side, centred together on the component: the component takes the
 // pair's width, the text its preferred size.
-// Depends on: engine/ui (Text, UIImage, RectTransform).
 #pragma once
 
 #include <string>
