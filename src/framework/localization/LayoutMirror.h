@@ -2,7 +2,6 @@
 // anchors, pivot and horizontal position, a row layout's order and alignment, and the
 // alignment of a text on it that is not localized (a number). Put it on each element of a row
 // that should swap sides (a counter's icon and value, a row of buttons).
-// Depends on: localization/LocalizationService, engine/ui (RectTransform, LayoutGroup, Text).
 #pragma once
 
 #include <optional>

@@ -1,7 +1,6 @@
 // Reads the comma-separated source tables of the languages (RFC 4180: quoted cells may hold
 // commas, quotes written twice and line breaks). Design time only: the build turns the tables
 // into the language assets, and the running game never reads a CSV file.
-// Depends on: the standard library only.
 #pragma once
 
 #include <string>

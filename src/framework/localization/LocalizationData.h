@@ -1,7 +1,6 @@
 // One language: its names, its strings and whether it may be chosen. The strings of a shipped
 // language live in their own asset ("localization/de"), read the first time the language is
 // activated, so a start reads one table, not thirty-seven.
-// Depends on: localization (DeviceLanguage, LocalizationTextData), engine/resources, engine/log.
 #pragma once
 
 #include <functional>

@@ -3,8 +3,6 @@
 // Name, LocalizedTitle, IsAvailable, IsDefault. The texts: any number of tables (one per screen
 // area) with a "key" column and one column per short id; keys are unique across all tables,
 // rows whose key starts with '#' are notes, and "\n" in a cell is a line break.
-// Depends on: localization (LocalizationCsv, LocalizationsConfig, LocalizationService pairs,
-// TextFormat).
 #pragma once
 
 #include <memory>

@@ -1,8 +1,6 @@
 // The game's interface language: picks it at start (the player's stored choice, else the
 // device's, else the configured default), answers the text of a key in it, switches it on
 // request and tells every localized text to refresh (OnChangeLanguage).
-// Depends on: services/BaseService, localization (LocalizationsConfig, DeviceLanguage),
-// app/inject, engine/prefs, engine/app (device language), engine/text (script per language).
 #pragma once
 
 #include <memory>

@@ -1,5 +1,4 @@
 // One string of a language table: its key and its text (which may hold "{0}").
-// Depends on: the standard library only.
 #pragma once
 
 #include <string>

@@ -1,7 +1,6 @@
 // The language list the game ships: the default language and one LocalizationData per language.
 // The build fills it from the source table (CsvFile names it; the running game never reads it)
 // and writes it as "localization/languages" with one texts asset per language.
-// Depends on: localization/LocalizationData, engine/resources, engine/log.
 #pragma once
 
 #include <memory>

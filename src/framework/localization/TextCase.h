@@ -1,6 +1,5 @@
 // Upper-casing of interface texts by the rules of the language they are in: Latin (with the
 // Vietnamese and Turkish letters), Greek and Cyrillic; scripts without case are left alone.
-// Depends on: engine/text/Utf8, localization/DeviceLanguage.
 #pragma once
 
 #include <string>

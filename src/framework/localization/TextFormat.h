@@ -1,7 +1,6 @@
 // The one-argument text format of the language tables: "{0}" stands for the argument, "{{" and
 // "}}" for literal braces. A translation with any other brace is broken; formatting it gives no
 // result instead of throwing, so the caller can show the raw text and log it.
-// Depends on: the standard library only.
 #pragma once
 
 #include <optional>

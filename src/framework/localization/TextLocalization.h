@@ -1,7 +1,6 @@
 // The component on every translated text widget: shows the text of its key in the current
 // language (with an optional value for "{0}") and shows it again whenever the language
 // changes. In a right-to-left language a left-aligned text aligns right and vice versa.
-// Depends on: localization (LocalizationService, TextFormat, TextCase), engine/ui/Text.
 #pragma once
 
 #include <optional>
