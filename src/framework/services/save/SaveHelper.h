@@ -5,7 +5,7 @@
 //   JSON:   void ToJson(nlohmann::ordered_json&, const T&); bool FromJson(const ordered_json&, T&)
 //   binary: std::string ToBinaryStream(const T&);           bool FromBinaryStream(string_view, T&)
 // Record files are written through SaveGuard, which keeps a backup and mends damaged files.
-// Depends on: engine/app, engine/io, nlohmann_json, services/save/SaveGuard.
+// Depends on: engine/app, engine/io (FileIO, SaveGuard), nlohmann_json.
 #pragma once
 
 #include <filesystem>
@@ -16,10 +16,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/FileIO.h"
+#include "engine/io/SaveGuard.h"
 #include "engine/render/Image.h"
-#include "framework/services/save/SaveGuard.h"
 
 namespace corvane {
+
+using engine::SaveGuard;
 
 // Picture encoders and decoder; the platform layer installs them (SDL2_image on the desktop).
 struct PictureCodec {
@@ -99,6 +102,16 @@ public:
             return true;
         });
         return result;
+    }
+
+    // The backup copy of a record file, read without moving anything; nullopt when it is
+    // missing or unreadable. For values the main file holds but that cannot be right.
+    template <typename T>
+    static std::optional<T> ReadBackup(std::string_view filename) {
+        auto bytes = engine::FileIO::Read(SaveGuard::BackupPath(GetPath(filename)));
+        T data{};
+        if (!bytes || !FromBinaryStream(*bytes, data)) return std::nullopt;
+        return data;
     }
 
     static void SetPictureCodec(PictureCodec codec);
