@@ -3,8 +3,10 @@
 # progress and the preferences saved on every frame, each holding the same count), kills it
 # with SIGKILL at a random moment, and checks with tripletile_savecheck that every file still
 # reads and holds exactly the last round of saves the game reported as finished, or the one
-# after it when the kill landed inside a round of writes. Every 25th round it also damages all
-# three files before the start, to see the backups take over.
+# after it when the kill landed inside a round of writes. The picture record "Unlock_Image.csv"
+# (in the data folder itself) is saved every frame too: it must always read, keep all its rows,
+# and hold the last finished save or the one after. Every 25th round it also damages the files
+# before the start, to see the backups take over.
 # Usage: scripts/crash-test.sh [kills, default 300]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,6 +20,7 @@ log="$data/game.log"
 trap 'rm -rf "$data"' EXIT
 
 failures=0; midsave=0; damaged=0; restored=0; maxcoin=0; pending=0
+prevpic=0; rows=0; hurt=0
 declare -A prev=([coin]=0 [stress]=0 [count]=0)
 
 # value_ok name value last saving: the file's count against what the game reported: the last
@@ -42,6 +45,11 @@ for ((i = 1; i <= kills; i++)); do
     truncate -s $((size / 2)) "$store/ResourcesSave.dat"
     printf '{"Levels":[{"l":' > "$store/LevelsProgressData.json"
     printf '{"ints": {"StressCo' > "$data/prefs.json"
+    if [ -f "$data/Unlock_Image.csv" ]; then
+      size=$(stat -c %s "$data/Unlock_Image.csv")
+      truncate -s $((size / 2)) "$data/Unlock_Image.csv"
+    fi
+    hurt=1
     damaged=$((damaged + 1))
     pending=1  # until a start has read the damaged files
     for k in coin stress count; do prev[$k]=$((prev[$k] - 1)); done  # backups: a save behind
@@ -84,9 +92,27 @@ for ((i = 1; i <= kills; i++)); do
   [[ "$out" == *unreadable* ]] || pending=0
   for k in coin stress count; do prev[$k]=${now[$k]}; done
   ((now[coin] > maxcoin)) && maxcoin=${now[coin]}
+
+  # The picture record: every row kept, and at most one save ahead of the last finished one
+  # (two after a damaged start, whose backup is one save behind).
+  unlocked=$(sed -n 's/.*unlocked=\([0-9]*\).*/\1/p' <<<"$out")
+  nrows=$(sed -n 's/.* rows=\([0-9]*\).*/\1/p' <<<"$out")
+  lastpic=$(grep -o 'pictures=[0-9]*' "$log" | tail -1 | cut -d= -f2 || true)
+  expected=${lastpic:-$prevpic}
+  slack=$((1 + hurt))
+  if ((nrows > 0)); then
+    ((rows == 0)) && rows=$nrows
+    diff=$((unlocked - expected)); ((diff < 0)) && diff=$((-diff))
+    if ((nrows != rows || diff > slack)); then
+      echo "round $i: pictures rows=$nrows unlocked=$unlocked, expected $rows rows and $expected" >&2
+      failures=$((failures + 1))
+    fi
+  fi
+  prevpic=${unlocked:-0}
+  [ -n "$lastpic" ] && hurt=0
 done
 aside=$(find "$data" -name '*.damaged-*' | wc -l)
 echo "crash-test: $kills kills, $midsave inside a write, $failures failures;" \
      "$damaged damaged starts, $restored restored from backup, $aside files kept aside;" \
-     "final coin=${prev[coin]} (max $maxcoin)"
+     "final coin=${prev[coin]} (max $maxcoin); pictures: $rows rows, $prevpic unlocked"
 ((failures == 0))

@@ -2,6 +2,7 @@
 // preferences of a data folder read back, from the file itself or from its backup, without
 // moving anything. Used by scripts/crash-test.sh. Exit status 0 when every present file reads
 // from itself or from its backup (as the game would load it), 1 otherwise, 2 on bad usage.
+// The picture record "Unlock_Image.csv" lives one folder up, in the data folder itself.
 // Usage: tripletile_savecheck <storage folder> [prefs file]
 //   The storage folder holds "ResourcesSave.dat"; the preferences default to the folder's
 //   parent's "prefs.json".
@@ -15,6 +16,7 @@
 #include "engine/io/FileIO.h"
 #include "engine/io/SaveGuard.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/collection/CSVLoader.h"
 #include "framework/services/progress/LevelsProgressData.h"
 #include "framework/services/resources/UserDataStream.h"
 #include "framework/services/save/SaveHelper.h"
@@ -26,9 +28,10 @@ using engine::SaveGuard;
 
 constexpr const char* Usage =
     "usage: tripletile_savecheck <storage folder> [prefs file]\n"
-    "Reports whether ResourcesSave.dat, LevelsProgressData.json and the preferences read\n"
-    "back (from the file or its backup), without moving anything. Exit status 0 when every\n"
-    "present file reads, 1 otherwise.\n";
+    "Reports whether ResourcesSave.dat, LevelsProgressData.json, the preferences and the\n"
+    "picture record (Unlock_Image.csv, one folder up) read back (from the file or its\n"
+    "backup), without moving anything. Exit status 0 when every present file reads, 1\n"
+    "otherwise.\n";
 
 // "ok", "missing" or "unreadable", for the file and then its backup.
 template <typename Parse>
@@ -119,6 +122,22 @@ int main(int argc, char** argv) {
         },
         ok);
 
+    CSVLoader::Parsed pictures;
+    bool picturesRead = false;
+    std::string picturesPath = (root.parent_path() / "Unlock_Image.csv").string();
+    auto picturesParser = CSVLoader::RecordParser(picturesPath, nullptr);
+    std::string pictureStates = Check(
+        picturesPath,
+        [&](std::string_view s) {
+            if (!picturesParser(s)) return false;
+            if (!picturesRead) pictures = CSVLoader::Parse(s);
+            picturesRead = true;
+            return true;
+        },
+        ok);
+    int cleared = 0;
+    for (const LevelInfo& row : pictures.rows) cleared += row.Clear == 1;
+
     auto value = [&](const char* id) {
         for (const auto& r : user.Resources) {
             if (r.Id == id) return r.Value;
@@ -127,8 +146,9 @@ int main(int argc, char** argv) {
     };
     std::printf(
         "resources=%s coin=%.0f sessions=%.0f progress=%s levels=%zu stress=%ld prefs=%s "
-        "count=%d\n",
+        "count=%d pictures=%s rows=%zu unlocked=%d\n",
         userStates.c_str(), value("coin"), value("sessions"), progressStates.c_str(),
-        progress.Levels.size(), StressCount(progress), prefsStates.c_str(), prefsCount);
+        progress.Levels.size(), StressCount(progress), prefsStates.c_str(), prefsCount,
+        pictureStates.c_str(), pictures.rows.size(), cleared);
     return ok ? 0 : 1;
 }

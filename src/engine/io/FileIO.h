@@ -2,7 +2,6 @@
 // is flushed to disk and renamed over the old file, and the folder is synced, so a crash leaves
 // either the old or the new content, never a half-written file. Reads never throw and never
 // block: a folder, a FIFO or a device in place of a file is a read error like EIO or EACCES.
-// Depends on: engine/log.
 #pragma once
 
 #include <filesystem>

@@ -2,7 +2,6 @@
 // that finds the file unreadable keeps it aside and falls back to that copy. A file that is
 // there but cannot be read (a folder, a FIFO, EIO, EACCES) is treated like a damaged one and
 // is never written over: when it cannot be moved aside, saves to its name are refused.
-// Depends on: engine/io/FileIO, engine/log.
 #pragma once
 
 #include <filesystem>

@@ -4,7 +4,6 @@
 // in memory. Saves go through SaveGuard: the previous copy stays as "prefs.json.bak", a damaged
 // or unreadable file is kept aside and the backup read; without either, defaults and a warning.
 // Values the player would miss (a life, a switch, a purchase) are saved by their writers at once.
-// Depends on: engine/io, engine/log, nlohmann-json.
 #pragma once
 
 #include <filesystem>

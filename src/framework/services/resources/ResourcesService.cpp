@@ -6,17 +6,13 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/app/inject/InjectService.h"
+#include "framework/services/SingleInstance.h"
 #include "framework/services/resources/UserDataStream.h"
 #include "framework/services/save/NrbfReader.h"
 #include "framework/services/save/SaveHelper.h"
 
 namespace corvane {
 namespace {
-
-engine::Ref<ResourcesService>& TheInstance() {
-    static engine::Ref<ResourcesService> instance;
-    return instance;
-}
 
 bool Possible(std::string_view id, double value) {
     if (!std::isfinite(value)) return false;
@@ -35,19 +31,15 @@ const ResourceData* Find(const std::optional<UserData>& data, std::string_view i
 }  // namespace
 
 ResourcesService* ResourcesService::Instance() {
-    return TheInstance().Get();
+    return SingleInstance<ResourcesService>::Get();
 }
 
 void ResourcesService::Awake() {
-    if (TheInstance().IsAlive() && TheInstance().Get() != this) {
-        engine::Object::Destroy(this);
-        return;
-    }
-    TheInstance() = this;
+    SingleInstance<ResourcesService>::Claim(this);
 }
 
 void ResourcesService::OnDestroy() {
-    if (TheInstance().Get() == this) TheInstance().Reset();
+    SingleInstance<ResourcesService>::Release(this);
 }
 
 void ResourcesService::Init(AppData* appData, CompleteCallback callbackComplete) {

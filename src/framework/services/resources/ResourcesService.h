@@ -2,7 +2,6 @@
 // one UserData record rewritten to "ResourcesSave.dat" after every change. Two events tell the
 // views: OnChangeResource with the amount, OnUserUpdate with the new value. Changes made before
 // the file is loaded wait for the load; impossible stored values are read as damage.
-// Depends on: services/BaseService, services/resources, services/save, engine/prefs.
 #pragma once
 
 #include <concepts>
