@@ -1,7 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
-#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "engine/io/FileIO.h"
 #include "engine/io/SaveGuard.h"
+#include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -83,19 +84,9 @@ using Values = std::map<std::string, Value, std::less<>>;
 
 // Reads what it can into values; false when anything in the text was unusable.
 bool Parse(std::string_view text, Values& values, std::string& problem) {
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-        problem = "empty";
-        return false;
-    }
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        problem = "not valid JSON";
-        return false;
-    }
-    if (!root.is_object()) {
-        problem = "not a JSON object";
-        return false;
-    }
+    auto parsed = JsonFields::ParseObject(text, problem);
+    if (!parsed) return false;
+    const nlohmann::json& root = *parsed;
     bool clean = true;
     auto section = [&](const char* name) -> const nlohmann::json* {
         auto it = root.find(name);
@@ -108,14 +99,9 @@ bool Parse(std::string_view text, Values& values, std::string& problem) {
     };
     if (auto* ints = section("ints")) {
         for (auto& [key, v] : ints->items()) {
-            bool fits = false;
-            if (v.is_number_unsigned()) {
-                fits = v.get<unsigned long long>() <= INT_MAX;
-            } else if (v.is_number_integer()) {
-                fits = v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
-            }
-            if (fits)
-                values[key] = v.get<int>();
+            std::int32_t i = 0;
+            if (JsonFields::AsInt32(v, i))
+                values[key] = i;
             else
                 clean = false;
         }
@@ -131,8 +117,9 @@ bool Parse(std::string_view text, Values& values, std::string& problem) {
     }
     if (auto* strings = section("strings")) {
         for (auto& [key, v] : strings->items()) {
-            if (v.is_string())
-                values[key] = v.get<std::string>();
+            std::string str;
+            if (JsonFields::AsString(v, str))
+                values[key] = std::move(str);
             else
                 clean = false;
         }
