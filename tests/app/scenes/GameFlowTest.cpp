@@ -19,12 +19,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRuntime.h"
 #include "framework/app/scenes/SceneLoader.h"
 #include "framework/collection/GameCsvSave.h"
 #include "framework/config/TextAsset.h"
 #include "framework/gameview/GameLauncher.h"
 #include "framework/menus/MenusService.h"
+#include "framework/resourcesviews/TextResourceValue.h"
 #include "framework/services/ServiceFixture.h"
 #include "framework/services/resources/ResourcesService.h"
 #include "tilegame/logic/TripleTileGameConfig.h"
@@ -122,13 +124,24 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
     engine::GameObject::DontDestroyOnLoad(botObject);
     auto* bot = botObject->AddComponent<AutoPlayer>();
     bot->Configure(1);
-    bool sawWinPanel = false;
+    bool sawWinPanel = false, sawCoinsInFlight = false, counterCaughtUp = false;
     ASSERT_TRUE(RunUntil([&] {
+        // The game's counter holds back the coins in the air and has them all by the end.
+        auto* counter = engine::GameObject::FindObjectOfType<corvane::TextResourceValue>();
+        auto* tripleGame = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+        if (counter && tripleGame && counter->Held() > 0) sawCoinsInFlight = true;
+        if (sawWinPanel && tripleGame && counter && !counterCaughtUp) {
+            counterCaughtUp =
+                counter->Held() == 0 && counter->GetComponent<engine::Text>()->GetText() ==
+                                            std::to_string(resources->GetResourceValueInt("coin"));
+        }
         sawWinPanel = sawWinPanel || Ready<tripletile::WinMenu>();
         return engine::Application::IsQuitRequested();
     }));
     EXPECT_EQ(bot->ExitCode(), 0);
     EXPECT_TRUE(sawWinPanel);
+    EXPECT_TRUE(sawCoinsInFlight);
+    EXPECT_TRUE(counterCaughtUp);
     EXPECT_EQ(resources->GetResourceValueInt("level"), 2);
     // The won level's picture is unlocked, not the next one's.
     auto* pictures = corvane::GameCsvSave::Instance();
