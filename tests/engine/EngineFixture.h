@@ -1,9 +1,11 @@
-// A clean engine for every test: no scenes, objects, routines, preferences or time carried
-// over, and a frame loop that runs frames of 1/60 s without a platform.
+// A clean engine for every test: no scenes, objects, routines, preferences, time or ads
+// carried over, and a frame loop that runs frames of 1/60 s without a platform.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "engine/ads/MobileAds.h"
+#include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Application.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -25,6 +27,8 @@ protected:
         Time::Reset();
         PlayerPrefs::Reset();
         Application::Reset();
+        IMobileAds::SetCurrent(nullptr);
+        SimulatedMobileAds::Default().Reset();
     }
 
     void Frame(double seconds = 1.0 / 60.0) { _loop.RunFrame(seconds); }

@@ -5,8 +5,8 @@
 
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
+#include "app/scenes/AdsSetup.h"
 #include "app/scenes/CoinCounter.h"
-#include "app/scenes/SafeAreaFit.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/ads/SafeArea.h"
 #include "framework/menus/MenusService.h"
 #include "tilegame/menus/MainMenu.h"
 
@@ -79,7 +80,7 @@ void MenuScene::Build(engine::Scene&) {
     ui::Paint(band, th::BackgroundDeep);
 
     auto* safe = ui::Stretch("SafeArea", root);
-    safe->gameObject()->AddComponent<SafeAreaFit>()->Fit();
+    safe->gameObject()->AddComponent<corvane::SafeArea>()->Refresh();
     // Coins, top right.
     auto* pill =
         ui::Rect("Coins", safe, {{1, 1}, {1, 1}, {1, 1}}, {-th::SideMargin, -60}, {300, 96});
@@ -95,6 +96,8 @@ void MenuScene::Build(engine::Scene&) {
     auto* menusRt = ui::Stretch("Menus", safe);
     auto* service = menusRt->gameObject()->AddComponent<corvane::MenusService>();
     service->Configure(&menus, menusRt->gameObject(), menusRt->gameObject());
+    // Between levels, every few visits, an interstitial.
+    AdsSetup::AddSceneVisitCounter(canvas->gameObject());
 }
 
 }  // namespace app

@@ -5,11 +5,13 @@
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
 #include "app/dev/SaveStress.h"
+#include "app/scenes/AdsSetup.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ads/AdsService.h"
 #include "framework/app/startup/Preloader.h"
 #include "framework/components/PersistAcrossScenes.h"
 #include "framework/services/AppService.h"
@@ -78,6 +80,7 @@ void StartScene::Build(engine::Scene&) {
     resources->SetResourcesConfig(LoadResourcesConfig());
     auto* progress = ServiceObject<corvane::LevelsProgressService>("LevelsProgressService");
     if (stressSaves) resources->gameObject()->AddComponent<SaveStress>();
+    auto* ads = AdsSetup::BuildStartObjects();
 
     auto* logoObject = engine::GameObject::Create("Logo");
     auto* logo = logoObject->AddComponent<corvane::LogoView>();
@@ -85,7 +88,7 @@ void StartScene::Build(engine::Scene&) {
     BuildLogo(logoObject);
 
     auto* preloader = engine::GameObject::Create("Preloader")->AddComponent<corvane::Preloader>();
-    preloader->Configure(logo, &SharedAppData(), {appService, resources, progress});
+    preloader->Configure(logo, &SharedAppData(), {appService, resources, progress, ads});
 }
 
 }  // namespace app

@@ -1,0 +1,9 @@
+// The edge of the screen the AdMob configuration puts the banner on.
+// Depends on: nothing.
+#pragma once
+
+namespace corvane {
+
+enum class BannerPosition { Bottom = 0, Top = 1 };
+
+}  // namespace corvane
