@@ -4,7 +4,6 @@
 // and plays on; ads are watched to their end and closed. One line per level and a summary
 // (with the ads it saw) go to stdout; the run then quits, with exit code 0 only when every
 // level came to an end with no error logged and no interstitial opened into a level.
-// Depends on: app/autoplay/TilePicker, tilegame (views, menus), framework/menus, engine.
 #pragma once
 
 #include <cstdint>

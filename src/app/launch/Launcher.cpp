@@ -18,6 +18,7 @@
 #include "engine/backends/SdlPlatform.h"
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/backends/sdl/audio/SdlAudio.h"
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -95,7 +96,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     if (options.adsOffline) {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     }
-    auto& loop = engine::FrameLoop::Main();
+    auto& loop = engine::Engine::Main().Loop();
     SDL_Renderer* renderer = platform->Renderer();
     const char* locale = std::getenv("LANG");
     engine::sdl::SdlAudio audio(options.headless);

@@ -2,7 +2,6 @@
 // its wrapper list, the AdMob wrapper and its configuration, the banner starter and the
 // direct banner of the start scene, and the menu scene's visit counter. A configuration that
 // cannot be read leaves a clear log line and a game without ads.
-// Depends on: framework/ads, tilegame/ads, engine (resources, scene, log), nlohmann/json.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
 // The small value types of the mobile ads platform: requests, errors, sizes, positions,
 // rewards and the global request configuration.
-// Depends on: the standard library only.
 #pragma once
 
 #include <set>

@@ -2,7 +2,6 @@
 // screen, loaded with a request, then shown, hidden or destroyed. The platform shows a banner
 // by itself when it has loaded, unless it was hidden. Events are raised on the main thread,
 // from the frame loop.
-// Depends on: engine/ads/AdTypes, engine/events.
 #pragma once
 
 #include "engine/ads/AdTypes.h"

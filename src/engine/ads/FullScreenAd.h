@@ -2,7 +2,6 @@
 // shown now, what the network answered, and the events of its full-screen content. An ad is
 // shown once; after that it cannot be shown again. Events are raised on the main thread, from
 // the frame loop.
-// Depends on: engine/ads/AdTypes, engine/events.
 #pragma once
 
 #include <string>

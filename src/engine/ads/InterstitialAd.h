@@ -1,5 +1,4 @@
 // A loaded interstitial ad of the mobile ads platform: a full-screen ad between screens.
-// Depends on: engine/ads/FullScreenAd.
 #pragma once
 
 #include "engine/ads/FullScreenAd.h"

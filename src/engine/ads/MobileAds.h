@@ -3,7 +3,6 @@
 // SDK behind this interface; the desktop build uses the simulated one (engine/ads/sim). Every
 // completion callback and event is delivered on the main thread, from the frame loop, never
 // inside the call that asked for it.
-// Depends on: engine/ads (AdTypes, BannerView, InterstitialAd, RewardedAd).
 #pragma once
 
 #include <functional>

@@ -1,7 +1,6 @@
 // A loaded rewarded ad of the mobile ads platform: a full-screen ad that earns the player a
 // reward when watched to the end. The earned-reward callback runs before the content closes;
 // closing early earns nothing and calls nothing.
-// Depends on: engine/ads/FullScreenAd.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,6 @@
 // The base of the ad network wrappers the ads service asks in turn: a scene component that
 // sets up its network, keeps its ads loaded and shows them. The service relies on what each
 // operation promises here, nothing more.
-// Depends on: engine/scene/Component.
 #pragma once
 
 #include <functional>

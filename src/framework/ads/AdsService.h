@@ -3,8 +3,6 @@
 // the scene loader covers the screen and shows it half a second after any other scene loaded,
 // and keeps the wrappers' ads loaded with a check every 5 seconds of game time. A service
 // started by the Preloader; one live instance, reached through Instance().
-// Depends on: services/BaseService, ads/AdWrapper, app/Updater, app/inject, gameview/GameView,
-// engine (scene, events, log, app).
 #pragma once
 
 #include <vector>

@@ -3,7 +3,6 @@
 // and whenever the service shows, hides or destroys its banner. The one safe-area fitter of
 // the game; scene builders may call Refresh while they build, so views sized at their start
 // see the final area.
-// Depends on: ads/AdsService, app/inject, engine/ui, engine/app/Screen, engine/log.
 #pragma once
 
 #include "engine/events/Event.h"

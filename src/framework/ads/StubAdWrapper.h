@@ -1,7 +1,6 @@
 // A second ad network wrapper whose operations are not implemented: they throw
 // NotImplementedError, except Init (nothing), IsShowBanner (false) and DestroyBanner (a log
 // line). It is never in the shipped wrapper list; it stands for a network still to be written.
-// Depends on: framework/ads/AdWrapper.
 #pragma once
 
 #include <stdexcept>

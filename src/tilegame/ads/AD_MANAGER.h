@@ -1,6 +1,5 @@
 // Asks the AdMob wrapper to show its banner once, on its first frame, and keeps the wrapper's
 // object alive across scene loads, so the ads service's wrapper outlives the start scene.
-// Depends on: framework/ads/admob/AdmobAdWrapper, engine (scene, log).
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,7 +1,6 @@
 // Counts visits of its scene in the stored "ad_count" (shared with the play button's click
 // counter) and asks the ads service for an interstitial every click_count-th visit, adDelay
 // seconds of game time after the visit. Leaving the scene sooner loses the request.
-// Depends on: framework/ads/AdsService, engine (prefs, routine, log, scene).
 #pragma once
 
 #include "engine/routine/Task.h"

@@ -4,7 +4,6 @@
 // on screen (two banners would lie on each other and only one is known to the safe area), so
 // this path then logs its visit without making a second banner. One live instance, kept
 // across scene loads.
-// Depends on: engine/ads, framework/ads/AdsService, engine (scene, routine, log).
 #pragma once
 
 #include <memory>

@@ -1,7 +1,5 @@
 // The lose panel (first version): continue the same board after a rewarded advertisement
 // from the ads service, or go home. Without an ads service the advertisement is a short wait.
-// Depends on: framework/menus/BaseMenu, framework/gameview/GameView, tilegame/views,
-// engine/ui, engine/routine.
 #pragma once
 
 #include <functional>

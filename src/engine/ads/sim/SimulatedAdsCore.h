@@ -3,7 +3,6 @@
 // draws, the banners on screen and the one full-screen ad that may be open. Ad objects hold it
 // weakly, so an ad that outlives the platform answers nothing rather than touching freed state.
 // Everything runs on the main thread; Pump delivers from the frame loop.
-// Depends on: engine/ads, engine/ads/sim (settings, stats, TestAdOverlay), engine/scene.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 // The simulated ads platform's foothold in the frame loop: a component on the platform's own
 // object, kept across scene loads, that delivers its answers and events and runs the open
 // ad's countdown every frame, then lays out banners and the overlay late in the frame.
-// Depends on: engine/scene/Component, engine/ads/sim/SimulatedAdsCore.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,6 @@
 // How the simulated ads platform behaves: how often and how fast loads are answered, and how
 // long full-screen ads run. No network reachability (engine::Application) means no load
 // succeeds, whatever the fill rate.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

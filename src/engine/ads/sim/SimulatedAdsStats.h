@@ -1,5 +1,4 @@
 // What the simulated ads platform has shown so far, for bots, tests and logs.
-// Depends on: the standard library only.
 #pragma once
 
 namespace engine {

@@ -1,7 +1,6 @@
 // A banner view of the simulated ads platform: loads after the platform's latency (or fails:
 // no fill, no network), shows itself when loaded unless hidden, and draws as a test bar at
 // its edge of the screen, inside the safe area.
-// Depends on: engine/ads/BannerView, engine/ads/sim (SimulatedAdsCore, TestBannerBar).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // An interstitial ad of the simulated ads platform: shown once, as the test overlay, closable
 // when its countdown ends.
-// Depends on: engine/ads/InterstitialAd, engine/ads/sim/SimulatedAdsCore.
 #pragma once
 
 #include <memory>

@@ -5,7 +5,6 @@
 // game's time and sound while open; banners are test bars at their edge. Everything is
 // delivered from the frame loop on the main thread. Instant mode answers and plays every ad to
 // its end on the next frame, for headless bots.
-// Depends on: engine/ads/MobileAds, engine/ads/sim (core, views, settings, stats).
 #pragma once
 
 #include <memory>

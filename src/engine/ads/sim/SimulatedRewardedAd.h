@@ -1,6 +1,5 @@
 // A rewarded ad of the simulated ads platform: shown once, as the test overlay; the reward is
 // earned only when it has run to its end.
-// Depends on: engine/ads/RewardedAd, engine/ads/sim/SimulatedAdsCore.
 #pragma once
 
 #include <memory>

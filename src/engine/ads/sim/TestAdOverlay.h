@@ -1,7 +1,6 @@
 // The full-screen picture of a simulated interstitial or rewarded ad: an opaque page above
 // everything, plainly marked as a test ad, with a countdown, a progress bar and a close
 // button. It only draws and reports the close button; SimulatedAdsCore runs the ad.
-// Depends on: engine/ui, engine/scene.
 #pragma once
 
 #include <functional>

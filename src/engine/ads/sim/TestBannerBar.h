@@ -1,6 +1,5 @@
 // The picture of a simulated banner: a bar marked as a test ad, laid out in screen pixels on
 // the ads platform's own canvas. It only draws; SimulatedBannerView decides when it shows.
-// Depends on: engine/ui, engine/scene.
 #pragma once
 
 #include <functional>

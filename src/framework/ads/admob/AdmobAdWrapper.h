@@ -2,8 +2,6 @@
 // one kind wrapper per ad kind, and adds the interstitial pause: after start-up and after
 // every interstitial (and, when so configured, every rewarded ad) no interstitial is offered
 // for a configured number of seconds of game time.
-// Depends on: ads/AdWrapper, ads/admob (config, kind wrappers, AdmobConfiguration),
-// app/Updater, engine/log.
 #pragma once
 
 #include <memory>

@@ -2,7 +2,6 @@
 // used everywhere), the banner's edge, the interstitial pause after start-up and between
 // ads, whether a rewarded ad restarts that pause, and the test devices. Read from JSON; a
 // missing or wrong field refuses the whole configuration with a message.
-// Depends on: ads/admob (AdmobIdsConfig, BannerPosition), nlohmann/json.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,6 @@
 // The AdMob wrapper's banner: holds at most one SDK banner view, requests it at the
 // configured edge in the anchored adaptive size, shows it when loaded and answers for the
 // ads service's show, hide and destroy. One request is in flight at a time.
-// Depends on: engine/ads, engine/events, engine/log.
 #pragma once
 
 #include <functional>

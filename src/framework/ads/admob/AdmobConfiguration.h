@@ -1,6 +1,5 @@
 // Global settings of the ads SDK for the AdMob wrapper: the iOS pause while an ad is in front,
 // and, in test builds, the test devices (this device first).
-// Depends on: engine/ads, engine/app, engine/log.
 #pragma once
 
 #include <string>

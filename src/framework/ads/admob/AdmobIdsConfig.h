@@ -1,6 +1,5 @@
 // The ad unit identifiers of one platform in the AdMob account (AppId is for the build, not
 // read by the code).
-// Depends on: the standard library only.
 #pragma once
 
 #include <string>

@@ -1,7 +1,6 @@
 // The AdMob wrapper's interstitial: holds at most one SDK interstitial, requests it, shows it,
 // and requests the next one the moment it closes (or fails to open). One request is in flight
 // at a time.
-// Depends on: engine/ads, engine/log.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // The ad request of the AdMob wrapper's interstitial and rewarded ads: one fixed keyword.
-// Depends on: engine/ads/AdTypes.
 #pragma once
 
 #include "engine/ads/AdTypes.h"

@@ -2,7 +2,6 @@
 // with the caller's callbacks: complete when the reward is earned, fail when nothing can be
 // shown. Closing early calls neither. A used ad is replaced by the next periodic check; one
 // request is in flight at a time.
-// Depends on: engine/ads, engine/events, engine/log.
 #pragma once
 
 #include <cstdint>

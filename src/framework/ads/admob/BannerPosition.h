@@ -1,5 +1,4 @@
 // The edge of the screen the AdMob configuration puts the banner on.
-// Depends on: nothing.
 #pragma once
 
 namespace corvane {

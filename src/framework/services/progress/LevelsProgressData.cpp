@@ -1,5 +1,7 @@
 #include "framework/services/progress/LevelsProgressData.h"
 
+#include "engine/json/JsonFields.h"
+
 namespace corvane {
 
 void ToJson(nlohmann::ordered_json& json, const LevelsProgressData& data) {
@@ -13,9 +15,9 @@ void ToJson(nlohmann::ordered_json& json, const LevelsProgressData& data) {
 }
 
 bool FromJson(const nlohmann::ordered_json& json, LevelsProgressData& data) {
-    if (!json.is_object()) return false;
-    auto levels = json.find("Levels");
-    if (levels == json.end() || !levels->is_array()) return false;
+    std::string error;
+    const auto* levels = engine::JsonFields::List(json, "Levels", error);
+    if (!levels) return false;
     data.Levels.clear();
     data.Levels.reserve(levels->size());
     for (const auto& item : *levels) {

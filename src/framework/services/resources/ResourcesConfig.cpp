@@ -1,14 +1,24 @@
 #include "framework/services/resources/ResourcesConfig.h"
 
+#include <utility>
+
+#include "engine/json/JsonFields.h"
+
 namespace corvane {
 namespace {
 
-bool ReadString(const nlohmann::json& entry, const char* key, std::string& out) {
-    auto it = entry.find(key);
-    if (it == entry.end()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
+using engine::JsonField;
+using engine::JsonFields;
+
+// "Id" (required, not empty) and "Sprite" (optional) of either kind of entry.
+template <typename Item>
+bool ReadIdAndSprite(const nlohmann::json& entry, Item& item, std::string& error) {
+    if (!JsonFields::Read(entry, "Id", item.Id, error)) return false;
+    if (item.Id.empty()) {
+        error = "\"Id\" is empty";
+        return false;
+    }
+    return JsonFields::Read(entry, "Sprite", item.Sprite, error, JsonField::Optional);
 }
 
 }  // namespace
@@ -16,43 +26,35 @@ bool ReadString(const nlohmann::json& entry, const char* key, std::string& out) 
 std::shared_ptr<ResourcesConfig> ResourcesConfig::FromJson(const nlohmann::json& json,
                                                            std::string& error) {
     auto config = std::make_shared<ResourcesConfig>();
+    error.clear();
     if (!json.is_object()) {
-        error = "resources config is not an object";
+        error = "not an object";
         return nullptr;
     }
-    if (auto list = json.find("ResourcesDouble"); list != json.end()) {
-        if (!list->is_array()) {
-            error = "ResourcesDouble is not a list";
+    const nlohmann::json* list =
+        JsonFields::List(json, "ResourcesDouble", error, JsonField::Optional);
+    if (!error.empty()) return nullptr;
+    for (std::size_t i = 0; list && i < list->size(); ++i) {
+        ResourceConfigDouble item;
+        if (!ReadIdAndSprite((*list)[i], item, error) ||
+            !JsonFields::Read((*list)[i], "DefaultValue", item.DefaultValue, error,
+                              JsonField::Optional)) {
+            error = "ResourcesDouble[" + std::to_string(i) + "]: " + error;
             return nullptr;
         }
-        for (const auto& entry : *list) {
-            ResourceConfigDouble item;
-            auto value = entry.is_object() ? entry.find("DefaultValue") : entry.end();
-            if (!entry.is_object() || !ReadString(entry, "Id", item.Id) || item.Id.empty() ||
-                !ReadString(entry, "Sprite", item.Sprite) ||
-                (value != entry.end() && !value->is_number())) {
-                error = "bad ResourcesDouble entry " + entry.dump();
-                return nullptr;
-            }
-            if (value != entry.end()) item.DefaultValue = value->get<double>();
-            config->ResourcesDouble.push_back(std::move(item));
-        }
+        config->ResourcesDouble.push_back(std::move(item));
     }
-    if (auto list = json.find("ResourcesString"); list != json.end()) {
-        if (!list->is_array()) {
-            error = "ResourcesString is not a list";
+    list = JsonFields::List(json, "ResourcesString", error, JsonField::Optional);
+    if (!error.empty()) return nullptr;
+    for (std::size_t i = 0; list && i < list->size(); ++i) {
+        ResourceConfigString item;
+        if (!ReadIdAndSprite((*list)[i], item, error) ||
+            !JsonFields::Read((*list)[i], "DefaultValue", item.DefaultValue, error,
+                              JsonField::Optional)) {
+            error = "ResourcesString[" + std::to_string(i) + "]: " + error;
             return nullptr;
         }
-        for (const auto& entry : *list) {
-            ResourceConfigString item;
-            if (!entry.is_object() || !ReadString(entry, "Id", item.Id) || item.Id.empty() ||
-                !ReadString(entry, "Sprite", item.Sprite) ||
-                !ReadString(entry, "DefaultValue", item.DefaultValue)) {
-                error = "bad ResourcesString entry " + entry.dump();
-                return nullptr;
-            }
-            config->ResourcesString.push_back(std::move(item));
-        }
+        config->ResourcesString.push_back(std::move(item));
     }
     return config;
 }

@@ -1,31 +1,35 @@
 #include "framework/services/resources/ResourcesPrizesConfig.h"
 
+#include <utility>
+
+#include "engine/json/JsonFields.h"
+
 namespace corvane {
 
 std::shared_ptr<ConfigAsset> ResourcesPrizesConfig::FromJson(const nlohmann::json& entry,
                                                              std::string& error) {
-    auto prizes = entry.is_object() ? entry.find("Prizes") : entry.end();
-    if (prizes == entry.end() || !prizes->is_array()) {
-        error = "ResourcesPrizesConfig needs a list \"Prizes\"";
-        return nullptr;
-    }
+    using engine::JsonFields;
+    const nlohmann::json* prizes = JsonFields::List(entry, "Prizes", error);
+    if (!prizes) return nullptr;
     auto config = std::make_shared<ResourcesPrizesConfig>();
-    for (const auto& prize : *prizes) {
-        auto resources = prize.is_object() ? prize.find("Resources") : prize.end();
-        if (resources == prize.end() || !resources->is_array()) {
-            error = "a prize needs a list \"Resources\": " + prize.dump();
+    for (std::size_t p = 0; p < prizes->size(); ++p) {
+        const std::string where = "prize " + std::to_string(p) + ": ";
+        const nlohmann::json* resources = JsonFields::List((*prizes)[p], "Resources", error);
+        if (!resources) {
+            error = where + error;
             return nullptr;
         }
         auto bundle = std::make_shared<ResourcePrizeConfig>();
-        for (const auto& item : *resources) {
-            auto id = item.is_object() ? item.find("Id") : item.end();
-            auto value = item.is_object() ? item.find("Value") : item.end();
-            if (id == item.end() || !id->is_string() || value == item.end() ||
-                !value->is_number()) {
-                error = "a prize resource needs \"Id\" and \"Value\": " + item.dump();
+        for (std::size_t r = 0; r < resources->size(); ++r) {
+            const nlohmann::json& item = (*resources)[r];
+            std::string id;
+            double value = 0.0;
+            if (!JsonFields::Read(item, "Id", id, error) ||
+                !JsonFields::Read(item, "Value", value, error)) {
+                error = where + "resource " + std::to_string(r) + ": " + error;
                 return nullptr;
             }
-            bundle->Resources.push_back({id->get<std::string>(), value->get<double>()});
+            bundle->Resources.push_back({std::move(id), value});
         }
         config->Prizes.push_back(std::move(bundle));
     }
