@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -100,6 +102,28 @@ public:
             return true;
         });
         return found;
+    }
+
+    // Reads each element of the list at `key` with read(element, item, error) into `out`. The
+    // first bad one stops it: false, with the error led by "<what> <index>: " (what was read
+    // before it stays in `out`).
+    template <typename J, typename T, typename ReadItem>
+    static bool ReadEach(const J& object, std::string_view key, std::string_view what,
+                         std::vector<T>& out, std::string& error, ReadItem read,
+                         JsonField field = JsonField::Required) {
+        error.clear();
+        const J* list = List(object, key, error, field);
+        if (!list) return error.empty();
+        out.reserve(out.size() + list->size());
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            T item{};
+            if (!read((*list)[i], item, error)) {
+                error = std::string(what) + " " + std::to_string(i) + ": " + error;
+                return false;
+            }
+            out.push_back(std::move(item));
+        }
+        return true;
     }
 
 private:

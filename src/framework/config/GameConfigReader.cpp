@@ -15,36 +15,22 @@ using nlohmann::json;
 
 std::shared_ptr<ConfigAsset> ReadTutorial(const json& entry, std::string& error) {
     auto config = std::make_shared<TutorialConfig>();
-    const json* steps = JsonFields::List(entry, "Steps", error);
-    if (!steps) return nullptr;
-    for (std::size_t i = 0; i < steps->size(); ++i) {
-        const json& s = (*steps)[i];
-        TutorialStep step;
-        if (!JsonFields::Read(s, "Image", step.Image, error) ||
-            !JsonFields::Read(s, "Text", step.Text, error)) {
-            error = "step " + std::to_string(i) + ": " + error;
-            return nullptr;
-        }
-        config->Steps.push_back(std::move(step));
-    }
-    return config;
+    bool ok = JsonFields::ReadEach(entry, "Steps", "step", config->Steps, error,
+                                   [](const json& s, TutorialStep& step, std::string& e) {
+                                       return JsonFields::Read(s, "Image", step.Image, e) &&
+                                              JsonFields::Read(s, "Text", step.Text, e);
+                                   });
+    return ok ? config : nullptr;
 }
 
 std::shared_ptr<ConfigAsset> ReadDifficults(const json& entry, std::string& error) {
     auto config = std::make_shared<DifficultsConfig>();
-    const json* list = JsonFields::List(entry, "Difficults", error);
-    if (!list) return nullptr;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const json& d = (*list)[i];
-        DifficultConfig difficult;
-        if (!JsonFields::Read(d, "Number", difficult.Number, error) ||
-            !JsonFields::Read(d, "Title", difficult.Title, error)) {
-            error = "difficulty " + std::to_string(i) + ": " + error;
-            return nullptr;
-        }
-        config->Difficults.push_back(std::move(difficult));
-    }
-    return config;
+    bool ok = JsonFields::ReadEach(entry, "Difficults", "difficulty", config->Difficults, error,
+                                   [](const json& d, DifficultConfig& difficult, std::string& e) {
+                                       return JsonFields::Read(d, "Number", difficult.Number, e) &&
+                                              JsonFields::Read(d, "Title", difficult.Title, e);
+                                   });
+    return ok ? config : nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/json/JsonFields.h"
 
@@ -93,6 +94,32 @@ TEST(JsonFieldsTest, FieldErrorsNameTheKeyAndLeaveTheValueAlone) {
     EXPECT_EQ(s, "x");
     EXPECT_TRUE(JsonFields::Read(object, "s", d, error));
     EXPECT_EQ(d, 3.0);
+}
+
+TEST(JsonFieldsTest, EachElementOfAListIsReadAndTheFirstBadOneIsNamed) {
+    auto readInt = [](const json& v, int& out, std::string& e) {
+        std::int32_t i = 0;
+        if (!JsonFields::AsInt32(v, i)) {
+            e = "not a 32-bit integer";
+            return false;
+        }
+        out = i;
+        return true;
+    };
+    std::vector<int> values;
+    std::string error;
+    EXPECT_TRUE(JsonFields::ReadEach(json::parse(R"({"v": [1, 2]})"), "v", "value", values, error,
+                                     readInt));
+    EXPECT_EQ(values, (std::vector<int>{1, 2}));
+
+    EXPECT_FALSE(JsonFields::ReadEach(json::parse(R"({"v": [3, "x"]})"), "v", "value", values,
+                                      error, readInt));
+    EXPECT_EQ(error, "value 1: not a 32-bit integer");
+    EXPECT_FALSE(JsonFields::ReadEach(json::parse("{}"), "v", "value", values, error, readInt));
+    EXPECT_EQ(error, "\"v\" is missing");
+    EXPECT_TRUE(JsonFields::ReadEach(json::parse("{}"), "v", "value", values, error, readInt,
+                                     JsonField::Optional));
+    EXPECT_TRUE(error.empty());
 }
 
 }  // namespace

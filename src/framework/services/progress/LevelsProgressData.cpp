@@ -16,15 +16,15 @@ void ToJson(nlohmann::ordered_json& json, const LevelsProgressData& data) {
 
 bool FromJson(const nlohmann::ordered_json& json, LevelsProgressData& data) {
     std::string error;
-    const auto* levels = engine::JsonFields::List(json, "Levels", error);
-    if (!levels) return false;
-    data.Levels.clear();
-    data.Levels.reserve(levels->size());
-    for (const auto& item : *levels) {
-        LevelProgressData level;
-        if (!FromJson(item, level)) return false;
-        data.Levels.push_back(std::move(level));
+    std::vector<LevelProgressData> levels;
+    if (!engine::JsonFields::ReadEach(
+            json, "Levels", "level", levels, error,
+            [](const nlohmann::ordered_json& item, LevelProgressData& level, std::string&) {
+                return FromJson(item, level);
+            })) {
+        return false;
     }
+    data.Levels = std::move(levels);
     return true;
 }
 

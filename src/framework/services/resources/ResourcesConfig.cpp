@@ -1,7 +1,5 @@
 #include "framework/services/resources/ResourcesConfig.h"
 
-#include <utility>
-
 #include "engine/json/JsonFields.h"
 
 namespace corvane {
@@ -26,35 +24,15 @@ bool ReadIdAndSprite(const nlohmann::json& entry, Item& item, std::string& error
 std::shared_ptr<ResourcesConfig> ResourcesConfig::FromJson(const nlohmann::json& json,
                                                            std::string& error) {
     auto config = std::make_shared<ResourcesConfig>();
-    error.clear();
-    if (!json.is_object()) {
-        error = "not an object";
+    auto readItem = [](const nlohmann::json& entry, auto& item, std::string& e) {
+        return ReadIdAndSprite(entry, item, e) &&
+               JsonFields::Read(entry, "DefaultValue", item.DefaultValue, e, JsonField::Optional);
+    };
+    if (!JsonFields::ReadEach(json, "ResourcesDouble", "ResourcesDouble entry",
+                              config->ResourcesDouble, error, readItem, JsonField::Optional) ||
+        !JsonFields::ReadEach(json, "ResourcesString", "ResourcesString entry",
+                              config->ResourcesString, error, readItem, JsonField::Optional)) {
         return nullptr;
-    }
-    const nlohmann::json* list =
-        JsonFields::List(json, "ResourcesDouble", error, JsonField::Optional);
-    if (!error.empty()) return nullptr;
-    for (std::size_t i = 0; list && i < list->size(); ++i) {
-        ResourceConfigDouble item;
-        if (!ReadIdAndSprite((*list)[i], item, error) ||
-            !JsonFields::Read((*list)[i], "DefaultValue", item.DefaultValue, error,
-                              JsonField::Optional)) {
-            error = "ResourcesDouble[" + std::to_string(i) + "]: " + error;
-            return nullptr;
-        }
-        config->ResourcesDouble.push_back(std::move(item));
-    }
-    list = JsonFields::List(json, "ResourcesString", error, JsonField::Optional);
-    if (!error.empty()) return nullptr;
-    for (std::size_t i = 0; list && i < list->size(); ++i) {
-        ResourceConfigString item;
-        if (!ReadIdAndSprite((*list)[i], item, error) ||
-            !JsonFields::Read((*list)[i], "DefaultValue", item.DefaultValue, error,
-                              JsonField::Optional)) {
-            error = "ResourcesString[" + std::to_string(i) + "]: " + error;
-            return nullptr;
-        }
-        config->ResourcesString.push_back(std::move(item));
     }
     return config;
 }
