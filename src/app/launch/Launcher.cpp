@@ -10,6 +10,8 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "app/demo/WidgetsDemo.h"
 #include "app/launch/SaveCodecs.h"
+#include "app/pictures/EmojiImages.h"
+#include "app/pictures/PictureSprites.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
 #include "engine/app/Application.h"
@@ -26,6 +28,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRuntime.h"
+#include "framework/collection/clear_manager.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -91,6 +94,10 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
     engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
+    // The collection's pictures are painted when first shown, never at start.
+    pictures::PictureSprites::Register(
+        std::make_shared<pictures::PictureGenerator>(pictures::EmojiImages::FromFont()));
+    corvane::clear_manager::SetDeveloperToolsEnabled(options.developerTools);
 
     InstallSaveCodecs();
     StartScene::SetStressSaves(options.stressSaves);

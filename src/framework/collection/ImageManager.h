@@ -1,0 +1,11 @@
+// A placeholder the collection's scenes refer to; it has no behaviour.
+// Depends on: engine/scene.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace corvane {
+
+class ImageManager : public engine::Component {};
+
+}  // namespace corvane
