@@ -1,5 +1,4 @@
 // Composed emoji scenes: painted settings peopled with emoji, placed by depth.
-// Depends on: app/pictures (PictureThemes, PaintKit).
 #include <algorithm>
 #include <cmath>
 

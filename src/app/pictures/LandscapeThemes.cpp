@@ -1,5 +1,4 @@
 // Painted landscapes: layered ridges fading into the haze of their sky.
-// Depends on: app/pictures (PictureThemes, PaintKit).
 #include <algorithm>
 #include <cmath>
 

@@ -1,7 +1,6 @@
 // A square canvas the pictures are painted on, in unit coordinates (0,0 top left, 1,1 bottom
 // right) so one painting serves every size. Shapes are anti-aliased by coverage; everything is
 // opaque in the end. Emoji come from an outside source as RGBA images.
-// Depends on: engine/render (Image), app/pictures/PaintRandom.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // Pieces the picture themes share: skies for times of day, clouds, stars, trees, birds.
-// Depends on: app/pictures (PaintCanvas, PaintRandom).
 #pragma once
 
 #include <vector>

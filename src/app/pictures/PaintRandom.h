@@ -1,6 +1,5 @@
 // The pictures' own deterministic random numbers and value noise: the same picture number
 // always paints the same picture, on every device and in every build.
-// Depends on: nothing.
 #pragma once
 
 #include <cmath>

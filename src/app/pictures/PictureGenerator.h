@@ -1,7 +1,6 @@
 // The collection's pictures, one per level, painted by our own code: the same number always
 // gives the same picture. Kinds rotate so that neighbouring levels never look alike: painted
 // landscapes, still lifes and composed emoji scenes, each in hand-picked palettes.
-// Depends on: engine/render (Image), app/pictures (PaintCanvas, PictureThemes).
 #pragma once
 
 #include <string>

@@ -3,7 +3,6 @@
 // "image_list/N/veiled", a frosted teaser of a locked picture. They are painted
 // on first use, not at start, and live only while something shows them, so neither the start
 // nor the memory grows with the number of levels.
-// Depends on: engine/resources, engine/render, app/pictures/PictureGenerator.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
 // The kinds of picture the collection holds. Each paints a whole picture from its random
 // stream; the generator chooses which kind a picture number gets.
-// Depends on: app/pictures (PaintCanvas, PaintRandom).
 #pragma once
 
 #include "app/pictures/PaintCanvas.h"

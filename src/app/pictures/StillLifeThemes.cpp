@@ -1,5 +1,4 @@
 // Still lifes: a table by a wall in soft window light, with fruit or flowers.
-// Depends on: app/pictures (PictureThemes, PaintKit).
 #include <algorithm>
 #include <cmath>
 

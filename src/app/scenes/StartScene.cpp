@@ -5,6 +5,7 @@
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
 #include "app/dev/SaveStress.h"
+#include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -32,10 +33,10 @@ corvane::AppData& SharedAppData() {
 std::shared_ptr<corvane::ResourcesConfig> LoadResourcesConfig() {
     auto text = engine::Resources::LoadText("config/resources");
     if (!text) return nullptr;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
     std::string error;
-    auto config = json.is_discarded() ? nullptr : corvane::ResourcesConfig::FromJson(json, error);
-    if (!config) engine::Log::Error("config/resources: " + (error.empty() ? "not JSON" : error));
+    auto json = engine::JsonFields::ParseObject(*text, error);
+    auto config = json ? corvane::ResourcesConfig::FromJson(*json, error) : nullptr;
+    if (!config) engine::Log::Error("config/resources: " + error);
     return config;
 }
 

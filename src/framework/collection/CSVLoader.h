@@ -3,7 +3,6 @@
 // "Unlock_Image". Every component that needs the record makes its own loader; all share the file.
 // Writes are atomic and keep the previous copy as "Unlock_Image.csv.bak"; an unreadable file is
 // kept aside and the backup read instead. A damaged line is skipped, never the rest of the file.
-// Depends on: engine/io, engine/log, engine/resources, services/save/SaveGuard.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // Opens the picture collection popup on request from anywhere (through the "ButtonCollection"
 // object's popup opener). One live instance, kept across scene loads.
-// Depends on: engine/scene, engine/popup, engine/events.
 #pragma once
 
 #include "engine/events/Event.h"

@@ -9,28 +9,17 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIImage.h"
+#include "framework/services/SingleInstance.h"
 #include "framework/services/resources/ResourcesService.h"
 
 namespace corvane {
-namespace {
-
-engine::Ref<GameCsvSave>& TheInstance() {
-    static engine::Ref<GameCsvSave> instance;
-    return instance;
-}
-
-}  // namespace
 
 GameCsvSave* GameCsvSave::Instance() {
-    return TheInstance().Get();
+    return SingleInstance<GameCsvSave>::Get();
 }
 
 void GameCsvSave::Awake() {
-    if (TheInstance().IsAlive() && TheInstance().Get() != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    TheInstance() = this;
+    if (!SingleInstance<GameCsvSave>::Claim(this, gameObject())) return;
     engine::GameObject::DontDestroyOnLoad(gameObject()->Root());
     resourcesService = engine::GameObject::FindObjectOfType<ResourcesService>();
     if (!resourcesService) engine::Log::Error("ResourcesService is not found in the scene.");
@@ -44,7 +33,7 @@ void GameCsvSave::Awake() {
 }
 
 void GameCsvSave::OnDestroy() {
-    if (TheInstance().Get() == this) TheInstance().Reset();
+    SingleInstance<GameCsvSave>::Release(this);
 }
 
 int GameCsvSave::CurrentLevel() const {

@@ -1,8 +1,6 @@
 // The persistent keeper of the picture collection: marks a won level's picture in the record and
 // puts the current level's picture into the menus' image slots. Level N shows picture N; a level
 // past the shipped pictures (the level order wraps) shows the picture of the level it repeats.
-// Depends on: collection/CSVLoader, services/resources, game/GameStateType, engine/scene,
-// engine/ui, engine/resources.
 #pragma once
 
 #include <memory>

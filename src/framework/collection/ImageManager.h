@@ -1,5 +1,4 @@
 // A placeholder the collection's scenes refer to; it has no behaviour.
-// Depends on: engine/scene.
 #pragma once
 
 #include "engine/scene/Component.h"

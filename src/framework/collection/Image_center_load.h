@@ -1,5 +1,4 @@
 // On its first frame puts the current level's picture into the enlarged-picture popup.
-// Depends on: collection/GameCsvSave, engine/scene.
 #pragma once
 
 #include "engine/scene/Component.h"

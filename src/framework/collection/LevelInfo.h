@@ -1,5 +1,4 @@
 // One row of the picture collection record: a picture number and its 0/1 "cleared" flag.
-// Depends on: nothing.
 #pragma once
 
 #include <cstdint>

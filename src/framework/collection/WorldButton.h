@@ -1,6 +1,5 @@
 // A placeholder button of the collection's scenes: a world number, its image manager and
 // menu, and a click that does nothing yet.
-// Depends on: collection/ImageManager, engine/scene.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 // Developer buttons for the picture record, the player's level, gold and lives. They act only
 // when developer tools are switched on (the launcher's developer option); for everyone else each
 // operation logs that it is off and does nothing, so no player can reach them.
-// Depends on: collection/CSVLoader, collection/GameCsvSave, services/resources, lives.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
 // Puts the current level's picture into the image of `Game_Center_image`'s first child, on its
 // first frame and whenever a button runs game_main_image again.
-// Depends on: collection/GameCsvSave, services/resources, engine/ui, engine/resources.
 #pragma once
 
 #include "engine/scene/Component.h"

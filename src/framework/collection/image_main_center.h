@@ -1,6 +1,5 @@
 // The main menu's centre picture: on its first frame, the current level's picture, or while
 // that picture is still locked its frosted teaser with the veil (a lock and a caption) shown.
-// Depends on: collection/GameCsvSave, engine/scene.
 #pragma once
 
 #include "engine/scene/Component.h"

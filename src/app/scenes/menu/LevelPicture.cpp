@@ -1,6 +1,5 @@
 // The current level's picture on the main menu's level card: the picture itself once won,
 // before that its frosted teaser under a lock, so the card always shows what winning earns.
-// Depends on: app/scenes/menu/MenuEntries, app/design, framework/collection.
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
 #include "app/scenes/menu/MenuEntries.h"
