@@ -39,7 +39,8 @@ void GameCsvSave::OnDestroy() {
 int GameCsvSave::CurrentLevel() const {
     ResourcesService* resources = resourcesService.Get();
     if (!resources) resources = ResourcesService::Instance();
-    return resources ? static_cast<int>(resources->GetCurrentLevel()) : 1;
+    // Levels count from 1; a counter not yet set reads as the first level.
+    return resources ? std::max(1, static_cast<int>(resources->GetCurrentLevel())) : 1;
 }
 
 int GameCsvSave::PictureForLevel(int levelNumber) const {

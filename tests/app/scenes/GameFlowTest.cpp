@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/autoplay/AutoPlayer.h"
+#include "app/pictures/PictureSprites.h"
 #include "app/scenes/SceneList.h"
 #include "engine/app/Screen.h"
 #include "engine/input/InputRouter.h"
@@ -50,6 +51,9 @@ protected:
                 sprite->region = {0, 0, 8, 8};
                 return sprite;
             });
+        // The collection's pictures, painted as in the game (without emoji).
+        app::pictures::PictureSprites::Register(
+            std::make_shared<app::pictures::PictureGenerator>(nullptr));
         RegisterScenes();
     }
     void TearDown() override {
