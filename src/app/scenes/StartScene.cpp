@@ -14,6 +14,7 @@
 #include "framework/app/startup/Preloader.h"
 #include "framework/collection/GameCsvSave.h"
 #include "framework/components/PersistAcrossScenes.h"
+#include "framework/gold/GoldCoin.h"
 #include "framework/services/AppService.h"
 #include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesPrizesConfig.h"
@@ -81,6 +82,8 @@ void StartScene::Build(engine::Scene&) {
     auto* progress = ServiceObject<corvane::LevelsProgressService>("LevelsProgressService");
     if (stressSaves) resources->gameObject()->AddComponent<SaveStress>();
     engine::GameObject::Create("GameCsvSave")->AddComponent<corvane::GameCsvSave>();
+    // The coin balance's door for lives, pictures and rewards; it outlives every scene.
+    engine::GameObject::Create("GoldCoin")->AddComponent<corvane::GoldCoin>();
 
     auto* logoObject = engine::GameObject::Create("Logo");
     auto* logo = logoObject->AddComponent<corvane::LogoView>();
