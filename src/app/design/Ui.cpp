@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/services/sound/SoundElement.h"
+#include "framework/services/sound/SoundIds.h"
 
 namespace app::ui {
 
@@ -101,6 +103,10 @@ engine::Button* MakeButton(engine::RectTransform* parent, const std::string& nam
     hit->SetColor(engine::Color::Clear());
     auto* button = rt->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(faceImage);
+    // Every button clicks and gives a faint tick under the finger.
+    auto* sound = rt->gameObject()->AddComponent<corvane::SoundElement>();
+    sound->Configure(corvane::SoundIds::Click, corvane::VibrationType::VeryLight);
+    sound->PlayOnClick(button);
     return button;
 }
 

@@ -9,6 +9,7 @@
 #include "app/scenes/SafeAreaFit.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,10 @@
 #include "framework/menus/ButtonGotoScene.h"
 #include "framework/menus/MenusService.h"
 #include "framework/services/AppService.h"
+#include "framework/services/sound/BGMController.h"
+#include "framework/services/sound/SoundElement.h"
+#include "framework/services/sound/SoundIds.h"
+#include "framework/services/sound/SoundsAndVibroService.h"
 #include "tilegame/config/TripleTileConfigLoader.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/WinMenu.h"
@@ -66,7 +71,11 @@ void BuildWinMenu(engine::GameObject& o) {
     ui::Emoji(coinsRt, "Coin", "🪙", 100)->Rect()->SetAnchoredPosition({-170, 0});
     auto* claim = ui::MakeButton(card, "ClaimButton", "Claim", th::Play, th::PlayEdge,
                                  ui::BottomCenter, {0, 70}, {560, th::ButtonHeight}, th::TextTitle);
-    o.AddComponent<tripletile::WinMenu>()->Configure(coins, claim, WinReward);
+    auto* win = o.AddComponent<tripletile::WinMenu>();
+    win->Configure(coins, claim, WinReward);
+    auto* fanfare = o.AddComponent<corvane::SoundElement>();
+    fanfare->Configure(corvane::SoundIds::Win, corvane::VibrationType::Light);
+    win->SetWinSound(fanfare);
 }
 
 void BuildLoseMenu(engine::GameObject& o) {
@@ -87,7 +96,20 @@ void BuildLoseMenu(engine::GameObject& o) {
                                 ui::BottomCenter, {0, 60}, {420, 140}, th::TextBody);
     home->gameObject()->AddComponent<corvane::ButtonGotoScene>()->_sceneIndex =
         tripletile::WinMenu::MenuSceneIndex;
-    o.AddComponent<tripletile::LoseMenu>()->Configure(reward, home);
+    auto* lose = o.AddComponent<tripletile::LoseMenu>();
+    lose->Configure(reward, home);
+    auto* sting = o.AddComponent<corvane::SoundElement>();
+    sting->Configure(corvane::SoundIds::Lose, corvane::VibrationType::Failure);
+    lose->SetLoseSound(sting);
+}
+
+// Coins of one triple land together: one coin sound for them.
+void CoinArrived() {
+    static std::int64_t lastFrame = -1;
+    auto* sounds = corvane::SoundsAndVibroService::Instance();
+    if (!sounds || engine::Time::FrameCount() == lastFrame) return;
+    lastFrame = engine::Time::FrameCount();
+    sounds->PlaySound(corvane::SoundIds::Coin, corvane::AudioGroup::Game);
 }
 
 // A coin that flies from a removed tile to the counter and is gone.
@@ -99,7 +121,10 @@ void FlyCoin(engine::RectTransform* layer, engine::RectTransform* from, engine::
     engine::Ref<engine::GameObject> object = coin->gameObject();
     engine::Tweens::Move(coin, to->WorldPosition(), 0.55f)
         ->SetEase(engine::Ease::InQuad)
-        .OnComplete([object] { engine::Object::Destroy(object.Get()); });
+        .OnComplete([object] {
+            engine::Object::Destroy(object.Get());
+            CoinArrived();
+        });
 }
 
 }  // namespace
@@ -198,6 +223,8 @@ void GameScene::Build(engine::Scene&) {
     tray->OnCellRemoved.Subscribe([layerRef, targetRef](tripletile::TripleTileBoardCell* cell) {
         FlyCoin(layerRef.Get(), cell ? cell->Rect() : nullptr, targetRef.Get());
     });
+
+    engine::GameObject::Create("BGM")->AddComponent<corvane::BGMController>();
 
     auto* menusRt = ui::Stretch("Menus", root);
     menusRt->gameObject()->AddComponent<corvane::MenusService>()->Configure(

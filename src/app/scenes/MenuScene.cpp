@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "framework/menus/MenusService.h"
+#include "framework/services/sound/BGMController.h"
 #include "tilegame/menus/MainMenu.h"
 
 namespace app {
@@ -91,6 +92,8 @@ void MenuScene::Build(engine::Scene&) {
     auto* coins = ui::Label(coinText, "Text", "0", th::TextBody, th::TextLight, true,
                             engine::TextAlign::Right);
     pill->gameObject()->AddComponent<CoinCounter>()->SetText(coins);
+
+    engine::GameObject::Create("BGM")->AddComponent<corvane::BGMController>();
 
     auto* menusRt = ui::Stretch("Menus", safe);
     auto* service = menusRt->gameObject()->AddComponent<corvane::MenusService>();

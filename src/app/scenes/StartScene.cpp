@@ -5,6 +5,7 @@
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
 #include "app/dev/SaveStress.h"
+#include "app/sounds/GameSounds.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,7 @@
 #include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesPrizesConfig.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "framework/services/sound/SoundsAndVibroService.h"
 #include "tilegame/config/TripleTileConfigLoader.h"
 
 namespace app {
@@ -78,6 +80,9 @@ void StartScene::Build(engine::Scene&) {
     resources->SetResourcesConfig(LoadResourcesConfig());
     auto* progress = ServiceObject<corvane::LevelsProgressService>("LevelsProgressService");
     if (stressSaves) resources->gameObject()->AddComponent<SaveStress>();
+    GameSounds::Register();
+    auto* sounds = ServiceObject<corvane::SoundsAndVibroService>("SoundsAndVibroService");
+    sounds->Configure(corvane::SoundsConfig::FromAssets());
 
     auto* logoObject = engine::GameObject::Create("Logo");
     auto* logo = logoObject->AddComponent<corvane::LogoView>();
@@ -85,7 +90,7 @@ void StartScene::Build(engine::Scene&) {
     BuildLogo(logoObject);
 
     auto* preloader = engine::GameObject::Create("Preloader")->AddComponent<corvane::Preloader>();
-    preloader->Configure(logo, &SharedAppData(), {appService, resources, progress});
+    preloader->Configure(logo, &SharedAppData(), {appService, resources, progress, sounds});
 }
 
 }  // namespace app

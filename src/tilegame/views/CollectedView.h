@@ -35,9 +35,13 @@ public:
     engine::Event<TripleTileBoardCell*> OnCellRemoved;
 
 private:
+    bool IsLanding(const TripleTileBoardCell* cell) const;
+    bool EndLanding(const TripleTileBoardCell* cell);
+
     CellTemplate _cellPrefab;
     engine::Ref<engine::RectTransform> _contentRt;
     std::vector<engine::Ref<TripleTileBoardCell>> _cells;
+    std::vector<engine::Ref<TripleTileBoardCell>> _landing;  // added, not settled yet
     engine::Ref<engine::RectTransform> _rt;
     corvane::RewardResourceModule* _rewardResourceModule = nullptr;
 };

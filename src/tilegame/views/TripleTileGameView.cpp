@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "tilegame/views/TileSounds.h"
 
 namespace tripletile {
 
@@ -67,6 +68,7 @@ void TripleTileGameView::ContinueFromGameOver() {
 }
 
 void TripleTileGameView::OnCollectCell(CellGameModel* cell, int index) {
+    TileSounds::Pick();
     auto* tray = _collectedView.Get();
     if (!tray) return;
     TripleTileBoardCell* view = _board ? _board->GetCell(cell) : nullptr;
@@ -78,6 +80,7 @@ void TripleTileGameView::OnCollectCell(CellGameModel* cell, int index) {
 }
 
 void TripleTileGameView::OnRemoveCell(CellGameModel* cell) {
+    TileSounds::Triple();
     if (auto* tray = _collectedView.Get()) tray->RemoveCell(cell);
 }
 

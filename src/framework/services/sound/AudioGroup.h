@@ -1,0 +1,9 @@
+// Where a sound plays: the music, interface or game group of the mixer.
+// Depends on: nothing.
+#pragma once
+
+namespace corvane {
+
+enum class AudioGroup { Music = 0, UI = 1, Game = 2 };
+
+}  // namespace corvane
