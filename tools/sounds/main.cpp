@@ -1,6 +1,5 @@
 // tripletile-sounds DIR: renders every sound of the game's set into DIR/<id>.wav and prints its
 // length, peak and RMS level in dBFS and the time it took to make.
-// Depends on: app/sounds/GameSounds, engine/audio (Wav), engine/io.
 #include <chrono>
 #include <cmath>
 #include <cstdio>

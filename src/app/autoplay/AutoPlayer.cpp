@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/input/InputRouter.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "framework/app/scenes/SceneLoader.h"
+#include "framework/lives/Life_Manager.h"
 #include "framework/menus/MenusService.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
@@ -102,6 +104,11 @@ void AutoPlayer::StepMenu() {
     if (_played >= _levels) {
         Finish("");
         return;
+    }
+    // A long losing run spends every life; the bot buys them back rather than wait.
+    if (corvane::Life_Manager::StoredLife() <= 0) {
+        engine::Log::Info("Autoplay: out of lives, refilling");
+        engine::PlayerPrefs::SetInt(corvane::Life_Manager::LifeKey, corvane::Life_Manager::MaxLife);
     }
     _levelNumber = tripletile::MainMenu::CurrentLevel();
     engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +

@@ -1,6 +1,5 @@
-// The menu scene (build index 2): the game's title, the coin balance, the level to play and
-// the big play button, as a menu of the scene's menu manager.
-// Depends on: framework/menus, tilegame/menus, app/design.
+// The menu scene (build index 2): the backdrop, the top bar with lives and coins, and the scene's
+// menu manager, which starts with the main menu (app/scenes/menu/MainMenuLayout).
 #pragma once
 
 #include "engine/scene/Scene.h"

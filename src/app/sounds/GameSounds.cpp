@@ -2,7 +2,6 @@
 // speaker carries them, and nothing has a hard edge. The tune is a calm 80 bpm loop of sixteen
 // bars (48 s) in C major: a soft pad, a round bass, a music-box arpeggio and a sparse melody
 // with an echo, in two eight-bar halves so the ear never hears the same bar twice in a row.
-// Depends on: app/sounds/GameSounds, engine/audio (Synth, ProceduralSounds).
 #include "app/sounds/GameSounds.h"
 
 #include <string>

@@ -3,7 +3,6 @@
 // and landing, the triple chime, coins, win and lose stings, hint, wheel tick and stop, reward,
 // popup and the looping tune "main_bgm". Every sound is peak-normalised with headroom; the
 // table's volumes balance them against each other.
-// Depends on: engine/audio (Synth, ProceduralSounds).
 #pragma once
 
 #include <cstdint>

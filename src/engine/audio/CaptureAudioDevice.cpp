@@ -1,5 +1,4 @@
 // The capture mixer: decoding, rendering to the clock and writing the track.
-// Depends on: engine/audio (CaptureAudioDevice, Wav), engine/io, engine/log, engine/time.
 #include "engine/audio/CaptureAudioDevice.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 // to the clock's time before every change, so the track keeps the frame clock's pace. When an
 // inner device is given, every call is passed on to it too, so a windowed run still sounds.
 // Finish writes the track as a WAV file.
-// Depends on: engine/audio (IAudioDevice, Wav), engine/io, engine/log, engine/time.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,6 @@
 // short looping tune: "tap", "match", "win", "lose", "music"); the game registers its own sound
 // set by name. Served through engine::Resources as "synth/<name>"; WAV and OGG files under the
 // assets folder load too.
-// Depends on: engine/audio (AudioClip, Wav), engine/resources.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,5 @@
 // Wavetable voices, noise and echo. Envelopes and glides are stepped by multiplication rather
 // than recomputed per sample, so a minute of music renders in a few tens of milliseconds.
-// Depends on: engine/audio (Synth).
 #include "engine/audio/Synth.h"
 
 #include <algorithm>

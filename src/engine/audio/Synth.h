@@ -3,7 +3,6 @@
 // and vibrato, filtered noise bursts and an echo, summed into a mono track. A looping track is a
 // ring: what rings past its end comes back in at its start, so the loop point is seamless.
 // Deterministic: the same calls give the same samples on every machine and run.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 // 16-bit PCM WAV files in memory: writing generated sounds, reading a file's length so the
 // silent device can time voices, and decoding samples for the capture mixer. Reading tolerates
 // damaged headers.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,6 @@
 // level, a plain vibration of N milliseconds, and (from API level 26) a one-shot vibration of
 // N milliseconds at an amplitude of 1-255. The desktop has no vibrator: a simulated one that
 // records each request stands in until a backend installs the real one.
-// Depends on: the standard library only.
 #pragma once
 
 namespace engine {

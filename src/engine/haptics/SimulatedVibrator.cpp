@@ -1,5 +1,4 @@
 // The recording vibrator and the current-vibrator switch.
-// Depends on: engine/haptics (SimulatedVibrator), engine/log.
 #include "engine/haptics/SimulatedVibrator.h"
 
 #include <string>

@@ -1,7 +1,6 @@
 // A vibrator that only records: each request with its duration, amplitude and the kind of call
 // (plain or one-shot), so tests and the developer option --vibrator can see what a phone would
 // have felt. It keeps the latest requests only, so a long run stays small.
-// Depends on: engine/haptics (IVibrator).
 #pragma once
 
 #include <cstddef>

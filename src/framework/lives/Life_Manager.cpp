@@ -1,5 +1,4 @@
-// The life counter on the preference store.
-// Depends on: engine/scene, engine/prefs, engine/log.
+// The life counter on the preference store, its display and its refill.
 #include "framework/lives/Life_Manager.h"
 
 #include <algorithm>
@@ -8,7 +7,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace corvane {
 namespace {
@@ -25,6 +28,14 @@ std::function<Life_Manager::Clock::time_point()>& ClockFunction() {
 }
 
 }  // namespace
+
+void Life_Manager::Configure(engine::Text* lifeAmountText, engine::Text* chargingTimeText,
+                             engine::GameObject* plusButton, engine::GameObject* lifeMainButton) {
+    _lifeAmountText = lifeAmountText;
+    _chargingTimeText = chargingTimeText;
+    _plusButton = plusButton;
+    _lifeMainButton = lifeMainButton;
+}
 
 void Life_Manager::Awake() {
     if (!Registered()) Registered() = this;
@@ -90,6 +101,10 @@ void Life_Manager::LoadChargingState() {
 }
 
 int Life_Manager::GetCurrentLife() const {
+    return StoredLife();
+}
+
+int Life_Manager::StoredLife() {
     return engine::PlayerPrefs::GetInt(LifeKey, MaxLife);
 }
 
@@ -140,6 +155,110 @@ void Life_Manager::TakeLifeOnLoss() {
     bool charging = engine::PlayerPrefs::GetInt(ChargingKey, 0) == 1;
     Clock::time_point lastChecked;
     StartChargingIfIdle(charging, lastChecked);
+}
+
+void Life_Manager::Start() {
+    CatchUp();
+    StartCoroutine([this] { return Life_Charging(); });
+    UpdateLifeUI();
+}
+
+engine::Task Life_Manager::Life_Charging() {
+    for (;;) {
+        co_await engine::WaitForSeconds(1.0);
+        ChargingStep();
+    }
+}
+
+void Life_Manager::RestartInterval(Clock::time_point now) {
+    _lastCheckedTime = now;
+    engine::PlayerPrefs::SetString(LastCheckedTimeKey, FormatLocalTime(now));
+}
+
+void Life_Manager::WriteChargingState() {
+    engine::PlayerPrefs::SetInt(ChargingKey, _isChargingInProgress ? 1 : 0);
+}
+
+void Life_Manager::CatchUp() {
+    const auto now = Now();
+    const auto elapsed = now - _lastCheckedTime;
+    if (elapsed < Clock::duration::zero()) {
+        // The clock went back: counting from the old start would stretch this interval by the
+        // jump and stall refilling until the clock caught up.
+        RestartInterval(now);
+        engine::PlayerPrefs::Save();
+        return;
+    }
+    const auto gained = elapsed / _chargingInterval;
+    if (gained <= 0) return;
+    const int lives = GetCurrentLife();
+    // Lives bought above full stay the player's.
+    if (lives < MaxLife) SaveLife(static_cast<int>(std::min<long long>(lives + gained, MaxLife)));
+    // The part of an interval already served still counts; written at once so that a later
+    // start cannot credit the same intervals again.
+    RestartInterval(now - elapsed % _chargingInterval);
+    _isChargingInProgress = GetCurrentLife() < MaxLife;
+    WriteChargingState();
+    engine::PlayerPrefs::Save();
+}
+
+void Life_Manager::ChargingStep() {
+    const int lives = GetCurrentLife();
+    if (lives >= MaxLife) {
+        if (_isChargingInProgress || engine::PlayerPrefs::GetInt(ChargingKey, 0) != 0) {
+            _isChargingInProgress = false;
+            WriteChargingState();
+            engine::PlayerPrefs::Save();
+        }
+        ShowChargingText();
+        return;
+    }
+    // Whole intervals and a clock set back; the store is written only when something changed.
+    if (Now() < _lastCheckedTime || Now() - _lastCheckedTime >= _chargingInterval) CatchUp();
+    ShowChargingText();
+}
+
+std::string Life_Manager::ChargingText() const {
+    if (GetCurrentLife() >= MaxLife) return FullText;
+    auto remaining = _chargingInterval - (Now() - _lastCheckedTime);
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(remaining).count();
+    seconds = std::max<long long>(seconds, 0);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(seconds / 60 % 60),
+                  static_cast<int>(seconds % 60));
+    return text;
+}
+
+void Life_Manager::ShowChargingText() {
+    if (auto* text = _chargingTimeText.Get()) text->SetText(ChargingText());
+}
+
+void Life_Manager::UpdateLifeUI() {
+    const int lives = GetCurrentLife();
+    const bool full = lives >= MaxLife;
+    if (auto* text = _lifeAmountText.Get()) text->SetText(std::to_string(lives));
+    if (auto* plus = _plusButton.Get()) plus->SetActive(!full);
+    if (auto* main = _lifeMainButton.Get()) {
+        if (auto* button = main->GetComponent<engine::Button>()) button->SetInteractable(!full);
+    }
+    // Below full the routine keeps the countdown; showing it now saves a second of "Full".
+    ShowChargingText();
+}
+
+void Life_Manager::OnApplicationPause(bool paused) {
+    if (paused) {
+        OnApplicationQuit();
+    } else {
+        CatchUp();
+        UpdateLifeUI();
+    }
+}
+
+void Life_Manager::OnApplicationQuit() {
+    // The start of the running interval, not now: the part served before quitting counts.
+    engine::PlayerPrefs::SetString(LastCheckedTimeKey, FormatLocalTime(_lastCheckedTime));
+    WriteChargingState();
+    engine::PlayerPrefs::Save();
 }
 
 }  // namespace corvane

@@ -1,7 +1,7 @@
 // The life counter: the stored number of lives ("LifeHeart", 5 when absent) and the state of the
 // running refill interval ("LastCheckedTime", "IsChargingInProgress"), with the operations other
-// parts call on the single live manager. The display and the refill routine build on it.
-// Depends on: engine/scene, engine/prefs, engine/log.
+// parts call on the single live manager; the lives display, the catch-up for time away and the
+// one-second refill routine that counts down to the next life.
 #pragma once
 
 #include <chrono>
@@ -10,7 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/routine/Task.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
 
 namespace corvane {
 
@@ -23,9 +30,20 @@ public:
     static constexpr const char* LastCheckedTimeKey = "LastCheckedTime";
     static constexpr const char* ChargingKey = "IsChargingInProgress";
 
+    static constexpr const char* FullText = "Full";
+
+    // The lives display; any of them may be null.
+    void Configure(engine::Text* lifeAmountText, engine::Text* chargingTimeText,
+                   engine::GameObject* plusButton, engine::GameObject* lifeMainButton);
+
     // Registers itself when no live manager is registered (none yet, or the registered one was
     // freed with its scene), and loads the refill state.
     void Awake() override;
+    // The catch-up for the time away, then the refill routine and the display.
+    void Start() override;
+    // Back from the background: the time spent there is credited like time away.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     // The live manager, or null.
     static Life_Manager* Instance();
@@ -37,6 +55,17 @@ public:
     void SaveLifeWithoutClamp(int lifeAmount);
     void LifeMinus();
     void LifePlus();
+
+    // Credits every whole interval since the running one began (never lowering a count above
+    // full) and keeps the part of an interval already served. A clock set back before the
+    // interval's start restarts it now. Writes what changed to the store.
+    void CatchUp();
+    // One step of the refill routine: a life when an interval has passed, and the countdown.
+    void ChargingStep();
+    // "mm:ss" to the next life, or "Full".
+    std::string ChargingText() const;
+    // The count in the store, for callers that may run without a manager in the scene.
+    static int StoredLife();
 
     // A lost level costs a life. Through the live manager when there is one; otherwise (a scene
     // without the lives display) straight on the store, with the refill flag read from it.
@@ -59,16 +88,25 @@ public:
     static Clock::time_point Now();
 
 protected:
-    // The lives display refreshes itself here; nothing without one.
-    virtual void UpdateLifeUI() {}
+    // Shows the count, and the plus button and the main lives button while below full.
+    virtual void UpdateLifeUI();
 
 private:
+    engine::Task Life_Charging();
+    void RestartInterval(Clock::time_point now);
+    void WriteChargingState();
+    void ShowChargingText();
     static void WriteLife(int lifeAmount);
     static void StartChargingIfIdle(bool& isChargingInProgress, Clock::time_point& lastCheckedTime);
 
     Clock::time_point _lastCheckedTime;
     const std::chrono::minutes _chargingInterval{30};
     bool _isChargingInProgress = false;
+
+    engine::Ref<engine::Text> _lifeAmountText;
+    engine::Ref<engine::Text> _chargingTimeText;
+    engine::Ref<engine::GameObject> _plusButton;
+    engine::Ref<engine::GameObject> _lifeMainButton;
 };
 
 }  // namespace corvane

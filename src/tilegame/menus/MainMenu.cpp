@@ -6,14 +6,16 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/gameview/GameLauncher.h"
 #include "framework/services/resources/ResourcesService.h"
 
 namespace tripletile {
 
-void MainMenu::Configure(engine::Text* levelText, engine::Button* playButton) {
+void MainMenu::Configure(engine::Text* levelText, engine::Button* playButton,
+                         engine::Button* continueButton, engine::Button* difficultyButton) {
     _levelText = levelText;
     _playButton = playButton;
+    _continueButton = continueButton;
+    _difficultyButton = difficultyButton;
 }
 
 int MainMenu::CurrentLevel() {
@@ -23,20 +25,8 @@ int MainMenu::CurrentLevel() {
     return std::max(level, 1);
 }
 
-void MainMenu::Start() {
-    AddedListenerToButton(_playButton.Get(), [this] { OnClickPlay(); });
-}
-
 void MainMenu::ShowStart() {
-    _starting = false;
     if (auto* text = _levelText.Get()) text->SetText("Level " + std::to_string(CurrentLevel()));
-}
-
-void MainMenu::OnClickPlay() {
-    // One scene change per press, however fast the taps come.
-    if (_starting) return;
-    _starting = true;
-    corvane::GameLauncher::PlayLevel(CurrentLevel(), corvane::OrderAssetType::Levels, nullptr);
 }
 
 }  // namespace tripletile

@@ -1,6 +1,5 @@
-// The menu scene's main screen: the level to play and the play button, which starts it.
-// Depends on: framework/menus/BaseMenu, framework/gameview/GameLauncher,
-// framework/services/resources/ResourcesService, engine/ui.
+// The menu scene's main screen: the level to play with its play, continue and difficulty
+// buttons (each its own component), shown with the menu animation.
 #pragma once
 
 #include "engine/scene/Ref.h"
@@ -15,19 +14,23 @@ namespace tripletile {
 
 class MainMenu : public corvane::BaseMenu {
 public:
-    void Configure(engine::Text* levelText, engine::Button* playButton);
+    // Any button may be null: a menu may ship without it.
+    void Configure(engine::Text* levelText, engine::Button* playButton,
+                   engine::Button* continueButton = nullptr,
+                   engine::Button* difficultyButton = nullptr);
     engine::Button* PlayButton() const { return _playButton.Get(); }
+    engine::Button* ContinueButton() const { return _continueButton.Get(); }
+    engine::Button* DifficultyButton() const { return _difficultyButton.Get(); }
     // The level the play button starts: the "level" resource, from 1.
     static int CurrentLevel();
 
-    void Start() override;
     void ShowStart() override;
-    void OnClickPlay();
 
 private:
     engine::Ref<engine::Text> _levelText;
     engine::Ref<engine::Button> _playButton;
-    bool _starting = false;
+    engine::Ref<engine::Button> _continueButton;
+    engine::Ref<engine::Button> _difficultyButton;
 };
 
 }  // namespace tripletile

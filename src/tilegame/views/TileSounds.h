@@ -1,7 +1,6 @@
 // The sounds and vibrations of the board and tray: a tile taken, a tile settling in its slot,
 // a triple leaving (its three tiles go in one frame: one chime and one vibration). Silent when
 // the sound service has not started (tests, tools).
-// Depends on: framework/services/sound, engine/time.
 #pragma once
 
 #include <cstdint>

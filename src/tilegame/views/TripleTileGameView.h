@@ -1,8 +1,6 @@
 // The game scene's view for the tile game: reads the level's layout, creates the rules with
 // this view, and connects them to the board and the tray; coins earned in the tray are
 // credited to the player at once.
-// Depends on: framework/gameview/GameView, framework/services/resources, tilegame/logic,
-// tilegame/views (TripleTileBoardView, CollectedView).
 #pragma once
 
 #include <memory>

@@ -2,7 +2,6 @@
 // tick (LightDuration at LightAmplitude), VeryLight a faint one; Failure, Success and Warning
 // have no pattern of their own and give nothing. From API level 26 a vibration is a one-shot
 // at an amplitude, below it a plain vibration of the same length. The API level is read once.
-// Depends on: app/haptics/HapticTypes, engine/haptics.
 #pragma once
 
 #include "framework/app/haptics/HapticTypes.h"

@@ -1,5 +1,4 @@
 // The kinds of haptic feedback the bridge to the device knows.
-// Depends on: nothing.
 #pragma once
 
 namespace corvane {

@@ -1,7 +1,6 @@
 // The game's haptic calls. Each acts only while tapticOn is set and the game runs on a device
 // (not inside an editor), and then asks AndroidTaptic for a feedback: VeryLight and Light both
 // ask for Light, Selection for Selection, Failure for Failure.
-// Depends on: app/haptics/AndroidTaptic, engine/app.
 #pragma once
 
 namespace corvane {

@@ -1,5 +1,4 @@
 // Where a sound plays: the music, interface or game group of the mixer.
-// Depends on: nothing.
 #pragma once
 
 namespace corvane {

@@ -1,6 +1,5 @@
 // Background music for a scene: on its first frame it plays bgmId on the music player, which
 // replaces whatever music was playing. PlayBGM() is public for buttons and animations.
-// Depends on: services/sound/SoundsAndVibroService, app/inject.
 #pragma once
 
 #include <string>

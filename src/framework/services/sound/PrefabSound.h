@@ -1,6 +1,5 @@
 // A sound when its object is enabled (a panel that appears, an effect that is made), or on
 // request with PlaySound(); always on the game group.
-// Depends on: services/sound/SoundsAndVibroService, app/inject.
 #pragma once
 
 #include <string>

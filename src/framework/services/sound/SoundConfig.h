@@ -1,6 +1,5 @@
 // One entry of the sound table: an id, its clip (null when the clip could not be loaded: the id
 // stays silent), whether it loops, and its own volume (0..1). IsMusic is descriptive only.
-// Depends on: engine/audio (AudioClip).
 #pragma once
 
 #include <string>

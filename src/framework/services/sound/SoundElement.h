@@ -1,7 +1,6 @@
 // A sound and/or a vibration on request, for buttons and panels: Play() plays the sound on the
 // game group when one is set, then asks for the vibration unless it is None. PlayOnClick binds
 // Play to a button.
-// Depends on: services/sound (SoundsAndVibroService, VibrationType), app/inject, engine/ui.
 #pragma once
 
 #include <string>

@@ -1,6 +1,5 @@
 // The ids of the game's sound table (assets/config/sounds.json). Play one with
 // SoundsAndVibroService::PlaySound(SoundIds::Coin, AudioGroup::Game).
-// Depends on: nothing.
 #pragma once
 
 namespace corvane::SoundIds {

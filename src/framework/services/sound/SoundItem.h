@@ -1,7 +1,6 @@
 // One audio player on a scene object: the effect pool and the music player are made of these.
 // Play sets clip, loop flag, output group and volume from a table entry and starts from the
 // beginning.
-// Depends on: services/sound/SoundConfig, engine/audio, engine/scene.
 #pragma once
 
 #include <memory>

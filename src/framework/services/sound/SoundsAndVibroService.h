@@ -3,7 +3,6 @@
 // volumes (0 dB on, -80 dB off: a switched-off group still plays, unheard, so switching it on
 // makes sounds already playing audible). Effects play on a pool of players that grows only
 // while every player is busy; music on one player of its own. Vibrations go through Taptic.
-// Depends on: services/BaseService, services/sound, app/haptics, engine/audio, engine/prefs.
 #pragma once
 
 #include <map>

@@ -1,5 +1,4 @@
 // Reading the sound table and its clips.
-// Depends on: services/sound/SoundsConfig, engine/resources, engine/log, nlohmann.
 #include "framework/services/sound/SoundsConfig.h"
 
 #include <cmath>

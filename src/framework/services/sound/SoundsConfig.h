@@ -1,7 +1,6 @@
 // The sound table, read from JSON: {"Sounds": [{"Id", "Clip", "Loop", "IsMusic", "Volume"}]}.
 // A bad entry is left out with a log line. Clips are loaded (through engine::Resources) by the
 // sound service when it starts, so building a scene never waits for sounds to be made.
-// Depends on: services/sound/SoundConfig, framework/config/ConfigAsset, engine/resources, nlohmann.
 #pragma once
 
 #include <memory>

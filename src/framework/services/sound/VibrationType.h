@@ -1,5 +1,4 @@
 // The vibrations the game asks for; None asks for nothing.
-// Depends on: nothing.
 #pragma once
 
 namespace corvane {

@@ -1,0 +1,9 @@
+// The wheel entry of the main menu: bottom left of the main menu.
+#include "app/scenes/menu/MenuEntries.h"
+
+namespace app::menu {
+
+// Empty until its owner adds the entry button here (MakeEntryButton and friends).
+void PlaceWheelEntry(engine::RectTransform* /*slot*/) {}
+
+}  // namespace app::menu
