@@ -148,12 +148,14 @@ std::vector<std::int16_t> SynthTrack::Finish(double peak) const {
     // players sooner.
     if (!_loop)
         while (n > 0 && std::fabs(_buf[n - 1]) < max * 3.2e-4) --n;
+    // In over half a millisecond (a knock keeps its edge), out over 3 ms.
+    std::size_t rampIn = _loop ? 0 : std::min(n / 2, std::size_t(0.0005 * SampleRate));
     std::size_t ramp = _loop ? 0 : std::min(n / 2, std::size_t(0.003 * SampleRate));
     std::vector<std::int16_t> out(n);
     double g = peak / max;
     for (std::size_t i = 0; i < n; ++i) {
         double v = _buf[i] * g;
-        if (i < ramp) v *= double(i) / double(ramp);
+        if (i < rampIn) v *= double(i) / double(rampIn);
         if (i + ramp >= n && ramp > 0) v *= double(n - 1 - i) / double(ramp);
         out[i] = std::int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
     }

@@ -60,7 +60,8 @@ public:
     void Echo(double delaySeconds, double feedback, double wet);
 
     std::size_t Size() const { return _buf.size(); }
-    // Scaled to the given peak (1 = full scale); a one-shot fades in and out over 3 ms.
+    // Scaled to the given peak (1 = full scale); a one-shot is cut where it has faded below
+    // -70 dB and fades in over 0.5 ms and out over 3 ms, so neither end clicks.
     std::vector<std::int16_t> Finish(double peak) const;
 
     // Equal-tempered frequency of a MIDI note number (69 = A4 = 440 Hz).

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "tilegame/views/TileSounds.h"
@@ -31,7 +32,8 @@ void CollectedView::AddedCell(TripleTileBoardCell* cell, int index) {
     if (!cell) return;
     index = std::clamp(index, 0, int(_cells.size()));
     _cells.insert(_cells.begin() + index, engine::Ref<TripleTileBoardCell>(cell));
-    _landing.emplace_back(cell);
+    // Heard as it settles, however often a later tap re-aims its move.
+    StartCoroutine([this] { return LandLater(); });
     if (auto* content = _contentRt.Get()) cell->Rect()->SetParent(content, true);
     RefreshCellsPositions();
 }
@@ -44,33 +46,14 @@ void CollectedView::RefreshCellsPositions() {
         engine::RectTransform* rt = _cells[i]->Rect();
         engine::Vector2 size = rt->Size();
         engine::Tweens::Kill(rt, false);
-        auto move =
-            engine::Tweens::MoveAnchored(rt, {(float(i) + 0.5f) * size.x, 0.5f * size.y}, 0.2f);
-        // A tile on its way in sounds when it settles; a later refresh re-aims it, so the
-        // sound goes with whichever move finishes.
-        if (move && IsLanding(_cells[i].Get())) {
-            engine::Ref<CollectedView> self = this;
-            engine::Ref<TripleTileBoardCell> cell = _cells[i];
-            move->OnComplete([self, cell] {
-                if (self && cell && self->EndLanding(cell.Get())) TileSounds::Land();
-            });
-        }
-        engine::Tweens::Scale(rt, 1.0f, 0.2f);
+        engine::Tweens::MoveAnchored(rt, {(float(i) + 0.5f) * size.x, 0.5f * size.y}, MoveSeconds);
+        engine::Tweens::Scale(rt, 1.0f, MoveSeconds);
     }
 }
 
-bool CollectedView::IsLanding(const TripleTileBoardCell* cell) const {
-    return std::any_of(_landing.begin(), _landing.end(),
-                       [cell](const auto& c) { return c.Get() == cell; });
-}
-
-bool CollectedView::EndLanding(const TripleTileBoardCell* cell) {
-    auto it = std::find_if(_landing.begin(), _landing.end(),
-                           [cell](const auto& c) { return c.Get() == cell; });
-    if (it == _landing.end()) return false;
-    _landing.erase(it);
-    std::erase_if(_landing, [](const auto& c) { return !c; });
-    return true;
+engine::Task CollectedView::LandLater() {
+    co_await engine::WaitForSeconds(MoveSeconds);
+    TileSounds::Land();
 }
 
 void CollectedView::RemoveCell(const CellGameModel* cellGameModel) {

@@ -20,7 +20,8 @@ bool FirstThisFrame(std::int64_t& lastFrame) {
     return true;
 }
 
-std::int64_t lastPickFrame = -1, lastLandFrame = -1, lastTripleFrame = -1;
+std::int64_t lastPickFrame = -1, lastLandFrame = -1;
+double lastTripleTime = -1.0;
 
 }  // namespace
 
@@ -37,8 +38,13 @@ void TileSounds::Land() {
 }
 
 void TileSounds::Triple() {
+    // The three tiles leave one after another: one chime for them.
     auto* sounds = SoundsAndVibroService::Instance();
-    if (!sounds || !FirstThisFrame(lastTripleFrame)) return;
+    double now = engine::Time::UnscaledTime();
+    if (!sounds ||
+        (lastTripleTime >= 0.0 && now >= lastTripleTime && now - lastTripleTime < TripleSeconds))
+        return;
+    lastTripleTime = now;
     sounds->PlaySound(corvane::SoundIds::Triple, AudioGroup::Game);
     sounds->Vibration(corvane::VibrationType::Light);
 }

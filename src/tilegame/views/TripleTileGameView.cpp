@@ -68,7 +68,7 @@ void TripleTileGameView::ContinueFromGameOver() {
 }
 
 void TripleTileGameView::OnCollectCell(CellGameModel* cell, int index) {
-    TileSounds::Pick();
+    if (cell) TileSounds::Pick();  // null: the tray closing up after a triple
     auto* tray = _collectedView.Get();
     if (!tray) return;
     TripleTileBoardCell* view = _board ? _board->GetCell(cell) : nullptr;

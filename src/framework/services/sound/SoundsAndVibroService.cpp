@@ -40,11 +40,9 @@ void SoundsAndVibroService::OnDestroy() {
 }
 
 void SoundsAndVibroService::Configure(std::shared_ptr<const SoundsConfig> soundsConfig,
-                                      engine::Prefab soundItemPrefab,
-                                      engine::AudioMixer* audioMixer) {
+                                      engine::Prefab soundItemPrefab) {
     _soundsConfig = std::move(soundsConfig);
     _soundItemPrefab = std::move(soundItemPrefab);
-    _audioMixer = audioMixer ? audioMixer : &engine::AudioMixer::Main();
 }
 
 void SoundsAndVibroService::Init(AppData* appData, CompleteCallback callbackComplete) {

@@ -38,11 +38,11 @@ public:
     // Raised once the service has started.
     static engine::Event<>& OnInitialized();
 
-    // Design: the sound table, the template of a pooled player (an object with a SoundItem;
-    // a plain one when empty) and the mixer (with "Music", "UI" and "Game" groups).
+    // Design: the sound table and the template of a pooled player (an object with a
+    // SoundItem; a plain one when empty). The mixer is the game's, engine::AudioMixer::Main(),
+    // which every player follows.
     void Configure(std::shared_ptr<const SoundsConfig> soundsConfig,
-                   engine::Prefab soundItemPrefab = {},
-                   engine::AudioMixer* audioMixer = &engine::AudioMixer::Main());
+                   engine::Prefab soundItemPrefab = {});
 
     void Init(AppData* appData, CompleteCallback callbackComplete) override;
 
