@@ -23,6 +23,7 @@ struct LaunchOptions {
     std::string assetsDir;      // empty: found next to the executable or in the source tree
     bool stressSaves = false;   // developer: save the record files on every frame
     std::string demo;           // a developer demo scene to open instead of the game ("widgets")
+    std::string show;           // developer: an effect to put on screen (reward, message, coins)
     std::string captureAudio;   // write what the mixer plays to this WAV file
     int vibratorApi = 0;        // developer: simulated vibrator's API level; 0 default, -1 none
     bool logVibration = false;  // developer: log each vibration request

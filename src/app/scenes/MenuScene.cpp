@@ -7,6 +7,7 @@
 #include "app/design/Ui.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/SafeAreaFit.h"
+#include "app/scenes/SharedPanels.h"
 #include "app/scenes/menu/MainMenuLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -49,7 +50,8 @@ void MenuScene::Build(engine::Scene&) {
     static corvane::MenusData menus = [] {
         corvane::MenusData data;
         data._startMenu = corvane::MenuTemplate::Of<tripletile::MainMenu>(menu::BuildMainMenu);
-        data._menusPrefabs = {data._startMenu};
+        data._menusPrefabs = {data._startMenu, SharedPanels::RewardPanel(),
+                              SharedPanels::MessagePanel()};
         return data;
     }();
     // The difficulty list and other custom data are read from the game's configuration.

@@ -4,35 +4,45 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace corvane {
 namespace {
 
-// A present member must have the right kind; an absent one keeps the default.
-bool ReadEntry(const nlohmann::json& entry, SoundConfig& out) {
-    if (!entry.is_object()) return false;
-    auto id = entry.find("Id");
-    auto clip = entry.find("Clip");
-    if (id == entry.end() || !id->is_string() || clip == entry.end() || !clip->is_string())
+using engine::JsonField;
+using engine::JsonFields;
+
+bool ReadBool(const nlohmann::json& entry, const char* key, bool& out, std::string& error) {
+    auto it = entry.find(key);
+    if (it == entry.end()) return true;
+    if (!it->is_boolean()) {
+        error = "\"" + std::string(key) + "\" is not a boolean";
         return false;
-    out.Id = id->get<std::string>();
-    out.ClipPath = clip->get<std::string>();
-    if (auto it = entry.find("Loop"); it != entry.end()) {
-        if (!it->is_boolean()) return false;
-        out.Loop = it->get<bool>();
     }
-    if (auto it = entry.find("IsMusic"); it != entry.end()) {
-        if (!it->is_boolean()) return false;
-        out.IsMusic = it->get<bool>();
+    out = it->get<bool>();
+    return true;
+}
+
+// A present member must have the right kind; an absent optional one keeps the default.
+bool ReadEntry(const nlohmann::json& entry, SoundConfig& out, std::string& error) {
+    double volume = out.Volume;
+    if (!JsonFields::Read(entry, "Id", out.Id, error) ||
+        !JsonFields::Read(entry, "Clip", out.ClipPath, error) ||
+        !ReadBool(entry, "Loop", out.Loop, error) ||
+        !ReadBool(entry, "IsMusic", out.IsMusic, error) ||
+        !JsonFields::Read(entry, "Volume", volume, error, JsonField::Optional))
+        return false;
+    if (out.Id.empty()) {
+        error = "\"Id\" is empty";
+        return false;
     }
-    if (auto it = entry.find("Volume"); it != entry.end()) {
-        if (!it->is_number()) return false;
-        double v = it->get<double>();
-        if (!std::isfinite(v) || v < 0.0 || v > 1.0) return false;
-        out.Volume = float(v);
+    if (!std::isfinite(volume) || volume < 0.0 || volume > 1.0) {
+        error = "\"Volume\" is not between 0 and 1";
+        return false;
     }
+    out.Volume = float(volume);
     return true;
 }
 
@@ -40,16 +50,14 @@ bool ReadEntry(const nlohmann::json& entry, SoundConfig& out) {
 
 std::shared_ptr<SoundsConfig> SoundsConfig::FromJson(const nlohmann::json& json,
                                                      std::string& error) {
-    auto sounds = json.is_object() ? json.find("Sounds") : json.end();
-    if (!json.is_object() || sounds == json.end() || !sounds->is_array()) {
-        error = "expected an object with a \"Sounds\" list";
-        return nullptr;
-    }
+    const nlohmann::json* sounds = JsonFields::List(json, "Sounds", error);
+    if (!sounds) return nullptr;
     auto config = std::make_shared<SoundsConfig>();
-    for (const auto& entry : *sounds) {
+    for (std::size_t i = 0; i < sounds->size(); ++i) {
         SoundConfig item;
-        if (!ReadEntry(entry, item)) {
-            engine::Log::Error("Sound table: bad entry left out: " + entry.dump());
+        std::string problem;
+        if (!ReadEntry((*sounds)[i], item, problem)) {
+            engine::Log::Error("Sound table: entry " + std::to_string(i) + " left out: " + problem);
             continue;
         }
         config->Sounds.push_back(std::move(item));
@@ -63,13 +71,10 @@ std::shared_ptr<SoundsConfig> SoundsConfig::FromAssets(std::string_view path) {
         engine::Log::Error("Sound table: cannot read '" + std::string(path) + "'");
         return nullptr;
     }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    std::string error = "not JSON";
-    auto config = json.is_discarded() ? nullptr : FromJson(json, error);
-    if (!config) {
-        engine::Log::Error("Sound table '" + std::string(path) + "': " + error);
-        return nullptr;
-    }
+    std::string error;
+    auto json = JsonFields::ParseObject(*text, error);
+    auto config = json ? FromJson(*json, error) : nullptr;
+    if (!config) engine::Log::Error("Sound table '" + std::string(path) + "': " + error);
     return config;
 }
 

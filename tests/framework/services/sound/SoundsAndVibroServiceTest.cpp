@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/haptics/SimulatedVibrator.h"
+#include "engine/io/FileIO.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "framework/app/haptics/AndroidTaptic.h"
 #include "framework/app/haptics/Taptic.h"
 #include "framework/services/ServiceFixture.h"
@@ -385,12 +389,42 @@ TEST(SoundsConfigTest, ReadsTheTableAndLeavesBadEntriesOut) {
     EXPECT_TRUE(config->Sounds[1].Loop);
     EXPECT_TRUE(config->Sounds[1].IsMusic);
     EXPECT_FLOAT_EQ(config->Sounds[1].Volume, 1.0f);
-    EXPECT_EQ(log.CountContaining(LogLevel::Error, "Sound table: bad entry left out"), 4);
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              (std::vector<std::string>{
+                  "Sound table: entry 2 left out: \"Volume\" is not between 0 and 1",
+                  "Sound table: entry 3 left out: \"Loop\" is not a boolean",
+                  "Sound table: entry 4 left out: \"Id\" is missing",
+                  "Sound table: entry 5 left out: not an object"}));
 
     for (const char* text : {"[]", "{}", R"({"Sounds": 3})"}) {
         EXPECT_EQ(SoundsConfig::FromJson(nlohmann::json::parse(text), error), nullptr) << text;
         EXPECT_FALSE(error.empty());
     }
+
+    // Damaged or missing files under the assets: a log line and no table.
+    auto root =
+        std::filesystem::temp_directory_path() / ("tt-sounds-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "config");
+    engine::Resources::SetRoot(root);
+    const std::pair<const char*, const char*> files[] = {
+        {R"({"Sounds": [{"Id": "click", "Clip": "synth/click"}]})", nullptr},
+        {R"({"Sounds": [{"Id": "click", )", "Sound table 'config/sounds': not valid JSON"},
+        {"", "Sound table 'config/sounds': empty"},
+    };
+    for (auto [text, line] : files) {
+        ASSERT_TRUE(engine::FileIO::WriteAtomic(root / "config" / "sounds.json", text));
+        log.Clear();
+        auto read = SoundsConfig::FromAssets();
+        EXPECT_EQ(read == nullptr, line != nullptr) << text;
+        if (line) {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, line)) << text;
+        }
+    }
+    std::filesystem::remove_all(root);
+    log.Clear();
+    EXPECT_EQ(SoundsConfig::FromAssets(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Sound table: cannot read 'config/sounds'"));
+    engine::Resources::Reset();
 }
 
 }  // namespace
