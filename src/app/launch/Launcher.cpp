@@ -32,6 +32,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRuntime.h"
+#include "framework/localization/LocalizationService.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -97,9 +98,11 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
                                    : fs::path(options.assetsDir));
 
     if (!options.language.empty()) {
-        // The game's own id for Japanese is "jp"; the locale table knows "ja".
-        engine::Application::SetSystemLanguage(engine::Application::LanguageFromLocale(
-            options.language == "jp" ? "ja" : options.language));
+        // The game's own ids first ("jp", "zh_tw"), then anything a locale may say ("ja_JP").
+        std::string name = engine::Application::LanguageFromLocale(options.language);
+        for (const auto& pair : corvane::LocalizationService::pairs())
+            if (pair.Id == options.language) name = corvane::ToString(pair.Language);
+        engine::Application::SetSystemLanguage(name);
     }
     auto platform =
         engine::SdlPlatform::Create(options.headless, options.windowWidth, options.windowHeight);

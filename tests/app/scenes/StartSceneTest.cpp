@@ -54,6 +54,7 @@ TEST_F(StartSceneTest, ServicesStartInOrderAndTheMenuIsReachedThroughTheLoader) 
                             "Finish init service: AppService     success = True",
                             "Finish init service: ResourcesService     success = True",
                             "Finish init service: LevelsProgressService     success = True",
+                            "Finish init service: LocalizationService     success = True",
                             "Finish init service: SoundsAndVibroService     success = True"}));
     // Every sound of the table was made; none is silent for want of its clip.
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "sound"), 0);
