@@ -15,6 +15,7 @@
 #include "app/launch/SaveCodecs.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
+#include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/audio/CaptureAudioDevice.h"
@@ -113,6 +114,17 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     }
     engine::Screen::SetSafeAreaInsets(options.safeLeft, options.safeTop, options.safeRight,
                                       options.safeBottom);
+    // The ads network of the desktop build: simulated, with test ads only.
+    engine::SimulatedAdsSettings adsSettings;
+    adsSettings.FillRate = options.adsFill;
+    adsSettings.LatencySeconds = options.adsLatency;
+    adsSettings.Instant = options.adsInstant || (options.headless && options.autoplay > 0);
+    if (options.seed) adsSettings.Seed = *options.seed;
+    engine::SimulatedMobileAds ads(adsSettings);
+    engine::IMobileAds::SetCurrent(&ads);
+    if (options.adsOffline) {
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    }
     auto& loop = engine::Engine::Main().Loop();
     SDL_Renderer* renderer = platform->Renderer();
     const char* locale = std::getenv("LANG");
@@ -161,6 +173,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         FinishCapture(*capture, options.captureAudio);
         engine::IAudioDevice::SetCurrent(soundDevice);
     }
+    engine::IMobileAds::SetCurrent(nullptr);
     if (scratchData) fs::remove_all(data, ec);
     return code;
 }

@@ -5,6 +5,7 @@
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
 #include "app/dev/SaveStress.h"
+#include "app/scenes/AdsSetup.h"
 #include "app/sounds/GameSounds.h"
 #include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ads/AdsService.h"
 #include "framework/app/startup/Preloader.h"
 #include "framework/collection/GameCsvSave.h"
 #include "framework/components/PersistAcrossScenes.h"
@@ -89,6 +91,7 @@ void StartScene::Build(engine::Scene&) {
     auto* localization = ServiceObject<corvane::LocalizationService>("LocalizationService");
     localization->SetConfig(corvane::LocalizationsConfig::FromAssets());
     if (stressSaves) resources->gameObject()->AddComponent<SaveStress>();
+    auto* ads = AdsSetup::BuildStartObjects();
     engine::GameObject::Create("GameCsvSave")->AddComponent<corvane::GameCsvSave>();
     GameSounds::Register();
     auto* sounds = ServiceObject<corvane::SoundsAndVibroService>("SoundsAndVibroService");
@@ -103,7 +106,7 @@ void StartScene::Build(engine::Scene&) {
 
     auto* preloader = engine::GameObject::Create("Preloader")->AddComponent<corvane::Preloader>();
     preloader->Configure(logo, &SharedAppData(),
-                         {appService, resources, progress, localization, sounds});
+                         {appService, resources, progress, localization, sounds, ads});
 }
 
 }  // namespace app

@@ -55,7 +55,8 @@ TEST_F(StartSceneTest, ServicesStartInOrderAndTheMenuIsReachedThroughTheLoader) 
                             "Finish init service: ResourcesService     success = True",
                             "Finish init service: LevelsProgressService     success = True",
                             "Finish init service: LocalizationService     success = True",
-                            "Finish init service: SoundsAndVibroService     success = True"}));
+                            "Finish init service: SoundsAndVibroService     success = True",
+                            "Finish init service: AdsService     success = True"}));
     // Every sound of the table was made; none is silent for want of its clip.
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "sound"), 0);
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "synth/"), 0);

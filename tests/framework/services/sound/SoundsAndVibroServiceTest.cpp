@@ -42,7 +42,8 @@ protected:
         ServiceFixture::TearDown();
     }
     static void ResetMixer() {
-        for (const char* key : {"musicVolume", "uiVolume", "gameVolume"})
+        // The master too: a full-screen ad left open by an earlier test mutes it.
+        for (const char* key : {"masterVolume", "musicVolume", "uiVolume", "gameVolume"})
             engine::AudioMixer::Main().SetFloat(key, 0.0f);
     }
     static engine::SimulatedVibrator& Vibrator() {
