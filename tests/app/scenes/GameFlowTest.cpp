@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/autoplay/AutoPlayer.h"
+#include "app/pictures/PictureSprites.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/LevelRefusedNotice.h"
 #include "app/scenes/SceneList.h"
@@ -78,6 +79,9 @@ protected:
                 sprite->region = {0, 0, 8, 8};
                 return sprite;
             });
+        // The collection's pictures, painted as in the game (without emoji).
+        app::pictures::PictureSprites::Register(
+            std::make_shared<app::pictures::PictureGenerator>(nullptr));
         RegisterScenes();
         engine::ProceduralSounds::RegisterWithResources();
         engine::IAudioDevice::SetCurrent(&_audio);
