@@ -5,14 +5,16 @@
 
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
+#include "app/scenes/AdsSetup.h"
 #include "app/scenes/GameScene.h"
-#include "app/scenes/SafeAreaFit.h"
+#include "app/scenes/SharedPanels.h"
 #include "app/scenes/menu/MainMenuLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "framework/ads/SafeArea.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/menus/MenusService.h"
 #include "framework/services/AppService.h"
@@ -48,7 +50,8 @@ void MenuScene::Build(engine::Scene&) {
     static corvane::MenusData menus = [] {
         corvane::MenusData data;
         data._startMenu = corvane::MenuTemplate::Of<tripletile::MainMenu>(menu::BuildMainMenu);
-        data._menusPrefabs = {data._startMenu};
+        data._menusPrefabs = {data._startMenu, SharedPanels::RewardPanel(),
+                              SharedPanels::MessagePanel()};
         return data;
     }();
     // The difficulty list and other custom data are read from the game's configuration.
@@ -67,12 +70,14 @@ void MenuScene::Build(engine::Scene&) {
     Decorate(root);
 
     auto* safe = ui::Stretch("SafeArea", root);
-    safe->gameObject()->AddComponent<SafeAreaFit>()->Fit();
+    safe->gameObject()->AddComponent<corvane::SafeArea>()->Refresh();
     menu::BuildTopBar(safe);
 
     auto* menusRt = ui::Stretch("Menus", safe);
     auto* service = menusRt->gameObject()->AddComponent<corvane::MenusService>();
     service->Configure(&menus, menusRt->gameObject(), menusRt->gameObject());
+    // Between levels, every few visits, an interstitial.
+    AdsSetup::AddSceneVisitCounter(canvas->gameObject());
 }
 
 }  // namespace app

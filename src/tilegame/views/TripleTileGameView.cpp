@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "tilegame/logic/LayoutRules.h"
 
 namespace tripletile {
 
@@ -31,7 +32,14 @@ void TripleTileGameView::InitWithLevelNumber(const corvane::GameParams& gamePara
         return;
     }
     auto level = config->GetLevelModel<LevelModel>(gameParams.LevelNumber, gameParams.OrderType);
-    if (!level) return;  // the reason is logged
+    if (!level) return;  // the reason is logged; the view reports the level as Wrong
+    // The rules the level tool checks too: a layout the board cannot show is refused here,
+    // not left as an empty or endless board.
+    if (auto why = LayoutRules::Refusal(level->l, static_cast<int>(config->Sprites.size()))) {
+        engine::Log::Error("Level " + std::to_string(gameParams.LevelNumber) +
+                           " cannot be played: " + *why);
+        return;
+    }
     // The rules call Init below before the constructor returns.
     SetGame(std::make_unique<TripleTileGame>(std::move(*level), *config, this));
 }
