@@ -67,6 +67,9 @@ void LaunchOptions::Register(OptionParser& parser) {
                     });
     parser.AddFlag("--stress-saves", "developer: save the record files on every frame",
                    [this] { stressSaves = true; });
+    parser.AddFlag("--developer-tools",
+                   "developer: show the collection's cheat buttons (unlock, reset, gold)",
+                   [this] { developerTools = true; });
     parser.AddValue("--assets", "DIR", "read the game's assets from DIR",
                     [this](const std::string& v) -> std::string {
                         if (v.empty()) return "must not be empty";

@@ -11,6 +11,8 @@
 #include "app/demo/WidgetsDemo.h"
 #include "app/dev/Showcase.h"
 #include "app/launch/SaveCodecs.h"
+#include "app/pictures/EmojiImages.h"
+#include "app/pictures/PictureSprites.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
@@ -29,6 +31,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRuntime.h"
+#include "framework/collection/clear_manager.h"
 #include "framework/localization/LocalizationService.h"
 
 namespace app {
@@ -108,6 +111,10 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
     engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
+    // The collection's pictures are painted when first shown, never at start.
+    pictures::PictureSprites::Register(
+        std::make_shared<pictures::PictureGenerator>(pictures::EmojiImages::FromFont()));
+    corvane::clear_manager::SetDeveloperToolsEnabled(options.developerTools);
 
     InstallSaveCodecs();
     StartScene::SetStressSaves(options.stressSaves);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/autoplay/AutoPlayer.h"
+#include "app/pictures/PictureSprites.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/LevelRefusedNotice.h"
 #include "app/scenes/SceneList.h"
@@ -60,6 +61,9 @@ protected:
                 sprite->region = {0, 0, 8, 8};
                 return sprite;
             });
+        // The collection's pictures, painted as in the game (without emoji).
+        app::pictures::PictureSprites::Register(
+            std::make_shared<app::pictures::PictureGenerator>(nullptr));
         RegisterScenes();
     }
     void TearDown() override {
