@@ -1,6 +1,7 @@
 // Developer: puts one effect on screen at a fixed moment for screenshots (`--show NAME`): the
 // reward panel or the message panel over the main menu, or a burst of 30 coins flying from the
-// board to the counter in the game scene, or the coin shop, whose video it then watches. It
+// board to the counter in the game scene, or the coin shop, whose video it then watches, or the
+// exit popup as the back key opens it. It
 // logs the frame it acted on.
 #pragma once
 
@@ -22,7 +23,8 @@ public:
     static constexpr int ShopFrames = 90;
 
     static bool IsKnown(const std::string& name) {
-        return name == "reward" || name == "message" || name == "coins" || name == "shop";
+        return name == "reward" || name == "message" || name == "coins" || name == "shop" ||
+               name == "exit";
     }
     void Configure(std::string name) { _name = std::move(name); }
 
