@@ -173,6 +173,8 @@ void AutoPlayer::StepGame() {
             ++_won;
             Finish("won");
         }
+        engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +
+                          ": win panel, claiming");
         Tap(win->ClaimButton()->GetComponent<engine::RectTransform>(), "claim button");
         _phase = Phase::Menu;
         _idleFrames = 0;

@@ -44,9 +44,8 @@ void ExitPopup::Build(engine::GameObject& o) {
     auto* quit =
         ui::LocalizedButton(card, "QuitButton", "strExitQuit", th::Neutral, th::NeutralEdge,
                             {{0, 0}, {0, 0}, {0, 0}}, {70, 70}, {320, 130}, th::TextBody);
-    auto* rate =
-        ui::LocalizedButton(card, "RateButton", "strRateGame", th::Accent, th::AccentEdge,
-                            {{1, 0}, {1, 0}, {1, 0}}, {-70, 70}, {320, 130}, th::TextSmall);
+    auto* rate = ui::LocalizedButton(card, "RateButton", "strRateGame", th::Accent, th::AccentEdge,
+                                     {{1, 0}, {1, 0}, {1, 0}}, {-70, 70}, {320, 130}, th::TextBody);
     ui::MirrorInRtl(quit->GetComponent<engine::RectTransform>());
     ui::MirrorInRtl(rate->GetComponent<engine::RectTransform>());
 
