@@ -23,11 +23,11 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 BannerAdController* BannerAdController::Instance() {
-    return SingleInstance<BannerAdController>::Get();
+    return corvane::SingleInstance<BannerAdController>::Get();
 }
 
 void BannerAdController::Awake() {
-    if (!SingleInstance<BannerAdController>::Claim(this, gameObject())) return;
+    if (!corvane::SingleInstance<BannerAdController>::Claim(this, gameObject())) return;
     engine::GameObject::DontDestroyOnLoad(gameObject()->Root());
     std::weak_ptr<int> alive = _alive;
     engine::IMobileAds::Current().Initialize([this, alive] {
