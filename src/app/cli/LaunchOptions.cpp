@@ -59,7 +59,7 @@ void LaunchOptions::Register(OptionParser& parser) {
                         return "";
                     });
     parser.AddValue("--show", "NAME",
-                    "developer: show an effect for screenshots (reward, message, coins)",
+                    "developer: show an effect for screenshots (reward, message, coins, level, win, lose)",
                     [this](const std::string& v) -> std::string {
                         if (!Showcase::IsKnown(v)) return "expected reward, message or coins";
                         show = v;
