@@ -11,8 +11,11 @@
 #include "app/demo/WidgetsDemo.h"
 #include "app/dev/Showcase.h"
 #include "app/launch/SaveCodecs.h"
+#include "app/pictures/EmojiImages.h"
+#include "app/pictures/PictureSprites.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
+#include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/backends/SdlPlatform.h"
@@ -28,6 +31,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRuntime.h"
+#include "framework/collection/clear_manager.h"
 #include "framework/localization/LocalizationService.h"
 
 namespace app {
@@ -88,6 +92,17 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     }
     engine::Screen::SetSafeAreaInsets(options.safeLeft, options.safeTop, options.safeRight,
                                       options.safeBottom);
+    // The ads network of the desktop build: simulated, with test ads only.
+    engine::SimulatedAdsSettings adsSettings;
+    adsSettings.FillRate = options.adsFill;
+    adsSettings.LatencySeconds = options.adsLatency;
+    adsSettings.Instant = options.adsInstant || (options.headless && options.autoplay > 0);
+    if (options.seed) adsSettings.Seed = *options.seed;
+    engine::SimulatedMobileAds ads(adsSettings);
+    engine::IMobileAds::SetCurrent(&ads);
+    if (options.adsOffline) {
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    }
     auto& loop = engine::Engine::Main().Loop();
     SDL_Renderer* renderer = platform->Renderer();
     const char* locale = std::getenv("LANG");
@@ -96,6 +111,10 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
     engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
+    // The collection's pictures are painted when first shown, never at start.
+    pictures::PictureSprites::Register(
+        std::make_shared<pictures::PictureGenerator>(pictures::EmojiImages::FromFont()));
+    corvane::clear_manager::SetDeveloperToolsEnabled(options.developerTools);
 
     InstallSaveCodecs();
     StartScene::SetStressSaves(options.stressSaves);
@@ -123,6 +142,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     // Free every object and unwind every waiting routine before the platform goes away.
     engine::SceneManager::Reset();
     engine::RoutineScheduler::Main().CancelAll();
+    engine::IMobileAds::SetCurrent(nullptr);
     if (scratchData) fs::remove_all(data, ec);
     return code;
 }

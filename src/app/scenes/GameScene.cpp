@@ -7,7 +7,6 @@
 #include "app/scenes/BoardFitter.h"
 #include "app/scenes/CoinHud.h"
 #include "app/scenes/LevelRefusedNotice.h"
-#include "app/scenes/SafeAreaFit.h"
 #include "app/scenes/SharedPanels.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/ads/SafeArea.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/app/scenes/SceneParams.h"
 #include "framework/gameview/GameStateChecker.h"
@@ -161,7 +161,7 @@ void GameScene::Build(engine::Scene&) {
     // The view: board and tray fade together on a win; the bar above stays.
     // Bars, board and tray keep clear of notches; the background above fills the screen.
     auto* safe = ui::Stretch("SafeArea", root);
-    safe->gameObject()->AddComponent<SafeAreaFit>()->Fit();
+    safe->gameObject()->AddComponent<corvane::SafeArea>()->Refresh();
     auto* viewRt = ui::Stretch("GameView", safe);
     auto* viewObject = viewRt->gameObject();
     viewObject->AddComponent<engine::CanvasGroup>();

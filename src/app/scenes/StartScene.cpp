@@ -5,12 +5,14 @@
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
 #include "app/dev/SaveStress.h"
+#include "app/scenes/AdsSetup.h"
 #include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ads/AdsService.h"
 #include "framework/app/startup/Preloader.h"
 #include "framework/collection/GameCsvSave.h"
 #include "framework/components/PersistAcrossScenes.h"
@@ -87,6 +89,7 @@ void StartScene::Build(engine::Scene&) {
     auto* localization = ServiceObject<corvane::LocalizationService>("LocalizationService");
     localization->SetConfig(corvane::LocalizationsConfig::FromAssets());
     if (stressSaves) resources->gameObject()->AddComponent<SaveStress>();
+    auto* ads = AdsSetup::BuildStartObjects();
     engine::GameObject::Create("GameCsvSave")->AddComponent<corvane::GameCsvSave>();
     // The coin balance's door for lives, pictures and rewards; it outlives every scene.
     engine::GameObject::Create("GoldCoin")->AddComponent<corvane::GoldCoin>();
@@ -97,7 +100,8 @@ void StartScene::Build(engine::Scene&) {
     BuildLogo(logoObject);
 
     auto* preloader = engine::GameObject::Create("Preloader")->AddComponent<corvane::Preloader>();
-    preloader->Configure(logo, &SharedAppData(), {appService, resources, progress, localization});
+    preloader->Configure(logo, &SharedAppData(),
+                         {appService, resources, progress, localization, ads});
 }
 
 }  // namespace app
