@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/app/Application.h"
+#include "engine/log/Guarded.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/IRenderer.h"
@@ -29,6 +30,12 @@ SubscriptionId FrameLoop::Attach(FrameSlot slot, std::function<void()> run) {
 
 void FrameLoop::Detach(FrameSlot slot, SubscriptionId id) {
     _slots[static_cast<std::size_t>(slot)].Unsubscribe(id);
+}
+
+void FrameLoop::RunSlot(FrameSlot slot) {
+    static constexpr const char* Names[] = {"The routines", "The tweens", "The layout"};
+    Guarded([slot] { return std::string(Names[static_cast<std::size_t>(slot)]); },
+            [&] { _slots[static_cast<std::size_t>(slot)].Invoke(); });
 }
 
 void FrameLoop::HandleEvent(const PlatformEvent& event) {
@@ -67,8 +74,14 @@ void FrameLoop::HandleEvent(const PlatformEvent& event) {
 void FrameLoop::Step(double realDelta, const std::vector<PlatformEvent>& events, Platform* platform,
                      bool lastFrame) {
     Time::AdvanceFrame(realDelta);
-    for (auto& event : events) HandleEvent(event);
-    SceneManager::ProcessLoads();
+    // Each dispatch point catches what its callbacks throw (components inside World, routines
+    // in their promise, tweens one by one): a failing callback is a log line, and the frame
+    // and the next run on.
+    for (auto& event : events) {
+        Guarded([] { return std::string("Handling a platform event"); },
+                [&] { HandleEvent(event); });
+    }
+    Guarded([] { return std::string("Building a scene"); }, [] { SceneManager::ProcessLoads(); });
 
     _fixedAccumulator += Time::DeltaTime();
     const double step = Time::FixedDeltaTime();
@@ -85,7 +98,8 @@ void FrameLoop::Step(double realDelta, const std::vector<PlatformEvent>& events,
     RunSlot(FrameSlot::Tweens);
     World::RunLateUpdate();
     World::FlushDestroys();
-    SceneManager::ProcessUnloads();
+    Guarded([] { return std::string("Unloading a scene"); },
+            [] { SceneManager::ProcessUnloads(); });
 
     bool capture = !_screenshotPath.empty() && (lastFrame || Application::IsQuitRequested());
     if (platform) {
@@ -102,7 +116,9 @@ void FrameLoop::Draw(Platform* platform, bool capture) {
     if (platform) platform->BeginFrame();
     if (IRenderer* renderer = IRenderer::Current()) {
         renderer->BeginFrameOverContents();
-        OnRender.Invoke(*renderer);
+        // The frame is ended whatever a drawing callback did, so the next one starts clean.
+        Guarded([] { return std::string("Drawing the frame"); },
+                [&] { OnRender.Invoke(*renderer); });
         renderer->EndFrame();
     }
     if (platform) platform->EndFrame(capture);

@@ -63,7 +63,7 @@ private:
     void HandleEvent(const PlatformEvent& event);
     void Step(double realDelta, const std::vector<PlatformEvent>& events, Platform* platform,
               bool lastFrame);
-    void RunSlot(FrameSlot slot) { _slots[static_cast<std::size_t>(slot)].Invoke(); }
+    void RunSlot(FrameSlot slot);
     // The shown part of a frame: layout, then the renderer's frame around OnRender.
     void Draw(Platform* platform, bool capture);
 
