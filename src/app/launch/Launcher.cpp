@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -76,8 +77,16 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         engine::Application::SetSystemLanguage(engine::Application::LanguageFromLocale(
             options.language == "jp" ? "ja" : options.language));
     }
-    auto platform =
-        engine::SdlPlatform::Create(options.headless, options.windowWidth, options.windowHeight);
+    engine::SdlPlatform::Failure failure = engine::SdlPlatform::Failure::None;
+    auto platform = engine::SdlPlatform::Create(options.headless, options.windowWidth,
+                                                options.windowHeight, &failure);
+    if (!platform && failure == engine::SdlPlatform::Failure::NoDisplay) {
+        // One line, and the status of a bad start: an invisible window would run forever.
+        std::fprintf(stderr,
+                     "tripletile: no display to show the window; run with --headless (or under "
+                     "xvfb-run)\n");
+        return 2;
+    }
     if (!platform) {
         engine::Log::Error(options.headless ? "Cannot start headless"
                                             : "Cannot open the window; try --headless");
