@@ -18,17 +18,23 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     std::int64_t frames = -1;  // run until quit
     std::string screenshot;
-    bool poorBot = false;      // the bot taps carelessly (developer: the losing road)
-    int autoplay = 0;          // levels for the bot to play; 0: a person plays
-    std::string assetsDir;     // empty: found next to the executable or in the source tree
-    bool stressSaves = false;  // developer: save the record files on every frame
-    std::string demo;          // a developer demo scene to open instead of the game ("widgets")
-    std::string show;          // developer: an effect to put on screen (reward, message, coins)
+    bool poorBot = false;         // the bot taps carelessly (developer: the losing road)
+    int autoplay = 0;             // levels for the bot to play; 0: a person plays
+    std::string assetsDir;        // empty: found next to the executable or in the source tree
+    bool stressSaves = false;     // developer: save the record files on every frame
+    std::string demo;             // a developer demo scene to open instead of the game ("widgets")
+    std::string show;             // developer: an effect to put on screen (reward, message, coins)
+    bool developerTools = false;  // developer: the picture record's and gold's cheat buttons
     // Device emulation.
     int windowWidth = 540;
     int windowHeight = 960;
     int safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
     std::string language;  // a language id ("en", "ar", "jp"); empty: the system's
+    // The simulated ads network.
+    double adsFill = 1.0;     // share of ad loads that get an ad
+    double adsLatency = 0.8;  // seconds to answer a load
+    bool adsOffline = false;  // the device has no network: nothing loads
+    bool adsInstant = false;  // ads answer and play to their end on the next frame
 
     void Register(OptionParser& parser);
 };

@@ -12,8 +12,11 @@
 #include "app/demo/WidgetsDemo.h"
 #include "app/dev/Showcase.h"
 #include "app/launch/SaveCodecs.h"
+#include "app/pictures/EmojiImages.h"
+#include "app/pictures/PictureSprites.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
+#include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/backends/SdlPlatform.h"
@@ -29,6 +32,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRuntime.h"
+#include "framework/collection/clear_manager.h"
+#include "framework/localization/LocalizationService.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -73,9 +78,11 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
                                    : fs::path(options.assetsDir));
 
     if (!options.language.empty()) {
-        // The game's own id for Japanese is "jp"; the locale table knows "ja".
-        engine::Application::SetSystemLanguage(engine::Application::LanguageFromLocale(
-            options.language == "jp" ? "ja" : options.language));
+        // The game's own ids first ("jp", "zh_tw"), then anything a locale may say ("ja_JP").
+        std::string name = engine::Application::LanguageFromLocale(options.language);
+        for (const auto& pair : corvane::LocalizationService::pairs())
+            if (pair.Id == options.language) name = corvane::ToString(pair.Language);
+        engine::Application::SetSystemLanguage(name);
     }
     engine::SdlPlatform::Failure failure = engine::SdlPlatform::Failure::None;
     auto platform = engine::SdlPlatform::Create(options.headless, options.windowWidth,
@@ -94,6 +101,17 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     }
     engine::Screen::SetSafeAreaInsets(options.safeLeft, options.safeTop, options.safeRight,
                                       options.safeBottom);
+    // The ads network of the desktop build: simulated, with test ads only.
+    engine::SimulatedAdsSettings adsSettings;
+    adsSettings.FillRate = options.adsFill;
+    adsSettings.LatencySeconds = options.adsLatency;
+    adsSettings.Instant = options.adsInstant || (options.headless && options.autoplay > 0);
+    if (options.seed) adsSettings.Seed = *options.seed;
+    engine::SimulatedMobileAds ads(adsSettings);
+    engine::IMobileAds::SetCurrent(&ads);
+    if (options.adsOffline) {
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    }
     auto& loop = engine::Engine::Main().Loop();
     SDL_Renderer* renderer = platform->Renderer();
     const char* locale = std::getenv("LANG");
@@ -102,6 +120,10 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
     engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
+    // The collection's pictures are painted when first shown, never at start.
+    pictures::PictureSprites::Register(
+        std::make_shared<pictures::PictureGenerator>(pictures::EmojiImages::FromFont()));
+    corvane::clear_manager::SetDeveloperToolsEnabled(options.developerTools);
 
     InstallSaveCodecs();
     StartScene::SetStressSaves(options.stressSaves);
@@ -129,6 +151,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     // Free every object and unwind every waiting routine before the platform goes away.
     engine::SceneManager::Reset();
     engine::RoutineScheduler::Main().CancelAll();
+    engine::IMobileAds::SetCurrent(nullptr);
     if (scratchData) fs::remove_all(data, ec);
     return code;
 }

@@ -1,7 +1,9 @@
 // Resources: assets shipped with the game, looked up by path under the assets folder
 // ("image_list/3", "Unlock_Image"), with or without extension. Text assets are built in;
 // other kinds (sprites) come from loaders that their subsystem registers. A missing resource
-// gives none and a log line. Paths that leave the assets folder are refused.
+// gives none and a log line. Paths that leave the assets folder are refused. Assets the build
+// makes (the language tables) live in a second folder, searched after the first, so that a
+// source tree or an --assets folder needs no generated files.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +23,9 @@ class Resources {
 public:
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
+    // The build's generated assets (TT_GENERATED_ASSETS); empty: none.
+    static void SetGeneratedRoot(std::filesystem::path root);
+    static const std::filesystem::path& GeneratedRoot();
     // The first existing of: <exe>/assets, <exe>/../assets, <exe>/../share/tripletile/assets,
     // the source tree's assets (TT_SOURCE_ASSETS).
     static std::filesystem::path FindDefaultRoot(const std::filesystem::path& executableDir);
@@ -41,10 +46,13 @@ public:
     static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader);
     template <typename T>
     using Provider = std::function<std::shared_ptr<T>(std::string_view path)>;
+    // Keep: made once, shared until UnloadAll. WhileUsed: shared while someone holds it, made
+    // again after the last owner let go (large generated pictures).
+    enum class CachePolicy { Keep, WhileUsed };
     // Makes a T for paths no file answers (sprites drawn from the emoji font, "emoji/1f34e");
-    // it returns null for paths it does not know.
+    // it returns null for paths it does not know. Providers are asked in registration order.
     template <typename T>
-    static void RegisterProvider(Provider<T> provider);
+    static void RegisterProvider(Provider<T> provider, CachePolicy cache = CachePolicy::Keep);
 
     // The T at this path, loaded once and then shared; null and a log line when missing or when
     // no loader for T is registered.
@@ -56,16 +64,16 @@ public:
     static void Reset();
 
 private:
+    using AnyProvider = std::function<std::shared_ptr<void>(std::string_view)>;
     struct AnyLoader {
         std::vector<std::string> extensions;
         std::function<std::shared_ptr<void>(const std::filesystem::path&)> load;
-        std::function<std::shared_ptr<void>(std::string_view)> provide;
+        std::vector<std::pair<AnyProvider, CachePolicy>> providers;
     };
     struct StateData;
     static StateData& State();
     static void AddLoader(std::type_index type, AnyLoader loader);
-    static void AddProvider(std::type_index type,
-                            std::function<std::shared_ptr<void>(std::string_view)> provide);
+    static void AddProvider(std::type_index type, AnyProvider provide, CachePolicy cache);
     static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path);
 };
 
@@ -78,10 +86,13 @@ void Resources::RegisterLoader(std::vector<std::string> extensions, Loader<T> lo
 }
 
 template <typename T>
-void Resources::RegisterProvider(Provider<T> provider) {
-    AddProvider(typeid(T), [provider = std::move(provider)](std::string_view path) {
-        return std::static_pointer_cast<void>(provider(path));
-    });
+void Resources::RegisterProvider(Provider<T> provider, CachePolicy cache) {
+    AddProvider(
+        typeid(T),
+        [provider = std::move(provider)](std::string_view path) {
+            return std::static_pointer_cast<void>(provider(path));
+        },
+        cache);
 }
 
 template <typename T>
