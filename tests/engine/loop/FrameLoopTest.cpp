@@ -15,6 +15,7 @@
 #include "engine/render/GeometryRenderer.h"
 #include "engine/render/Repaint.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 namespace {
@@ -257,7 +258,7 @@ TEST_F(FrameLoopTest, ACallbackThatThrowsIsLoggedAndTheFramesGoOn) {
         IRenderer::SetCurrent(&_renderer);
         LogCapture log;
         Thrower::Planned = where;
-        auto* bad = GameObject::Create("Bad")->AddComponent<Thrower>();
+        Ref<Thrower> bad = GameObject::Create("Bad")->AddComponent<Thrower>();
         auto* good = GameObject::Create("Good")->AddComponent<StepCounter>();
         bool armed = true;
         std::vector<SubscriptionId> slots;
@@ -277,7 +278,7 @@ TEST_F(FrameLoopTest, ACallbackThatThrowsIsLoggedAndTheFramesGoOn) {
         EXPECT_EQ(good->updates, 1);
         EXPECT_GE(log.CountContaining(LogLevel::Error, "failed: boom"), 1);
         armed = false;
-        bad->armed = false;
+        if (bad) bad->armed = false;  // freed when it was destroyed
         int before = good->updates;
         _loop.RunFrame(1.0 / 60.0);
         EXPECT_EQ(good->updates, before + 1);
