@@ -11,6 +11,7 @@
 
 #include "app/autoplay/AutoPlayer.h"
 #include "app/demo/WidgetsDemo.h"
+#include "app/dev/AdsShowcase.h"
 #include "app/dev/Showcase.h"
 #include "app/launch/SaveCodecs.h"
 #include "app/pictures/EmojiImages.h"
@@ -171,6 +172,11 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         engine::GameObject::DontDestroyOnLoad(object);
         bot = object->AddComponent<AutoPlayer>();
         bot->Configure(options.autoplay, options.poorBot);
+    }
+    if (!options.showAd.empty()) {
+        auto* object = engine::GameObject::Create("AdsShowcase");
+        engine::GameObject::DontDestroyOnLoad(object);
+        object->AddComponent<AdsShowcase>()->Configure(options.showAd);
     }
     if (!options.show.empty()) {
         auto* object = engine::GameObject::Create("Showcase");

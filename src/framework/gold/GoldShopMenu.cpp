@@ -5,6 +5,7 @@
 #include "framework/gold/GoldShop.h"
 #include "framework/menus/MenusService.h"
 #include "framework/menus/panels/TextMessageMenu.h"
+#include "framework/services/sound/PrefabSound.h"
 
 namespace corvane {
 
@@ -16,6 +17,10 @@ void GoldShopMenu::Configure(engine::Button* watchButton, engine::Button* closeB
 void GoldShopMenu::Start() {
     AddedListenerToButton(_watchButton.Get(), [this] { OnClickWatch(); });
     AddedListenerToButton(_closeButton.Get(), [this] { MenusService::Hide(this); });
+}
+
+void GoldShopMenu::ShowStart() {
+    if (auto* sound = GetComponent<PrefabSound>()) sound->PlaySound();
 }
 
 void GoldShopMenu::OnClickWatch() {

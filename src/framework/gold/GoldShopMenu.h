@@ -15,6 +15,8 @@ public:
 
     void OnClickWatch();
     void Start() override;
+    // Rings the panel's sound (a PrefabSound on the same object), if it has one.
+    void ShowStart() override;
 
 private:
     engine::Ref<engine::Button> _watchButton;

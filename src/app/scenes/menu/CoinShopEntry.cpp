@@ -15,6 +15,8 @@
 #include "framework/gold/Gold_Coin_Plus.h"
 #include "framework/localization/TextLocalization.h"
 #include "framework/menus/MenusService.h"
+#include "framework/services/sound/PrefabSound.h"
+#include "framework/services/sound/SoundIds.h"
 
 namespace app::menu {
 namespace {
@@ -54,6 +56,7 @@ void BuildCoinShopPanel(engine::GameObject& o) {
     auto* closeButton = close->gameObject()->AddComponent<engine::Button>();
     closeButton->SetTargetGraphic(face);
 
+    o.AddComponent<corvane::PrefabSound>()->Configure(corvane::SoundIds::PopupOpen, false);
     auto* menu = o.AddComponent<corvane::GoldShopMenu>();
     menu->Configure(watch, closeButton);
     menu->SetNeedHideOtherMenus(false);
