@@ -2,6 +2,7 @@
 // Depends on: engine/scene, engine/prefs, engine/log, framework/lives/Life_Manager.
 #pragma once
 
+#include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 
 namespace corvane {
@@ -11,6 +12,9 @@ public:
     // Wires the button on the same object, when there is one.
     void Start() override;
     void Life_home_go();
+
+    // Raised when a life was taken for leaving: the level left must not be resumed.
+    static engine::Event<>& OnLifeTaken();
 };
 
 }  // namespace corvane

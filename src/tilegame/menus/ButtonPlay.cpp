@@ -28,9 +28,13 @@ void ButtonPlay::Configure(engine::Prefab heartPopupPrefab, int clickCount) {
 }
 
 void ButtonPlay::Start() {
+    // A tap on a button already starting a level is no click: it neither starts nor counts.
     if (auto* button = GetComponent<engine::Button>()) {
-        button->OnClick.Subscribe([this] { OnClick(); });
-        button->OnClick.Subscribe([this] { ad_show_count(); });
+        button->OnClick.Subscribe([this] {
+            if (_starting) return;
+            OnClick();
+            ad_show_count();
+        });
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/app/inject/InjectService.h"
+#include "framework/lives/Life_home.h"
+#include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesService.h"
 
 namespace tripletile {
@@ -32,8 +34,24 @@ void TripleTileGameView::InitWithLevelNumber(const corvane::GameParams& gamePara
     }
     auto level = config->GetLevelModel<LevelModel>(gameParams.LevelNumber, gameParams.OrderType);
     if (!level) return;  // the reason is logged
+    auto* progress = corvane::LevelsProgressService::Instance();
+    const std::vector<int> layout = level->l;
+    auto saved = TripleTileSavable::Load(gameParams.LevelNumber, progress, layout,
+                                         config->MaxCountSelectedCells);
+    _resumed = saved.has_value();
     // The rules call Init below before the constructor returns.
-    SetGame(std::make_unique<TripleTileGame>(std::move(*level), *config, this));
+    SetGame(std::make_unique<TripleTileGame>(
+        saved ? TripleTileSavable::Resumed(*level, *saved) : std::move(*level), *config, this));
+    _savable =
+        std::make_unique<TripleTileSavable>(gameParams.LevelNumber, progress, *_tileGame, layout);
+    if (saved) {
+        engine::Log::Info("TripleTileGameView: level " + std::to_string(gameParams.LevelNumber) +
+                          " resumed");
+        TripleTileSavable::ReplayTray(*_tileGame, *saved);
+    }
+    _leaveSub = corvane::Life_home::OnLifeTaken().Subscribe([this] {
+        if (_savable) _savable->Abandon();
+    });
 }
 
 void TripleTileGameView::Init(TripleTileGame& game, const TripleTileGameConfig& config,
@@ -83,6 +101,8 @@ void TripleTileGameView::OnRemoveCell(CellGameModel* cell) {
 
 void TripleTileGameView::Detach() {
     if (!_tileGame) return;
+    corvane::Life_home::OnLifeTaken().Unsubscribe(_leaveSub);
+    _savable.reset();
     _tileGame->OnCollectCell.Unsubscribe(_collectSub);
     _tileGame->OnRemoveCell.Unsubscribe(_removeSub);
     _tileGame->OnGameStateChanged.Unsubscribe(_stateSub);

@@ -1,8 +1,9 @@
 // The game scene's view for the tile game: reads the level's layout, creates the rules with
-// this view, and connects them to the board and the tray; coins earned in the tray are
-// credited to the player at once.
+// this view (resuming the level's saved state when it has a sound one), and connects them to
+// the board and the tray; coins earned in the tray are credited to the player at once.
 // Depends on: framework/gameview/GameView, framework/services/resources, tilegame/logic,
-// tilegame/views (TripleTileBoardView, CollectedView).
+// tilegame/views (TripleTileBoardView, CollectedView), tilegame/save (the level in progress),
+// framework/lives/Life_home (leaving costs the resume).
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "tilegame/config/LevelModelJson.h"
 #include "tilegame/logic/IGameView.h"
 #include "tilegame/logic/TripleTileGame.h"
+#include "tilegame/save/TripleTileSavable.h"
 #include "tilegame/views/CollectedView.h"
 #include "tilegame/views/TripleTileBoardView.h"
 
@@ -28,6 +30,10 @@ public:
 
     TripleTileGame* TileGame() const { return dynamic_cast<TripleTileGame*>(GetGame()); }
     TripleTileBoardView* Board() const { return _board.Get(); }
+    // The writer of the level in progress; null before the level is built.
+    TripleTileSavable* Savable() const { return _savable.get(); }
+    // True when the level was built from its saved state.
+    bool IsResumed() const { return _resumed; }
     CollectedView* Tray() const { return _collectedView.Get(); }
 
     void Init(TripleTileGame& game, const TripleTileGameConfig& config,
@@ -58,7 +64,9 @@ private:
     corvane::ResourcesService* _resourcesService = nullptr;
     Changer _changer;
     TripleTileGame* _tileGame = nullptr;
-    engine::SubscriptionId _collectSub = 0, _removeSub = 0, _stateSub = 0;
+    std::unique_ptr<TripleTileSavable> _savable;
+    bool _resumed = false;
+    engine::SubscriptionId _collectSub = 0, _removeSub = 0, _stateSub = 0, _leaveSub = 0;
     static const bool Injected;
 };
 
