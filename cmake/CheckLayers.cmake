@@ -1,10 +1,15 @@
-# Fails when a file outside the platform backends and the app includes SDL.
-file(GLOB_RECURSE files "${ROOT}/src/engine/*.h" "${ROOT}/src/engine/*.cpp"
-     "${ROOT}/src/framework/*.h" "${ROOT}/src/framework/*.cpp"
-     "${ROOT}/src/tilegame/*.h" "${ROOT}/src/tilegame/*.cpp")
+# Fails when a file outside the platform backends and the app includes SDL, or when any source
+# climbs out of its folder with a relative include (that would step around the layer roots of
+# cmake/Layers.cmake).
+file(GLOB_RECURSE files "${ROOT}/src/*.h" "${ROOT}/src/*.cpp")
 set(bad "")
+set(climbing "")
 foreach(f ${files})
-  if(f MATCHES "/src/engine/backends/")
+  file(STRINGS "${f}" hits REGEX "#include[ \t]*\"\\.\\./")
+  if(hits)
+    list(APPEND climbing "${f}")
+  endif()
+  if(f MATCHES "/src/engine/backends/" OR f MATCHES "/src/app/")
     continue()
   endif()
   file(STRINGS "${f}" hits REGEX "#include[ \t]*[<\"](SDL2/)?SDL")
@@ -14,4 +19,7 @@ foreach(f ${files})
 endforeach()
 if(bad)
   message(FATAL_ERROR "SDL included outside the platform backends:\n${bad}")
+endif()
+if(climbing)
+  message(FATAL_ERROR "Relative include out of the file's folder:\n${climbing}")
 endif()

@@ -1,5 +1,4 @@
 // Solver speed on the largest shipped level: one solve per dealing, and the greedy line.
-// Depends on: the solver, the shipped level list, nlohmann/json, Google Benchmark.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -1,10 +1,12 @@
-// A clean engine for every test: no scenes, objects, routines, preferences or time carried
-// over, and a frame loop that runs frames of 1/60 s without a platform.
+// A clean engine for every test: no scenes, objects, routines, tweens, preferences or time
+// carried over, and a frame loop with the engine's systems that runs frames of 1/60 s without
+// a platform.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -18,14 +20,7 @@ protected:
     void SetUp() override { ResetAll(); }
     void TearDown() override { ResetAll(); }
 
-    static void ResetAll() {
-        RoutineScheduler::Main().CancelAll();
-        SceneManager::Reset();
-        RoutineScheduler::Main().CancelAll();
-        Time::Reset();
-        PlayerPrefs::Reset();
-        Application::Reset();
-    }
+    static void ResetAll() { Engine::Reset(); }
 
     void Frame(double seconds = 1.0 / 60.0) { _loop.RunFrame(seconds); }
     void Frames(int count, double seconds = 1.0 / 60.0) {
@@ -33,6 +28,7 @@ protected:
     }
 
     FrameLoop _loop;
+    Engine _engine{_loop};
 };
 
 }  // namespace engine

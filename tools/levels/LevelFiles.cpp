@@ -1,5 +1,4 @@
 // Loading through the level configuration; writing one record per line.
-// Depends on: LevelFiles, framework/config, tilegame/logic/LevelModel, engine/io.
 #include "LevelFiles.h"
 
 #include <filesystem>

@@ -1,7 +1,6 @@
 // The level list and order texts as the tool reads and writes them. Reading goes through the
 // game's own level configuration (level list parse, order parse, level selection), so the
 // checker sees exactly what a level start sees.
-// Depends on: framework/config, tilegame/logic/LevelModel.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 // tripletile-levels: `check` loads a level list and order text and reports, per order
 // position, the tiles, layers, kinds and the win rates; it fails on a broken record or a
 // level under its floor. `generate` writes a new level set along the difficulty curve.
-// Depends on: LevelFiles, the solver and the level generator, the engine's file access.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -2,12 +2,14 @@
 // folder read back, from the file itself or from its backup, without moving anything.
 // Used by scripts/crash-test.sh. Exit status 0 when every present file reads from itself or
 // from its backup (as the game would load it), 1 otherwise.
+// The picture record "Unlock_Image.csv" lives one folder up, in the data folder itself.
 // Usage: tripletile_savecheck <storage folder>   (the folder that holds "ResourcesSave.dat")
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "engine/io/FileIO.h"
+#include "framework/collection/CSVLoader.h"
 #include "framework/services/progress/LevelsProgressData.h"
 #include "framework/services/resources/UserDataStream.h"
 #include "framework/services/save/SaveGuard.h"
@@ -75,13 +77,32 @@ int main(int argc, char** argv) {
         },
         ok);
 
+    CSVLoader::Parsed pictures;
+    bool picturesRead = false;
+    std::string picturesPath = (root.parent_path() / "Unlock_Image.csv").string();
+    auto picturesParser = CSVLoader::RecordParser(picturesPath, nullptr);
+    std::string pictureStates = Check(
+        picturesPath,
+        [&](std::string_view s) {
+            if (!picturesParser(s)) return false;
+            if (!picturesRead) pictures = CSVLoader::Parse(s);
+            picturesRead = true;
+            return true;
+        },
+        ok);
+    int cleared = 0;
+    for (const LevelInfo& row : pictures.rows) cleared += row.Clear == 1;
+
     auto value = [&](const char* id) {
         for (const auto& r : user.Resources) {
             if (r.Id == id) return r.Value;
         }
         return -1.0;
     };
-    std::printf("resources=%s coin=%.0f sessions=%.0f progress=%s levels=%zu\n", userStates.c_str(),
-                value("coin"), value("sessions"), progressStates.c_str(), progress.Levels.size());
+    std::printf(
+        "resources=%s coin=%.0f sessions=%.0f progress=%s levels=%zu pictures=%s rows=%zu "
+        "unlocked=%d\n",
+        userStates.c_str(), value("coin"), value("sessions"), progressStates.c_str(),
+        progress.Levels.size(), pictureStates.c_str(), pictures.rows.size(), cleared);
     return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
@@ -31,6 +32,7 @@ void BM_FrameWithComponents(benchmark::State& state) {
         if (i % 10 == 0) s->StartCoroutine([] { return Waiting(); });
     }
     engine::FrameLoop loop;
+    engine::Engine systems(loop);
     for (auto _ : state) loop.RunFrame(1.0 / 60.0);
     state.SetItemsProcessed(state.iterations() * count);
     engine::RoutineScheduler::Main().CancelAll();
@@ -41,6 +43,7 @@ BENCHMARK(BM_FrameWithComponents)->Arg(100)->Arg(1000);
 void BM_CreateAndDestroyTree(benchmark::State& state) {
     engine::SceneManager::Reset();
     engine::FrameLoop loop;
+    engine::Engine systems(loop);
     for (auto _ : state) {
         auto* root = engine::GameObject::Create("Board");
         for (int i = 0; i < 200; ++i) {

@@ -9,6 +9,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/backends/sdl/render/SdlRenderDevice.h"
+#include "engine/core/Engine.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/GeometryRenderer.h"
 #include "engine/render/Texture.h"
@@ -31,6 +32,7 @@ class NullRenderer : public IRenderer {
 public:
     Vector2 OutputSize() const override { return {540, 960}; }
     void BeginFrame(const Color&) override {}
+    void BeginFrameOverContents() override {}
     void EndFrame() override {}
     void FillRoundedRect(const Rect&, const Affine2&, const RoundedRectStyle&) override { ++draws; }
     void DrawSprite(const SpriteDraw&) override { ++draws; }
@@ -115,6 +117,7 @@ BENCHMARK(BM_WalkBoard)->Unit(benchmark::kMicrosecond);
 void BM_FrameWhileEveryTileTweens(benchmark::State& state) {
     auto tiles = BuildBoard();
     FrameLoop loop;
+    Engine systems(loop);
     for (auto _ : state) {
         state.PauseTiming();
         for (auto* t : tiles) {

@@ -3,7 +3,6 @@
 // routing). It continues a lost level once, as after a rewarded video, otherwise goes home
 // and plays on. One line per level and a summary go to stdout; the run then quits, with exit
 // code 0 only when every level came to an end with no error logged.
-// Depends on: app/autoplay/TilePicker, tilegame (views, menus), framework/menus, engine.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,6 @@
 // copy to follow; a free triple when the tray has room for it; a tray kind while the tray
 // keeps a slot spare; else the free kind with most copies. Among tiles of the chosen kind the
 // highest layer goes first, since it uncovers most.
-// Depends on: tilegame/logic (CellGameModel).
 #pragma once
 
 #include <vector>

@@ -1,6 +1,5 @@
 // LaunchOptions: the game's command-line options and their parsing. Add an option by adding
 // a field and registering it in Register.
-// Depends on: app/cli/OptionParser.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 // OptionParser: a small command-line parser. Options are registered with a handler; a value
 // handler checks its value and returns an error text (empty when fine). Accepts "--name value"
 // and "--name=value". Unknown options, missing and bad values make Parse fail with a message.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

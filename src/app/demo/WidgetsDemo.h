@@ -2,7 +2,6 @@
 // (images of every kind, texts, buttons, canvas groups, a mask, layout groups, a scrolling
 // list, an animator, tweens and a popup). `tripletile --demo widgets` opens it; screenshots of
 // it are how the look of the widgets is checked.
-// Depends on: engine/scene, engine/ui, engine/animation, engine/tween, engine/popup.
 #pragma once
 
 namespace engine {

@@ -1,7 +1,6 @@
 // The game's one look: colours, corner radii, type sizes and the sizes of the board, tiles
 // and bars, in reference units of the 1080 x 1920 portrait canvas. Every screen takes its
 // values from here.
-// Depends on: engine/math.
 #pragma once
 
 #include "engine/math/Color.h"

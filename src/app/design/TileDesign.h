@@ -2,7 +2,6 @@
 // read at a glance), a colour-emoji picture, a gold ring for the lamp hint, and its animator
 // ("open", "locked", "remove"). And the pictures: kinds that differ in shape, not only in
 // colour.
-// Depends on: tilegame/views, engine/ui, engine/animation, app/design (Theme, Ui).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
 // Small builders for the game's screens: canvases, rectangles, themed panels, labels and
 // buttons, and the animator designs of menus and tiles. Layout code reads as a description.
-// Depends on: engine/ui, engine/animation, app/design/Theme.
 #pragma once
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/collection/GameCsvSave.h"
 #include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesService.h"
 
@@ -17,9 +18,19 @@ void SaveStress::Update() {
     progress->SetProgress(coin / 16, "stress " + std::to_string(coin),
                           corvane::LevelProgressType::Started);
     progress->Save();
+    // The picture record too: a pass over the pictures unlocks them one by one, the next pass
+    // locks them again, so the count of unlocked pictures moves by at most one every save.
+    int pictures = -1;
+    if (auto* save = corvane::GameCsvSave::Instance(); save && save->ShippedPictures() > 0) {
+        int n = save->ShippedPictures();
+        int step = coin - 1;
+        save->Loader()->UpdateLevelClearStatus(step % n + 1, (step / n) % 2 == 0);
+        pictures = 0;
+        for (const corvane::LevelInfo& row : save->Loader()->LoadCSV()) pictures += row.Clear == 1;
+    }
     // Unbuffered: the line must be out before the next save can be interrupted.
-    std::fprintf(stderr, "stress: saved coin=%d levels=%zu\n", coin,
-                 progress->Progress()->Levels.size());
+    std::fprintf(stderr, "stress: saved coin=%d levels=%zu pictures=%d\n", coin,
+                 progress->Progress()->Levels.size(), pictures);
 }
 
 }  // namespace app

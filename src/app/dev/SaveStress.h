@@ -1,6 +1,5 @@
 // Developer option --stress-saves: once the services run, saves both record files on every
 // frame and reports each finished save on stderr, for scripts/crash-test.sh.
-// Depends on: framework/services.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -17,6 +17,7 @@
 #include "engine/backends/SdlPlatform.h"
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/backends/sdl/audio/SdlAudio.h"
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -83,7 +84,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     }
     engine::Screen::SetSafeAreaInsets(options.safeLeft, options.safeTop, options.safeRight,
                                       options.safeBottom);
-    auto& loop = engine::FrameLoop::Main();
+    auto& loop = engine::Engine::Main().Loop();
     SDL_Renderer* renderer = platform->Renderer();
     const char* locale = std::getenv("LANG");
     engine::sdl::SdlAudio audio(options.headless);

@@ -1,6 +1,5 @@
 // Launcher: turns the parsed options into a running game: data folder, seed, preferences,
 // assets, scenes, the platform and the frame loop.
-// Depends on: app/cli, app/scenes, engine, engine/backends.
 #pragma once
 
 #include "app/cli/LaunchOptions.h"

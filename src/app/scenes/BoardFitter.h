@@ -1,6 +1,5 @@
 // Keeps the board centred in its area and scaled to fit it, whatever the screen's shape: it
 // rescales only when the area or the board changed size.
-// Depends on: engine/ui/RectTransform.
 #pragma once
 
 #include "engine/math/Vector2.h"

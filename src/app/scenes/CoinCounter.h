@@ -1,5 +1,4 @@
 // Shows the player's coin balance and follows every change of it.
-// Depends on: framework/services/resources/ResourcesService, engine/ui/Text.
 #pragma once
 
 #include "engine/events/Event.h"

@@ -1,7 +1,6 @@
 // The game scene (build index 3): the top bar (level title, coins), the board centred and
 // scaled between the bar and the tray, the 7-slot tray, room for the hint buttons, and the
 // win and lose panels.
-// Depends on: framework (gameview, menus, scenes), tilegame (views, menus), app/design.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,4 @@
 // The scene "Loader": the scene loader and its full-screen cover.
-// Depends on: framework/app/scenes, engine/scene.
 #pragma once
 
 #include "engine/scene/Scene.h"

@@ -1,6 +1,5 @@
 // The menu scene (build index 2): the backdrop, the top bar with lives and coins, and the scene's
 // menu manager, which starts with the main menu (app/scenes/menu/MainMenuLayout).
-// Depends on: framework/menus, tilegame/menus, app/design, app/scenes/menu.
 #pragma once
 
 #include "engine/scene/Scene.h"

@@ -1,6 +1,5 @@
 // Keeps its rectangle on the part of the screen outside notches and system bars, so bars and
 // buttons stay reachable; backgrounds stay outside it and fill the whole screen.
-// Depends on: engine/ui (Canvas, RectTransform).
 #pragma once
 
 #include "engine/math/Rect.h"

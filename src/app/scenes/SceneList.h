@@ -1,6 +1,5 @@
 // The game's build list and the scenes the app registers. Index 0 is the start scene,
 // 1 "Loader", 2 the menu scene, 3 the game scene.
-// Depends on: engine/scene.
 #pragma once
 
 namespace app {

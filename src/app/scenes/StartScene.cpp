@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/app/startup/Preloader.h"
+#include "framework/collection/GameCsvSave.h"
 #include "framework/components/PersistAcrossScenes.h"
 #include "framework/services/AppService.h"
 #include "framework/services/progress/LevelsProgressService.h"
@@ -78,6 +79,7 @@ void StartScene::Build(engine::Scene&) {
     resources->SetResourcesConfig(LoadResourcesConfig());
     auto* progress = ServiceObject<corvane::LevelsProgressService>("LevelsProgressService");
     if (stressSaves) resources->gameObject()->AddComponent<SaveStress>();
+    engine::GameObject::Create("GameCsvSave")->AddComponent<corvane::GameCsvSave>();
 
     auto* logoObject = engine::GameObject::Create("Logo");
     auto* logo = logoObject->AddComponent<corvane::LogoView>();

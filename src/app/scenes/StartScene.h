@@ -1,6 +1,5 @@
 // The start scene: the service objects (kept across scene changes), the logo and the Preloader
 // that starts the services in order and then asks for the menu scene through "Loader".
-// Depends on: framework/services, framework/app/startup, framework/components, engine/scene.
 #pragma once
 
 #include "engine/scene/Scene.h"

@@ -1,6 +1,5 @@
 // An animation clip: key frame curves for the properties a widget can animate, a length,
 // looping, and named events at points of its time line.
-// Depends on: engine/animation/AnimationCurve.
 #pragma once
 
 #include <map>

@@ -1,6 +1,5 @@
 // A curve of key frames over time: values between two keys follow the ease of the first key,
 // before the first key the curve holds the first value and after the last key the last one.
-// Depends on: engine/tween/Ease.
 #pragma once
 
 #include <initializer_list>

@@ -3,7 +3,6 @@
 // (alpha) or else its graphic (alpha and colour). Clip events and the end of a state that
 // does not loop are raised as events, from the frame loop. A disabled animator stands still
 // and keeps its state.
-// Depends on: engine/animation/AnimatorStateMachine, engine/scene/Component, engine/ui.
 #pragma once
 
 #include <memory>

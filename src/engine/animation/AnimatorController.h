@@ -1,7 +1,6 @@
 // The design of an animator: named states that each play a clip, the transitions between them
 // (on a trigger, at an exit time, or both) and the state it starts in. Shared by every
 // animator that plays it; the running state lives in AnimatorStateMachine.
-// Depends on: engine/animation/AnimationClip.
 #pragma once
 
 #include <memory>

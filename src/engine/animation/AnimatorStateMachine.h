@@ -1,7 +1,6 @@
 // The running side of an animator on one layer: the current state and its time, the set
 // triggers, transitions, clip events and the values of the current pose. It writes values
 // only when the pose changed, so a finished animation costs no redraws.
-// Depends on: engine/animation/AnimatorController.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,6 @@
 // Application: what the game may ask about the running program and the device (data folder,
 // package identifier, platform, network, language, device identifier) and the quit request.
 // The frame loop keeps the pause and focus state; tests may set reachability and language.
-// Depends on: engine/io, engine/log.
 #pragma once
 
 #include <filesystem>

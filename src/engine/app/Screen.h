@@ -1,6 +1,5 @@
 // Screen: the size of the drawing surface in pixels, kept up to date by the platform backend,
 // and its safe area.
-// Depends on: the standard library only.
 #pragma once
 
 namespace engine {

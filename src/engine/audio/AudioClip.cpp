@@ -1,5 +1,4 @@
 // Audio clip ids.
-// Depends on: engine/audio (AudioClip).
 #include "engine/audio/AudioClip.h"
 
 namespace engine {

@@ -1,6 +1,5 @@
 // A sound: encoded bytes a device can decode (WAV here; OGG too through SDL_mixer) and its
 // length. Made from a file or generated (ProceduralSounds).
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // Mixer groups and exposed parameters.
-// Depends on: engine/audio (AudioMixer, Decibels), engine/log.
 #include "engine/audio/AudioMixer.h"
 
 #include <algorithm>

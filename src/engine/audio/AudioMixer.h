@@ -1,7 +1,6 @@
 // The audio mixer: a tree of named groups ("Master" at the root), each with a volume in
 // decibels, some of them exposed under a parameter name ("musicVolume") that code sets. A
 // player's gain is its own volume times the linear gains of its group and every group above.
-// Depends on: engine/events.
 #pragma once
 
 #include <map>

@@ -1,5 +1,4 @@
 // Audio players over the current device.
-// Depends on: engine/audio (AudioSource).
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>

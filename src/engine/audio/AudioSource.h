@@ -1,7 +1,6 @@
 // An audio player: a clip, loop flag, own volume (linear, 0..1) and output group. Play starts
 // the clip from the beginning (stopping what this player was playing); the sounding gain
 // follows the mixer while it plays, so switching a group off or on affects playing sounds.
-// Depends on: engine/audio (AudioMixer, IAudioDevice, AudioClip).
 #pragma once
 
 #include "engine/audio/AudioClip.h"

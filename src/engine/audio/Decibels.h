@@ -1,6 +1,5 @@
 // Volume in decibels and as a linear gain. -80 dB and below is silence, as mixer faders treat
 // their bottom end, so a switched-off group really is off.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cmath>

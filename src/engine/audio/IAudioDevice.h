@@ -1,7 +1,6 @@
 // What plays sounds: voices started from clips, with a gain that can change while they sound.
 // SDL_mixer provides the real one; the silent device stands in for headless runs and when no
 // sound device can be opened, and still reports voices as playing for their clip's length.
-// Depends on: engine/audio (AudioClip).
 #pragma once
 
 #include <cstdint>

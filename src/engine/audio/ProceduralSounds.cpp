@@ -1,6 +1,5 @@
 // Sound synthesis: sine partials with bell-like decays, short attack and release ramps so
 // nothing clicks, and a peak kept well below full scale.
-// Depends on: engine/audio (ProceduralSounds, Wav), engine/resources, engine/io.
 #include "engine/audio/ProceduralSounds.h"
 
 #include <algorithm>

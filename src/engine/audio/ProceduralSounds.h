@@ -2,7 +2,6 @@
 // arpeggio for a win, a falling one for a loss, and a calm looping tune. Served through
 // engine::Resources as "synth/tap", "synth/match", "synth/win", "synth/lose", "synth/music";
 // WAV and OGG files under the assets folder load too.
-// Depends on: engine/audio (AudioClip, Wav), engine/resources.
 #pragma once
 
 #include <string_view>

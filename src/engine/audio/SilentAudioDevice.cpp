@@ -1,5 +1,4 @@
 // The silent device and the current-device switch.
-// Depends on: engine/audio (SilentAudioDevice), engine/time.
 #include "engine/audio/SilentAudioDevice.h"
 
 #include <limits>

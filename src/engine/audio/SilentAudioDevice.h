@@ -1,6 +1,5 @@
 // A device that plays nothing but keeps time: a voice "plays" for its clip's length (forever
 // when looping) on the given clock, so the game's player pools behave as with sound.
-// Depends on: engine/audio (IAudioDevice), engine/time.
 #pragma once
 
 #include <functional>

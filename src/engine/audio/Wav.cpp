@@ -1,5 +1,4 @@
 // RIFF/WAVE writing and header parsing.
-// Depends on: engine/audio (Wav).
 #include "engine/audio/Wav.h"
 
 #include <cstring>

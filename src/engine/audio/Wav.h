@@ -1,6 +1,5 @@
 // 16-bit PCM WAV files in memory: writing generated sounds, and reading a file's length so the
 // silent device can time voices. Reading tolerates damaged headers.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

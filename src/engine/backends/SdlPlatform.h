@@ -2,8 +2,6 @@
 // aware window (SdlWindowPlatform) and an offscreen software surface without window or audio
 // (SdlHeadlessPlatform) that draws only the frames that are captured. Both draw through one
 // render device (engine::sdl::SdlRenderDevice), so drawing code works the same on either.
-// Depends on: SDL2, engine/backends/sdl (render device, image codec), engine/loop,
-// engine/app/Screen, engine/log.
 #pragma once
 
 #include <SDL2/SDL.h>

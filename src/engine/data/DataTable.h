@@ -1,6 +1,5 @@
 // DataTable: string keys to values of any type, e.g. the parameters handed to a menu or a
 // scene. Share one with std::shared_ptr when the receiver must see the caller's table.
-// Depends on: engine/log.
 #pragma once
 
 #include <any>

@@ -1,7 +1,6 @@
 // Multicast events: handlers run synchronously in subscription order.
 // Unsubscribing (also from inside a handler) is safe: a removed handler is not called again,
 // and a handler added during a raise first runs on the next raise.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // The Android back key (Escape on the desktop): an event to subscribe to, and whether it went
 // down in the current frame for code that polls once per frame.
-// Depends on: engine/events/Event.
 #pragma once
 
 #include "engine/events/Event.h"

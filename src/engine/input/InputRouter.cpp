@@ -7,8 +7,6 @@
 #include "engine/input/BackKey.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -34,12 +32,17 @@ H* Live(const Ref<Component>& ref) {
     return dynamic_cast<H*>(c);
 }
 
+PointerRaycaster g_raycaster = nullptr;
+
 GameObject* HitObject(Vector2 position) {
-    Graphic* g = UISystem::Raycast(position);
-    return g ? g->gameObject() : nullptr;
+    return g_raycaster ? g_raycaster(position) : nullptr;
 }
 
 }  // namespace
+
+void InputRouter::SetRaycaster(PointerRaycaster raycaster) {
+    g_raycaster = raycaster;
+}
 
 InputRouter& InputRouter::Main() {
     static InputRouter router;

@@ -1,10 +1,10 @@
 // InputRouter: turns the platform's mouse and touch reports into pointer events for the
-// interface. A press goes to the top-most graphic that takes the pointer (see UISystem::
-// Raycast) and from there to the first handler of each kind on it or its parents; the
-// component that took the press gets the release, a drag starts once the pointer travelled
-// past a threshold, and a click needs the release over the pressed element with no drag
-// in between. Each pointer (mouse, every finger) is followed on its own.
-// Depends on: engine/input (PointerHandlers), engine/ui/UISystem, engine/scene, engine/loop.
+// interface. A press goes to the object the raycaster finds under the pointer (the interface
+// installs UISystem::Raycast, the top-most graphic that takes the pointer) and from there to
+// the first handler of each kind on it or its parents; the component that took the press gets
+// the release, a drag starts once the pointer travelled past a threshold, and a click needs
+// the release over the pressed element with no drag in between. Each pointer (mouse, every
+// finger) is followed on its own.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +20,15 @@ namespace engine {
 class Component;
 class GameObject;
 
+// The object under a world point (screen pixels, y up), or null.
+using PointerRaycaster = GameObject* (*)(Vector2 world);
+
 class InputRouter {
 public:
     static InputRouter& Main();
+
+    // The interface installs its raycaster with its first canvas; until then nothing is hit.
+    static void SetRaycaster(PointerRaycaster raycaster);
 
     // Platform side: positions in screen pixels from the top left; the back key; focus and
     // background changes cancel pointers that are down.

@@ -1,7 +1,6 @@
 // What a pointer event tells its handler: which pointer, where (screen pixels, y up, origin at
 // the bottom left, like world space), how far it moved since the last event, where it went
 // down and whether it is dragging.
-// Depends on: engine/math/Vector2.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 // The pointer events a component can take, one small interface each. The router finds, for
 // each kind, the first enabled component implementing it on the object hit or its parents, so
 // a button inside a scrolling list takes the press while the list takes the drag.
-// Depends on: engine/input/PointerEventData.
 #pragma once
 
 #include "engine/input/PointerEventData.h"

@@ -1,7 +1,6 @@
 // Whole-file reads and crash-safe writes. A write goes to a temporary file in the same folder,
 // is flushed to disk and renamed over the old file, and the folder is synced, so a crash leaves
 // either the old or the new content, never a half-written file.
-// Depends on: engine/log.
 #pragma once
 
 #include <filesystem>

@@ -2,7 +2,6 @@
 // fields once with TT_JSON_FIELDS(Type, field...): each field maps to the key of its name,
 // missing keys keep the field's default, and written text keeps the declaration order.
 // Bad text or a value of the wrong type gives none and a log line, never an exception.
-// Depends on: nlohmann-json, engine/log.
 #pragma once
 
 #include <nlohmann/json.hpp>

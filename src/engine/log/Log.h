@@ -1,5 +1,4 @@
 // The engine log: information, warning and error lines, with sinks that tests can read.
-// Depends on: the standard library only.
 #pragma once
 
 #include <functional>

@@ -6,12 +6,11 @@
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/IRenderer.h"
 #include "engine/render/Repaint.h"
-#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -22,6 +21,14 @@ constexpr int MaxFixedStepsPerFrame = 8;
 FrameLoop& FrameLoop::Main() {
     static FrameLoop loop;
     return loop;
+}
+
+SubscriptionId FrameLoop::Attach(FrameSlot slot, std::function<void()> run) {
+    return _slots[static_cast<std::size_t>(slot)].Subscribe(std::move(run));
+}
+
+void FrameLoop::Detach(FrameSlot slot, SubscriptionId id) {
+    _slots[static_cast<std::size_t>(slot)].Unsubscribe(id);
 }
 
 void FrameLoop::HandleEvent(const PlatformEvent& event) {
@@ -74,9 +81,8 @@ void FrameLoop::Step(double realDelta, const std::vector<PlatformEvent>& events,
     if (steps == MaxFixedStepsPerFrame) _fixedAccumulator = std::min(_fixedAccumulator, step);
 
     World::RunUpdate();
-    RoutineScheduler::Main().Tick();
-    // Tweens are one more client of the frame, after the components they animate updated.
-    TweenManager::Main().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    RunSlot(FrameSlot::Routines);
+    RunSlot(FrameSlot::Tweens);
     World::RunLateUpdate();
     World::FlushDestroys();
     SceneManager::ProcessUnloads();
@@ -87,14 +93,19 @@ void FrameLoop::Step(double realDelta, const std::vector<PlatformEvent>& events,
         if (!capture && !Repaint::IsRequested()) return;
         if (!platform->WantsFrame(capture)) return;
         Repaint::Consume();
-        platform->BeginFrame();
-        OnRender.Invoke();
-        OnRenderEnd.Invoke();
-        platform->EndFrame(capture);
-    } else {
-        OnRender.Invoke();
-        OnRenderEnd.Invoke();
     }
+    Draw(platform, capture);
+}
+
+void FrameLoop::Draw(Platform* platform, bool capture) {
+    RunSlot(FrameSlot::Layout);
+    if (platform) platform->BeginFrame();
+    if (IRenderer* renderer = IRenderer::Current()) {
+        renderer->BeginFrameOverContents();
+        OnRender.Invoke(*renderer);
+        renderer->EndFrame();
+    }
+    if (platform) platform->EndFrame(capture);
 }
 
 void FrameLoop::RunFrame(double realDeltaSeconds, const std::vector<PlatformEvent>& events) {
@@ -143,10 +154,7 @@ int FrameLoop::Run(Platform& platform, std::int64_t maxFrames) {
     if (!_screenshotPath.empty()) {
         if (!captured) {
             // Quit arrived between frames: draw one more to have something to keep.
-            platform.BeginFrame();
-            OnRender.Invoke();
-            OnRenderEnd.Invoke();
-            platform.EndFrame(true);
+            Draw(&platform, true);
         }
         if (!platform.SaveCapture(_screenshotPath)) code = 1;
     }

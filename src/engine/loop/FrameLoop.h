@@ -1,10 +1,14 @@
-// FrameLoop: drives one frame after another. Per frame: platform events, fixed steps, Update,
-// routines, LateUpdate, deferred destroys and unloads, the render hook, present. Headless runs
+// FrameLoop: owns the frame. Its order is written once, in FrameLoop::Step:
+//   platform events -> scene loads -> fixed steps -> Update -> [Routines] -> [Tweens] ->
+//   LateUpdate -> destroys and unloads -> on shown frames: [Layout], then the renderer's
+//   BeginFrame, OnRender(renderer), the renderer's EndFrame -> present.
+// The bracketed slots are where systems above the loop attach (engine::Engine attaches the
+// routines and tweens, UIRuntime the interface), so the loop knows none of them. Headless runs
 // use a virtual clock of exactly 1/60 s per frame and run as fast as they can; windowed runs
 // sleep to Time::TargetFrameRate. Quitting sends OnApplicationQuit and saves the preferences.
-// Depends on: engine/scene, engine/routine, engine/time, engine/app, engine/prefs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +19,16 @@
 
 namespace engine {
 
+class IRenderer;
+
+// The places in a frame where attached systems run, in frame order.
+enum class FrameSlot {
+    Routines,  // after Update: waiting routines resume
+    Tweens,    // after the routines: tweens step the values they animate
+    Layout,    // on shown frames, before drawing: the interface fits itself to the screen
+    Count,
+};
+
 class FrameLoop {
 public:
     static FrameLoop& Main();
@@ -24,7 +38,8 @@ public:
     // Returns the process exit code.
     int Run(Platform& platform, std::int64_t maxFrames = -1);
 
-    // One frame with the given real duration and events, without a platform (tests).
+    // One frame with the given real duration and events, without a platform (tests). It is
+    // always a shown frame: the layout runs, and drawing too when there is a renderer.
     void RunFrame(double realDeltaSeconds, const std::vector<PlatformEvent>& events = {});
 
     // Quit notifications and the final save; called by Run, or by tests.
@@ -33,19 +48,26 @@ public:
     // A PNG of the last frame is written here on quit, when set.
     void SetScreenshotPath(std::string path) { _screenshotPath = std::move(path); }
 
+    // Attaches `run` to a slot; several in one slot run in the order they attached.
+    SubscriptionId Attach(FrameSlot slot, std::function<void()> run);
+    void Detach(FrameSlot slot, SubscriptionId id);
+
     // Every platform event, before the engine reacts to it (input dispatch subscribes here).
     Event<const PlatformEvent&> OnPlatformEvent;
-    // Draws the frame: after LateUpdate and the deferred destroys, on frames that are shown.
-    // A window shows a new frame only when engine::Repaint was requested (or for a capture).
-    Event<> OnRender;
-    // After OnRender, before the frame is shown: renderers flush what they batched.
-    Event<> OnRenderEnd;
+    // Draws the frame with IRenderer::Current(), between its BeginFrame and EndFrame, on
+    // frames that are shown. A window shows a new frame only when engine::Repaint was
+    // requested (or for a capture).
+    Event<IRenderer&> OnRender;
 
 private:
     void HandleEvent(const PlatformEvent& event);
     void Step(double realDelta, const std::vector<PlatformEvent>& events, Platform* platform,
               bool lastFrame);
+    void RunSlot(FrameSlot slot) { _slots[static_cast<std::size_t>(slot)].Invoke(); }
+    // The shown part of a frame: layout, then the renderer's frame around OnRender.
+    void Draw(Platform* platform, bool capture);
 
+    std::array<Event<>, static_cast<std::size_t>(FrameSlot::Count)> _slots;
     double _fixedAccumulator = 0.0;
     std::string _screenshotPath;
     bool _shutDown = false;

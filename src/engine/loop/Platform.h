@@ -1,7 +1,6 @@
 // Platform: what the frame loop needs from a window system (or from none, in headless runs).
 // The SDL window and the headless target in engine/backends implement it; tests may run the
 // loop without one.
-// Depends on: engine/loop/PlatformEvent.
 #pragma once
 
 #include <optional>

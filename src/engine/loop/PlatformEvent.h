@@ -1,7 +1,6 @@
 // What the platform reports to the frame loop: pointer input in screen pixels, the back key,
 // quit requests, the application going to and coming back from the background, focus and
 // size changes.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

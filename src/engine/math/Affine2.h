@@ -1,5 +1,4 @@
 // A 2D affine transform (rotation, scale, translation): the world placement of a rectangle.
-// Depends on: engine/math/Vector2.
 #pragma once
 
 #include "engine/math/Vector2.h"

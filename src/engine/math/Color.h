@@ -1,5 +1,4 @@
 // A linear RGBA colour with float channels in [0, 1]; tints, alphas and animated colours.
-// Depends on: the standard library only.
 #pragma once
 
 #include <algorithm>

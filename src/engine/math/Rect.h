@@ -1,5 +1,4 @@
 // An axis-aligned rectangle: lower-left corner (x, y) and size, y pointing up.
-// Depends on: engine/math/Vector2.
 #pragma once
 
 #include <algorithm>

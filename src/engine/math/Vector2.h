@@ -1,5 +1,4 @@
 // A 2D vector of floats: positions, sizes, pivots and scales of the interface layer.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cmath>

@@ -3,8 +3,6 @@
 // takes every tap meant for what lies beneath, and closes the popup when tapped. Open and close
 // play a short scale and fade in real time, so a paused game still shows them. Closing
 // destroys the popup and its background unless it is set to be kept.
-// Depends on: engine/scene, engine/ui (RectTransform, UIImage, Button, CanvasGroup, Canvas),
-// engine/tween.
 #pragma once
 
 #include "engine/events/Event.h"

@@ -1,7 +1,6 @@
 // PopupOpener: opens its configured popup: makes it from its template under the given parent
 // (the nearest canvas by default) and opens it. A template without a Popup is reported and
 // its copy removed.
-// Depends on: engine/popup/Popup, engine/scene (GameObject, Prefab).
 #pragma once
 
 #include <utility>

@@ -3,7 +3,6 @@
 // saves at quit and when the app goes to the background). Without a file (tests) it is purely
 // in memory. A missing, empty or damaged file gives defaults and a warning; a damaged one is
 // kept aside so the next save cannot destroy it.
-// Depends on: engine/io, engine/log, nlohmann-json.
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,5 @@
 // The global random generator. Unseeded it starts from the system's entropy, so every run
 // differs; Seed makes a run repeatable (the --seed option, tests).
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

@@ -4,15 +4,14 @@
 // widgets draw through the same calls. Like engine::Rect, both spaces have y pointing up: the
 // screen's origin is its bottom-left corner, a rectangle's y is its bottom edge, and a sprite's
 // top row lands at the rectangle's YMax.
-// Depends on: engine/render (Color, Rect, Affine2, Sprite), engine/text (TextBlock, TextStyle).
 #pragma once
 
 #include "engine/math/Affine2.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
-#include "engine/text/TextBlock.h"
-#include "engine/text/TextStyle.h"
+#include "engine/render/TextAlign.h"
+#include "engine/render/TextBlock.h"
 
 namespace engine {
 

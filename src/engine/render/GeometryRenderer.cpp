@@ -1,7 +1,6 @@
 // Shape geometry: rounded outlines with a one-pixel feathered edge (anti-aliasing without
 // multisampling), soft shadows as a fading ring, nine slices, linear and radial fills, and
 // batching by texture so consecutive draws of one atlas go to the device in one call.
-// Depends on: engine/render (GeometryRenderer).
 #include "engine/render/GeometryRenderer.h"
 
 #include <algorithm>
@@ -109,13 +108,11 @@ void GeometryRenderer::BeginFrameOverContents() {
     _texture.reset();
     _batches = 0;
     _device.SetClip(nullptr);
-    _inFrame = true;
 }
 
 void GeometryRenderer::EndFrame() {
     Flush();
     _texture.reset();
-    _inFrame = false;
     _device.Present();
 }
 
@@ -145,7 +142,6 @@ void GeometryRenderer::Flush() {
 }
 
 void GeometryRenderer::PushClip(const Rect& rect, const Affine2& transform) {
-    EnsureFrame();
     Rect screen = Bounds(rect, ToDevice(transform));
     if (!_clips.empty()) screen = screen.Intersect(_clips.back());
     Flush();
@@ -180,7 +176,6 @@ std::optional<Rect> GeometryRenderer::CurrentClip() const {
 }
 
 void GeometryRenderer::PushAlpha(float alpha) {
-    EnsureFrame();
     _alphas.push_back(std::clamp(alpha, 0.0f, 1.0f) * CurrentAlpha());
 }
 
@@ -260,7 +255,6 @@ void GeometryRenderer::AddRoundedShape(const Affine2& t, const Rect& r, float ra
 
 void GeometryRenderer::FillRoundedRect(const Rect& rect, const Affine2& local,
                                        const RoundedRectStyle& style) {
-    EnsureFrame();
     Affine2 transform = ToDevice(local);
     const Shadow& sh = style.shadow;
     Rect shadowRect{rect.x + sh.offset.x, rect.y + sh.offset.y, rect.width, rect.height};
@@ -329,7 +323,6 @@ void GeometryRenderer::DrawMask(const Rect& rect, const Affine2& local, float sc
 }
 
 void GeometryRenderer::DrawSprite(const SpriteDraw& draw) {
-    EnsureFrame();
     // Solid fills sample the atlas's white texels, so they batch with the pictures.
     SpriteDraw d = draw;
     if (!d.sprite && _shapes) d.sprite = &_shapes->White();
@@ -464,7 +457,6 @@ void GeometryRenderer::AddFilled(const SpriteDraw& d, const Affine2& t, const Re
 }
 
 void GeometryRenderer::DrawText(const TextDraw& d) {
-    EnsureFrame();
     if (!d.block || !d.block->texture || d.color.a <= 0.0f) return;
     Vector2 size = d.block->size;
     float fx = d.align == TextAlign::Left ? 0.0f : d.align == TextAlign::Center ? 0.5f : 1.0f;

@@ -2,7 +2,6 @@
 // batches of triangles for an IRenderDevice, keeps the clip and alpha stacks, and skips what
 // lies wholly outside the clip. Backend-independent, so the window and the offscreen surface
 // get the same geometry.
-// Depends on: engine/render (IRenderer, IRenderDevice).
 #pragma once
 
 #include <memory>
@@ -24,9 +23,7 @@ public:
 
     Vector2 OutputSize() const override { return _device.OutputSize(); }
     void BeginFrame(const Color& clear) override;
-    // Starts a frame over what the target already shows (its owner cleared it). Drawing
-    // without either begin does this by itself, so the order of render hooks does not matter.
-    void BeginFrameOverContents();
+    void BeginFrameOverContents() override;
     void EndFrame() override;
 
     void FillRoundedRect(const Rect& rect, const Affine2& transform,
@@ -48,9 +45,6 @@ public:
     int BatchCount() const { return _batches; }
 
 private:
-    void EnsureFrame() {
-        if (!_inFrame) BeginFrameOverContents();
-    }
     void Use(const std::shared_ptr<Texture>& texture);
     Affine2 ToDevice(const Affine2& transform) const;
     void Flush();
@@ -81,7 +75,6 @@ private:
     std::shared_ptr<Texture> _texture;
     std::vector<Vector2> _scratchA, _scratchB;
     int _batches = 0;
-    bool _inFrame = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 // What a backend must provide to draw: coloured, textured triangles, a scissor rectangle, clear,
 // present and read-back. All shape work (rounded corners, shadows, slicing, fills) happens above
 // it in GeometryRenderer, so the window and the offscreen surface draw identical pixels.
-// Depends on: engine/render (Vertex, Texture, Image, Rect, Color).
 #pragma once
 
 #include "engine/math/Color.h"

@@ -1,5 +1,4 @@
 // The installed renderer.
-// Depends on: engine/render (IRenderer).
 #include "engine/render/IRenderer.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
 // The drawing interface widgets draw through, once per frame in hierarchy order. Clip and alpha
 // are stacks: a mask pushes its rectangle (intersected with the enclosing clip), a canvas group
 // pushes its alpha (multiplied with the enclosing groups'), and both pop when the subtree is done.
-// Depends on: engine/render (DrawCommands, Image).
 #pragma once
 
 #include <optional>
@@ -18,7 +17,10 @@ public:
     // The drawable size in pixels (the window's drawable size on high-DPI screens).
     virtual Vector2 OutputSize() const = 0;
 
+    // Starts a frame: cleared to `clear`, or over what the target already shows (the frame
+    // loop's way: the platform cleared it). Every draw happens between a begin and EndFrame.
     virtual void BeginFrame(const Color& clear) = 0;
+    virtual void BeginFrameOverContents() = 0;
     // Finishes the frame; a window presents it.
     virtual void EndFrame() = 0;
 

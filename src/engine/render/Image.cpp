@@ -1,5 +1,4 @@
 // Pixel access, copying and cropping of RGBA images.
-// Depends on: engine/render (Image).
 #include "engine/render/Image.h"
 
 #include <algorithm>

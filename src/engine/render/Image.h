@@ -1,6 +1,5 @@
 // A CPU image of 8-bit RGBA pixels (byte order R, G, B, A; not premultiplied), row by row from
 // the top. What decoders, text and emoji rasterisers produce and what screenshots read back.
-// Depends on: engine/render (Color, Rect).
 #pragma once
 
 #include <cstdint>

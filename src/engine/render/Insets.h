@@ -1,5 +1,4 @@
 // Distances in from the four edges of a rectangle: nine-slice borders, mask insets, safe areas.
-// Depends on: the standard library only.
 #pragma once
 
 namespace engine {

@@ -1,5 +1,4 @@
 // A rectangle of whole pixels inside a texture or image: top-left corner and size, rows down.
-// Depends on: the standard library only.
 #pragma once
 
 namespace engine {

@@ -1,5 +1,4 @@
 // The repaint flag. Starts raised so the first frame is always drawn.
-// Depends on: engine/render (Repaint).
 #include "engine/render/Repaint.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
 // Whether the screen must be drawn again. Anything that changes what is on screen (a widget's
 // property, a running tween or animation, a window resize or expose) requests a repaint; the
 // frame loop draws and presents only then, so a still screen costs almost nothing.
-// Depends on: the standard library only.
 #pragma once
 
 namespace engine {

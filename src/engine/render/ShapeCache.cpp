@@ -1,5 +1,4 @@
 // Coverage masks by distance to a rounded rectangle.
-// Depends on: engine/render (ShapeCache).
 #include "engine/render/ShapeCache.h"
 
 #include <algorithm>

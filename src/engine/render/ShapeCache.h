@@ -2,7 +2,6 @@
 // atlas, one per pixel radius, border width and blur. Drawing a shape then costs nine textured
 // quads from the same texture as the tile pictures: one batch on a GPU, and plain copies on
 // the software surface, where anti-aliased triangle edges are slow.
-// Depends on: engine/render (SpriteAtlas, Sprite).
 #pragma once
 
 #include <map>

@@ -1,6 +1,5 @@
 // A sprite: a pixel region of a texture, with nine-slice borders. Many sprites share one atlas
 // texture. A sprite without texture draws as solid white, which a tint then colours.
-// Depends on: engine/render (Texture, Rect, Insets).
 #pragma once
 
 #include <memory>

@@ -1,5 +1,4 @@
 // Shelf packing with edge extrusion.
-// Depends on: engine/render (SpriteAtlas).
 #include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>

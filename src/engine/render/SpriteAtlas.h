@@ -2,7 +2,6 @@
 // one texture in one batch. Rows ("shelves") fill left to right; each picture gets a padding
 // ring copied from its own edge, so filtering at its border never picks up a neighbour.
 // Pictures larger than a page get a texture of their own.
-// Depends on: engine/render (Image, Texture, Sprite).
 #pragma once
 
 #include <memory>

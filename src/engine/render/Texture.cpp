@@ -1,5 +1,4 @@
 // Texture ids: unique over the run, so a renderer's upload cache can key on them.
-// Depends on: engine/render (Texture).
 #include "engine/render/Texture.h"
 
 #include <atomic>

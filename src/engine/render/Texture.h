@@ -2,7 +2,6 @@
 // every change. Renderers upload it on first use and again only when the version moved, and
 // drop their copy once the last owner lets go. Atlas pages, rendered text and decoded pictures
 // are textures.
-// Depends on: engine/render (Image).
 #pragma once
 
 #include <cstdint>

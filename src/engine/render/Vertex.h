@@ -1,6 +1,5 @@
 // One vertex of a triangle batch: screen position, byte colour (tint times alpha) and texture
 // coordinate in [0, 1]. Laid out like the backends' own vertex so a batch passes without copying.
-// Depends on: engine/render (Vector2, Color).
 #pragma once
 
 #include <cstdint>

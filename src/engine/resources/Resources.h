@@ -2,7 +2,6 @@
 // ("image_list/3", "Unlock_Image"), with or without extension. Text assets are built in;
 // other kinds (sprites) come from loaders that their subsystem registers. A missing resource
 // gives none and a log line. Paths that leave the assets folder are refused.
-// Depends on: engine/io, engine/log.
 #pragma once
 
 #include <filesystem>

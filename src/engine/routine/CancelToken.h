@@ -1,6 +1,5 @@
 // Cancellation for routines: the owner keeps a CancelSource; waits hold its token and unwind
 // the waiting routine once the source is cancelled or gone.
-// Depends on: the standard library only.
 #pragma once
 
 #include <memory>

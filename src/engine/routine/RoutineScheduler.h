@@ -1,6 +1,5 @@
 // Resumes waiting routines from the frame loop, on the main thread. Waits are measured in
 // game time (stands still at time scale 0), real time, frames or a condition.
-// Depends on: engine/time, engine/routine/Task.
 #pragma once
 
 #include <coroutine>

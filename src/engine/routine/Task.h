@@ -2,7 +2,6 @@
 // it may be awaited by another Task or left to run on its own (fire and forget).
 // A routine whose cancel token fires is unwound at its next wait: its locals are destroyed and
 // an awaiting parent is unwound too. Other exceptions are logged and end only that routine.
-// Depends on: engine/log, engine/routine/CancelToken.
 #pragma once
 
 #include <coroutine>

@@ -1,5 +1,4 @@
 // AsyncOperation: progress of a scene load or unload that completes on a later frame.
-// Depends on: engine/events.
 #pragma once
 
 #include "engine/events/Event.h"

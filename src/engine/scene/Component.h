@@ -4,7 +4,6 @@
 // LateUpdate every frame while active and enabled, OnDisable when it stops being so, and
 // OnDestroy when it is freed (only if Awake ran). Application notifications reach every awake
 // component. Routines started with StartCoroutine stop when the object is deactivated or freed.
-// Depends on: engine/scene/Object, engine/scene/Ref, engine/routine.
 #pragma once
 
 #include <cstdint>

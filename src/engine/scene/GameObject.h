@@ -2,7 +2,6 @@
 // order); a root object belongs to a scene. Lookups by name, by path ("A/B/C") and by component
 // type. Creation with no parent puts the object at the root of the active scene (or of the
 // scene being built). Destroy is deferred to the end of the frame.
-// Depends on: engine/scene/Component, engine/scene/Scene, engine/scene/World.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,6 @@
 // Base of everything that lives in a scene (objects and components). Each one owns a small
 // shared handle that weak references point at; the handle is cleared when the object is freed,
 // so a reference held anywhere reads as none afterwards instead of dangling.
-// Depends on: the standard library only.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,6 @@
 // Ref<T>: a weak reference to a scene object or component. It reads as none (null) once the
 // target has been freed (after a Destroy, at the end of that frame, or with its scene), so code
 // may keep one across frames and test it instead of holding a raw pointer that could dangle.
-// Depends on: engine/scene/Object.
 #pragma once
 
 #include <cstddef>

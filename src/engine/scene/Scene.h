@@ -1,6 +1,5 @@
 // Scene: a value handle to a loaded (or formerly loaded) scene. Copies share the scene; a
 // handle to an unloaded scene stays safe to use and reports IsLoaded() false and no roots.
-// Depends on: the standard library only.
 #pragma once
 
 #include <memory>

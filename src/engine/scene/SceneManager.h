@@ -2,7 +2,6 @@
 // loading (single or additive, asynchronous: a requested scene is built at the start of the
 // next frame), unloading (at the end of the frame), the active scene and the persistent scene
 // that holds the objects kept across scene changes.
-// Depends on: engine/scene (Scene, GameObject, World), engine/events, engine/log.
 #pragma once
 
 #include <functional>

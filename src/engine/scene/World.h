@@ -2,7 +2,6 @@
 // the per-frame phases over them, sends the lifecycle callbacks when objects are activated,
 // deactivated or destroyed, and frees destroyed objects at the end of the frame.
 // Game code rarely needs it; the frame loop and the scene manager drive it.
-// Depends on: engine/scene (Component, GameObject, SceneManager), engine/log.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,4 @@
 // Direction resolution and visual run order.
-// Depends on: engine/text (Bidi, Script).
 #include "engine/text/Bidi.h"
 
 #include <algorithm>

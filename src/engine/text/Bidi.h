@@ -3,7 +3,6 @@
 // punctuation) taking the direction around them, else the paragraph's. Then runs are put in
 // visual order: a right-to-left paragraph reverses its runs but keeps each stretch of
 // left-to-right runs (a number, a Latin name) in reading order.
-// Depends on: engine/text (Utf8, Script).
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,6 @@
 // Fallback chains per script. Arabic prefers the sans face, whose shapes sit well next to Noto
 // Sans Latin, and falls back to Naskh; the CJK collection's face follows the language, since
 // one Han character is drawn differently in Japan, Korea and the two Chinas.
-// Depends on: engine/text (FontFallback).
 #include "engine/text/FontFallback.h"
 
 namespace engine {

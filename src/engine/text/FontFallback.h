@@ -1,7 +1,6 @@
 // The fonts to try for a run of text, best first, by script and language: each script's own
 // Noto face, then Noto Sans, then DejaVu Sans and the CJK collection as a last resort. File
 // names only; the text service finds them in the font folders and skips missing ones.
-// Depends on: engine/text (Script, LanguageProfile).
 #pragma once
 
 #include <string>

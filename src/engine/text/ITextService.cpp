@@ -1,5 +1,4 @@
 // The installed text service.
-// Depends on: engine/text (ITextService).
 #include "engine/text/ITextService.h"
 
 namespace engine {

@@ -1,13 +1,12 @@
 // Measures and lays out text. The implementation picks the font for each run of text by its
 // script (Latin, Cyrillic, Greek, Arabic, Hebrew, Thai, Devanagari, CJK, Hangul, emoji), shapes
 // it, breaks lines and caches the result, so a still screen lays out nothing.
-// Depends on: engine/text (TextStyle, TextBlock).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "engine/text/TextBlock.h"
+#include "engine/render/TextBlock.h"
 #include "engine/text/TextStyle.h"
 
 namespace engine {

@@ -1,5 +1,4 @@
 // Language ids to scripts, directions and CJK forms.
-// Depends on: engine/text (LanguageProfile).
 #include "engine/text/LanguageProfile.h"
 
 #include <cctype>

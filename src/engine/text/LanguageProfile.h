@@ -1,6 +1,5 @@
 // What a language id means for text: its main script, its reading direction, and which of the
 // CJK faces' glyph forms it uses (Japanese, Korean, Simplified or Traditional Chinese).
-// Depends on: engine/text (Script).
 #pragma once
 
 #include <string>

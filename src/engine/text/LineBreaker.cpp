@@ -1,6 +1,5 @@
 // Line breaking: break opportunities first, then a fitting pass that measures each candidate
 // line from its start, so shaping across words (kerning, joining) counts as it will render.
-// Depends on: engine/text (LineBreaker, Utf8, Script).
 #include "engine/text/LineBreaker.h"
 
 #include "engine/text/Script.h"

@@ -1,7 +1,6 @@
 // Greedy line breaking over a measuring callback: lines break after spaces and between CJK
 // characters; a word longer than a whole line breaks between characters, never in front of a
 // combining mark, so Thai and Devanagari clusters stay whole. Explicit newlines always break.
-// Depends on: engine/text (Utf8, Script).
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,4 @@
 // Unicode block ranges for the scripts the game's languages use.
-// Depends on: engine/text (Script).
 #include "engine/text/Script.h"
 
 namespace engine {

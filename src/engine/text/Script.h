@@ -1,6 +1,5 @@
 // Which writing system a character belongs to: picks its font, its shaping script and its
 // direction. Common covers digits, punctuation and spaces, which follow their neighbours.
-// Depends on: the standard library only.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,4 @@
 // The text block LRU.
-// Depends on: engine/text (TextBlockCache).
 #include "engine/text/TextBlockCache.h"
 
 #include <functional>

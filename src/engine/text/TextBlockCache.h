@@ -1,7 +1,6 @@
 // Laid-out texts by everything that shapes them, least recently used dropped first once the
 // cached pixels pass a budget. Colour is not part of the key: blocks are white coverage, tinted
 // when drawn, so animating a text's colour lays out nothing.
-// Depends on: engine/text (TextBlock, TextStyle).
 #pragma once
 
 #include <cstddef>
@@ -10,7 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/text/TextBlock.h"
+#include "engine/render/TextBlock.h"
 #include "engine/text/TextStyle.h"
 
 namespace engine {

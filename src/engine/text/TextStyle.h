@@ -1,15 +1,14 @@
 // How a text is set: font family, pixel size, alignment of its lines, wrapping and spacing.
 // Sizes are screen pixels: widgets multiply by their canvas scale, so text is rasterised at the
 // size it is shown and stays sharp.
-// Depends on: the standard library only.
 #pragma once
 
 #include <string>
 
+#include "engine/render/TextAlign.h"
+
 namespace engine {
 
-enum class TextAlign { Left, Center, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
 // Reading direction of a paragraph; Auto takes the first strong letter's, else the language's.
 enum class TextDirection { Auto, LeftToRight, RightToLeft };
 

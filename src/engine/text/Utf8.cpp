@@ -1,5 +1,4 @@
 // UTF-8 decoding with replacement of overlong, surrogate, truncated and stray bytes.
-// Depends on: engine/text (Utf8).
 #include "engine/text/Utf8.h"
 
 namespace engine {

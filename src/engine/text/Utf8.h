@@ -1,6 +1,5 @@
 // UTF-8 decoding that never fails: a bad byte reads as U+FFFD and decoding goes on, so damaged
 // text from a table shows a replacement mark instead of stopping the game.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstddef>

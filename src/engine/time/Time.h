@@ -1,6 +1,5 @@
 // Frame time as the game sees it. The frame loop advances it once per frame; everything else
 // only reads it. Real time is what the clock measured; game time is clamped and scaled.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // Easing curves for tweens: each maps progress t in [0, 1] to eased progress, 0 -> 0 and 1 -> 1.
-// Depends on: the standard library only.
 #pragma once
 
 #include <optional>

@@ -1,7 +1,6 @@
 // One running tween: waits its delay, takes its start value, then drives an eased value over
 // its duration and calls its completion callback once it lands. What it drives is a
 // TweenDriver, so the timing here knows nothing of rectangles, groups or images.
-// Depends on: engine/tween/Ease.
 #pragma once
 
 #include <functional>

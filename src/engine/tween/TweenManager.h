@@ -1,7 +1,6 @@
 // Runs every tween once per frame as one client of the frame loop. The list is snapshotted at
 // the start of a pass, so a tween started during a pass (say, from a completion callback)
 // takes its first step on the next frame.
-// Depends on: engine/tween/Tween.
 #pragma once
 
 #include <cstddef>

@@ -3,7 +3,6 @@
 // TweenManager::Main() from the frame loop. Each returns the tween to set its delay, ease,
 // unscaled mode and completion callback on. A tween's target is the component it animates
 // and its owner that component's object: Kill with either stops them.
-// Depends on: engine/tween (TweenManager, ValueDriver), engine/ui, engine/scene.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,6 @@
 // Generic tween drivers over a getter and a setter: an absolute one (from the value at the
 // start to a target) and a relative one (adds its share of a change each step, so several
 // relative tweens on one value add up).
-// Depends on: engine/tween/Tween.
 #pragma once
 
 #include <functional>

@@ -1,8 +1,6 @@
 // Button: raises OnClick when pressed and released on it, while it is interactable (its own
 // switch and every canvas group above it). Its target graphic shows a pressed tint while the
 // pointer holds it and a disabled tint while it is switched off.
-// Depends on: engine/scene/Component, engine/input/PointerHandlers, engine/ui (Graphic,
-// CanvasGroup), engine/events/Event.
 #pragma once
 
 #include "engine/events/Event.h"

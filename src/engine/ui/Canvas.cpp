@@ -4,10 +4,13 @@
 #include <algorithm>
 
 #include "engine/app/Screen.h"
+#include "engine/input/InputRouter.h"
 #include "engine/render/Repaint.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -24,6 +27,11 @@ Vector2 KnownScreen() {
     if (g_lastScreen.x > 0) return g_lastScreen;
     return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
+
+GameObject* RaycastObject(Vector2 world) {
+    Graphic* g = UISystem::Raycast(world);
+    return g ? g->gameObject() : nullptr;
+}
 }  // namespace
 
 void Canvas::Awake() {
@@ -32,6 +40,8 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    // Pointers find what they touch through the canvases.
+    InputRouter::SetRaycaster(&RaycastObject);
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
     // Laid out right away, so layouts and taps in the first frame see the real size.

@@ -3,7 +3,6 @@
 // scale factor of its CanvasScaler, 1 without one) and its scale is that factor, so everything
 // below is laid out in reference units and lands on screen pixels. Canvases draw in order of
 // their sort order, then of creation; a canvas nested in another draws as part of it.
-// Depends on: engine/ui/RectTransform, engine/ui/CanvasScaler, engine/app/Screen.
 #pragma once
 
 #include <vector>

@@ -2,7 +2,6 @@
 // when not interactable, buttons and other controls below ignore the pointer; when it does not
 // block input, the pointer passes through the subtree to whatever lies beneath. Nested groups
 // combine (alphas multiply, any refusal wins) unless a group ignores its parents.
-// Depends on: engine/scene/Component.
 #pragma once
 
 #include "engine/scene/Component.h"

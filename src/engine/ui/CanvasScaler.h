@@ -3,7 +3,6 @@
 // the height, geometrically, so a phone twice as wide as tall and one half as wide get the same
 // treatment. Expand instead keeps the whole reference rectangle on every screen: the canvas
 // is never narrower nor shorter than the reference, so fixed-size content always fits.
-// Depends on: engine/scene/Component, engine/math/Vector2.
 #pragma once
 
 #include "engine/math/Vector2.h"

@@ -1,7 +1,6 @@
 // Graphic: the base of everything an interface object draws (images, texts). It carries a
 // colour, a tint that state widgets such as buttons multiply in, and whether the pointer can hit
 // it. Every visible change asks for a repaint.
-// Depends on: engine/scene/Component, engine/ui/RectTransform, engine/render/IRenderer.
 #pragma once
 
 #include "engine/math/Color.h"

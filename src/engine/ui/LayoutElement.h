@@ -1,6 +1,5 @@
 // LayoutElement: what a child tells the layout group that places it: a preferred width or
 // height (negative: none, the content or current size counts), or to be left out entirely.
-// Depends on: engine/scene/Component.
 #pragma once
 
 #include "engine/scene/Component.h"

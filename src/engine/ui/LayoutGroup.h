@@ -3,7 +3,6 @@
 // may set the children's sizes (to their preferred size, or stretched to share the room) and
 // may size itself to its content along its axis, which is what a scrolling list's content
 // needs. It rebuilds late in every frame (writing only what changed) or at once on request.
-// Depends on: engine/ui (RectTransform, LayoutElement, Graphic), engine/render/Insets.
 #pragma once
 
 #include <vector>

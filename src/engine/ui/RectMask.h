@@ -1,7 +1,6 @@
 // RectMask: clips everything below it to its rectangle, shrunk by insets (left, bottom, right,
 // top, in its own units). The pointer cannot reach clipped-away parts either. A turned mask
 // clips to its screen bounding box.
-// Depends on: engine/scene/Component, engine/render/Insets, engine/ui/RectTransform.
 #pragma once
 
 #include "engine/math/Rect.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/SetIfChanged.h"
 
 namespace engine {
 
@@ -49,40 +50,31 @@ void RectTransform::Changed() {
     Repaint::Request();
 }
 
-#define TT_SET(field, value)          \
-    do {                              \
-        if (field == (value)) return; \
-        field = (value);              \
-        Changed();                    \
-    } while (0)
-
 void RectTransform::SetAnchorMin(Vector2 v) {
-    TT_SET(_anchorMin, v);
+    if (SetIfChanged(_anchorMin, v)) Changed();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
-    TT_SET(_anchorMax, v);
+    if (SetIfChanged(_anchorMax, v)) Changed();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     SetAnchorMin(min);
     SetAnchorMax(max);
 }
 void RectTransform::SetPivot(Vector2 v) {
-    TT_SET(_pivot, v);
+    if (SetIfChanged(_pivot, v)) Changed();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-    TT_SET(_anchoredPosition, v);
+    if (SetIfChanged(_anchoredPosition, v)) Changed();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
-    TT_SET(_sizeDelta, v);
+    if (SetIfChanged(_sizeDelta, v)) Changed();
 }
 void RectTransform::SetLocalScale(Vector2 v) {
-    TT_SET(_localScale, v);
+    if (SetIfChanged(_localScale, v)) Changed();
 }
 void RectTransform::SetLocalRotation(float degrees) {
-    TT_SET(_localRotation, degrees);
+    if (SetIfChanged(_localRotation, degrees)) Changed();
 }
-
-#undef TT_SET
 
 RectTransform* RectTransform::ParentRect() const {
     GameObject* parent = gameObject() ? gameObject()->Parent() : nullptr;

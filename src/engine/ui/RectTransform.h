@@ -4,7 +4,6 @@
 // between its anchors. Local scale and rotation (degrees, counter-clockwise) turn and grow it
 // about its pivot. Coordinates point up: world space is screen pixels with the origin at the
 // bottom left, which is where a root canvas puts its objects.
-// Depends on: engine/scene (Component, GameObject), engine/math.
 #pragma once
 
 #include <array>

@@ -2,7 +2,6 @@
 // clip); `content` is a child whose height holds the rows (often a VerticalLayoutGroup that
 // fits its content). Dragging moves the content with the pointer, past the ends with a rubber
 // band; on release it coasts and slows, and springs back inside. A press stops the coasting.
-// Depends on: engine/ui (RectTransform, ScrollPhysics), engine/input/PointerHandlers.
 #pragma once
 
 #include "engine/input/PointerHandlers.h"

@@ -2,7 +2,6 @@
 // and a maximum, dragged by the pointer (with a rubber band past either end), then coasting
 // with the velocity of the drag, slowing by a rate per second, and springing back inside the
 // bounds. Step() reports whether the position moved, so a list at rest costs nothing.
-// Depends on: the standard library only.
 #pragma once
 
 namespace engine {

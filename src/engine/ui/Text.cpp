@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/render/IRenderer.h"
+#include "engine/ui/SetIfChanged.h"
 
 namespace engine {
 
@@ -22,36 +23,27 @@ void Text::SetText(std::string text) {
     SetDirty();
 }
 
-#define TT_SET(field, value)          \
-    do {                              \
-        if (field == (value)) return; \
-        field = (value);              \
-        SetDirty();                   \
-    } while (0)
-
 void Text::SetFontSize(float size) {
-    TT_SET(_style.size, size);
+    if (SetIfChanged(_style.size, size)) SetDirty();
 }
 void Text::SetFont(std::string family) {
-    TT_SET(_style.font, family);
+    if (SetIfChanged(_style.font, family)) SetDirty();
 }
 void Text::SetBold(bool bold) {
-    TT_SET(_style.bold, bold);
+    if (SetIfChanged(_style.bold, bold)) SetDirty();
 }
 void Text::SetAlignment(TextAlign align) {
-    TT_SET(_style.align, align);
+    if (SetIfChanged(_style.align, align)) SetDirty();
 }
 void Text::SetVerticalAlignment(VerticalAlign align) {
-    TT_SET(_verticalAlign, align);
+    if (SetIfChanged(_verticalAlign, align)) SetDirty();
 }
 void Text::SetWrap(bool wrap) {
-    TT_SET(_wrap, wrap);
+    if (SetIfChanged(_wrap, wrap)) SetDirty();
 }
 void Text::SetLineSpacing(float spacing) {
-    TT_SET(_style.lineSpacing, spacing);
+    if (SetIfChanged(_style.lineSpacing, spacing)) SetDirty();
 }
-
-#undef TT_SET
 
 Vector2 Text::PreferredSize() const {
     ITextService* service = ITextService::Current();

@@ -2,7 +2,6 @@
 // colour, horizontal and vertical alignment, wrapping at the rectangle's width. It is laid out
 // at the pixel size it is shown at, so it stays sharp on every screen; the service caches the
 // result, so a still text costs nothing.
-// Depends on: engine/ui/Graphic, engine/text (ITextService, TextStyle).
 #pragma once
 
 #include <string>

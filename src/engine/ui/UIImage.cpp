@@ -5,15 +5,9 @@
 #include <utility>
 
 #include "engine/render/IRenderer.h"
+#include "engine/ui/SetIfChanged.h"
 
 namespace engine {
-
-#define TT_SET(field, value)          \
-    do {                              \
-        if (field == (value)) return; \
-        field = (value);              \
-        SetDirty();                   \
-    } while (0)
 
 void UIImage::SetSprite(SpritePtr sprite) {
     if (_sprite == sprite) return;
@@ -21,31 +15,31 @@ void UIImage::SetSprite(SpritePtr sprite) {
     SetDirty();
 }
 void UIImage::SetType(ImageType type) {
-    TT_SET(_type, type);
+    if (SetIfChanged(_type, type)) SetDirty();
 }
 void UIImage::SetPreserveAspect(bool preserve) {
-    TT_SET(_preserveAspect, preserve);
+    if (SetIfChanged(_preserveAspect, preserve)) SetDirty();
 }
 void UIImage::SetFillCenter(bool fill) {
-    TT_SET(_fillCenter, fill);
+    if (SetIfChanged(_fillCenter, fill)) SetDirty();
 }
 void UIImage::SetBorderScale(float scale) {
-    TT_SET(_borderScale, scale);
+    if (SetIfChanged(_borderScale, scale)) SetDirty();
 }
 void UIImage::SetFillMethod(FillMethod method) {
-    TT_SET(_fillMethod, method);
+    if (SetIfChanged(_fillMethod, method)) SetDirty();
 }
 void UIImage::SetFillOrigin(FillOrigin origin) {
-    TT_SET(_fillOrigin, origin);
+    if (SetIfChanged(_fillOrigin, origin)) SetDirty();
 }
 void UIImage::SetFillAmount(float amount) {
-    TT_SET(_fillAmount, std::clamp(amount, 0.0f, 1.0f));
+    if (SetIfChanged(_fillAmount, std::clamp(amount, 0.0f, 1.0f))) SetDirty();
 }
 void UIImage::SetFillClockwise(bool clockwise) {
-    TT_SET(_fillClockwise, clockwise);
+    if (SetIfChanged(_fillClockwise, clockwise)) SetDirty();
 }
 void UIImage::SetCornerRadius(float radius) {
-    TT_SET(_shape.radius, std::max(0.0f, radius));
+    if (SetIfChanged(_shape.radius, std::max(0.0f, radius))) SetDirty();
 }
 void UIImage::SetBorder(float width, const Color& color) {
     _shape.borderWidth = std::max(0.0f, width);
@@ -56,8 +50,6 @@ void UIImage::SetShadow(const Shadow& shadow) {
     _shape.shadow = shadow;
     SetDirty();
 }
-
-#undef TT_SET
 
 void UIImage::SetNativeSize() {
     if (_sprite && Rect()) Rect()->SetSize(_sprite->Size());

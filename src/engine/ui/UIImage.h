@@ -3,7 +3,6 @@
 // amount (horizontally, vertically, or radially like a wheel sector). Without a sprite it draws
 // a solid shape: a rectangle, rounded when it has a corner radius, with an optional border and
 // soft shadow, so interface panels need no art files.
-// Depends on: engine/ui/Graphic, engine/render (Sprite, DrawCommands).
 #pragma once
 
 #include "engine/render/DrawCommands.h"

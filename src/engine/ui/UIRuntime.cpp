@@ -13,7 +13,12 @@ namespace engine {
 namespace {
 FrameLoop* g_loop = nullptr;
 SubscriptionId g_events = 0;
+SubscriptionId g_layout = 0;
 SubscriptionId g_render = 0;
+
+Vector2 ScreenPixels() {
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
 }  // namespace
 
 void UIRuntime::Install(FrameLoop& loop) {
@@ -21,26 +26,25 @@ void UIRuntime::Install(FrameLoop& loop) {
     g_loop = &loop;
     g_events = loop.OnPlatformEvent.Subscribe([](const PlatformEvent& e) {
         if (e.type == PlatformEventType::Resized) {
-            UISystem::Update(
-                Vector2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+            Layout();
             Repaint::Request();
         }
         InputRouter::Main().HandlePlatformEvent(e);
     });
-    g_render = loop.OnRender.Subscribe([] { DrawFrame(); });
+    g_layout = loop.Attach(FrameSlot::Layout, [] { Layout(); });
+    g_render = loop.OnRender.Subscribe([](IRenderer& renderer) { UISystem::Draw(renderer); });
 }
 
 void UIRuntime::Uninstall() {
     if (!g_loop) return;
     g_loop->OnPlatformEvent.Unsubscribe(g_events);
+    g_loop->Detach(FrameSlot::Layout, g_layout);
     g_loop->OnRender.Unsubscribe(g_render);
     g_loop = nullptr;
 }
 
-void UIRuntime::DrawFrame() {
-    UISystem::Update(
-        Vector2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
-    if (IRenderer* renderer = IRenderer::Current()) UISystem::Draw(*renderer);
+void UIRuntime::Layout() {
+    UISystem::Update(ScreenPixels());
 }
 
 }  // namespace engine

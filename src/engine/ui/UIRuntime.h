@@ -1,7 +1,6 @@
-// UIRuntime: connects the interface layer to the frame loop: platform pointer, back-key and
-// focus events go to the InputRouter, and the render hook fits the root canvases to the screen
-// and draws them with the current renderer. Installed once by the application.
-// Depends on: engine/loop/FrameLoop, engine/ui/UISystem, engine/input/InputRouter.
+// UIRuntime: the interface layer as a client of the frame loop. Platform pointer, back-key and
+// focus events go to the InputRouter; the loop's Layout slot fits the root canvases to the
+// screen, and its render hook draws them. Installed once by the application.
 #pragma once
 
 namespace engine {
@@ -12,8 +11,8 @@ class UIRuntime {
 public:
     static void Install(FrameLoop& loop);
     static void Uninstall();
-    // Fits and draws every canvas with IRenderer::Current(), when there is one.
-    static void DrawFrame();
+    // Fits the root canvases to the screen.
+    static void Layout();
 };
 
 }  // namespace engine

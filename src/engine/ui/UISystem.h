@@ -2,7 +2,6 @@
 // canvas by walking its tree in hierarchy order (parents under children, siblings in order)
 // with canvas group alphas and mask clips, and finds the top-most graphic under a point for
 // the pointer.
-// Depends on: engine/ui (Canvas, CanvasGroup, RectMask, Graphic), engine/render/IRenderer.
 #pragma once
 
 #include "engine/math/Vector2.h"

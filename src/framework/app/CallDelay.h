@@ -1,5 +1,4 @@
 // One pending delayed call of the Updater: what to run and how much time is still to wait.
-// Depends on: framework/app/DelayedAction.
 #pragma once
 
 #include <cstdint>

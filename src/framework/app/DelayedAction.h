@@ -2,7 +2,6 @@
 // with the same callback it was added with. Two actions are equal when they are the same method
 // bound to the same object (Bind), or copies of one wrapped function (From); two separately
 // wrapped lambdas never are.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,5 @@
 // A per-frame subscriber of the Updater: Tick once per frame, TickSecond once per shared
 // one-second pulse.
-// Depends on: nothing.
 #pragma once
 
 namespace corvane {

@@ -1,5 +1,4 @@
 // A fixed-step subscriber of the Updater: TickFixed once per fixed simulation step.
-// Depends on: nothing.
 #pragma once
 
 namespace corvane {

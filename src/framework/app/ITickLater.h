@@ -1,5 +1,4 @@
 // A late subscriber of the Updater: TickLater once per frame, after the frame's other work.
-// Depends on: nothing.
 #pragma once
 
 namespace corvane {

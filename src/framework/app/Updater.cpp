@@ -1,5 +1,4 @@
 // The frame tick dispatcher; see the header for the rules callers rely on.
-// Depends on: framework/app, engine/scene, engine/time.
 #include "framework/app/Updater.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 // take effect at the start of the next pass over their list, so callbacks may change the
 // subscriptions freely. A component that lives for the whole run on the application's object;
 // one live instance, reached through Instance().
-// Depends on: framework/app (tick interfaces, CallDelay), engine/scene, engine/time, engine/events.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // Shows its object only in debug builds of the configuration (AppData.IsDebug).
-// Depends on: engine/scene, app/inject, services/AppService.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,5 +1,4 @@
 // Removes its object on its first frame (objects that only help while a scene is edited).
-// Depends on: engine/scene.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,5 +1,4 @@
 // Keeps its object (the root of its tree) alive across scene changes: the service objects.
-// Depends on: engine/scene.
 #pragma once
 
 #include "engine/scene/Component.h"

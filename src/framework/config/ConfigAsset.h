@@ -1,7 +1,6 @@
 // Base of every configuration asset: design data made by hand, read-only while the game runs.
 // Polymorphic so that a configuration can hold further assets of any type and find them by their
 // exact type.
-// Depends on: the standard library only.
 #pragma once
 
 #include <string>

@@ -1,6 +1,5 @@
 // One difficulty the player may choose before a level: its number and the localization key of
 // its title.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // Difficulty lookup; see the header.
-// Depends on: engine/random.
 #include "framework/config/DifficultsConfig.h"
 
 #include "engine/random/Random.h"

@@ -1,5 +1,4 @@
 // The difficulties offered before a level.
-// Depends on: framework/config, engine/random.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // The configuration of one game: its hint definitions and further configuration assets of any
 // type (tutorial, difficulties, prizes, ...), found by their exact type.
-// Depends on: framework/config/ConfigAsset.
 #pragma once
 
 #include <memory>

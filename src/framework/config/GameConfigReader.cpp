@@ -1,5 +1,4 @@
 // The configuration file reader; see the header.
-// Depends on: framework/config, engine/log, nlohmann/json.
 #include "framework/config/GameConfigReader.h"
 
 #include <limits>

@@ -10,7 +10,6 @@
 //                        { "Type": "DifficultsConfig", "Difficults": [ { "Number": 1,
 //                                                                       "Title": "..." } ] } ] }
 //
-// Depends on: framework/config, engine/log, nlohmann/json.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,4 @@
 // A strict JSON pull reader; see the header.
-// Depends on: the standard library only.
 #include "framework/config/JsonCursor.h"
 
 #include <algorithm>

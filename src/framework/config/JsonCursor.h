@@ -1,7 +1,6 @@
 // A strict, allocation-free JSON pull reader for design data that is read on every level start
 // (the level list), where building a whole document tree costs too much. Readers walk the text
 // with it; the first error stops the walk and keeps a message with its line and column.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,4 @@
 // The level list of one interface language.
-// Depends on: framework/config/TextAsset, framework/localization/DeviceLanguage.
 #pragma once
 
 #include <memory>

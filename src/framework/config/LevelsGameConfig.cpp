@@ -1,5 +1,4 @@
 // Level selection through the level orders; see the header.
-// Depends on: framework/config, engine/log.
 #include "framework/config/LevelsGameConfig.h"
 
 namespace corvane {

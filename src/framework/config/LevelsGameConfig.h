@@ -1,7 +1,6 @@
 // The configuration of a game played in levels: the level list text and the level orders.
 // Turns a player-facing level number into one layout. The list is parsed on every call (once
 // per level start); only the parsed orders are kept.
-// Depends on: framework/config, engine/log.
 #pragma once
 
 #include <cstdint>

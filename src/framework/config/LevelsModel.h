@@ -4,7 +4,6 @@
 // with
 //   static bool Read(JsonCursor& cursor, T& level);   // on a bad record: cursor.Fail(why)
 //   static std::string Write(const T& level);         // compact JSON of one record
-// Depends on: framework/config/JsonCursor, engine/random.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // Level lists per language; see the header.
-// Depends on: engine/log.
 #include "framework/config/LocalizedLevelsGameConfig.h"
 
 namespace corvane {

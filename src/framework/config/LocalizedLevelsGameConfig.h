@@ -1,6 +1,5 @@
 // The configuration of a game whose levels differ by interface language: one level list per
 // language and the level orders. Every call parses the chosen list and the order afresh.
-// Depends on: framework/config, engine/log.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // Level order parsing and lookup; see the header.
-// Depends on: framework/config, engine/log.
 #include "framework/config/OrderAssetConfig.h"
 
 #include <charconv>

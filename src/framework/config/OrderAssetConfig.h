@@ -1,7 +1,6 @@
 // One level order: which level index each order position plays. The text lists 0-based level
 // indices separated by commas ("3,0,1"); white space around a number is allowed. The parsed list
 // is kept for the rest of the run.
-// Depends on: framework/config (TextAsset, OrderAssetType), engine/log.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // Names of the level sequences, as the configuration file writes them.
-// Depends on: the standard library only.
 #include "framework/config/OrderAssetType.h"
 
 namespace corvane {

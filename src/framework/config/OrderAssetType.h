@@ -1,5 +1,4 @@
 // Which level sequence an order text describes.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

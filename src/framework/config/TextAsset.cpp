@@ -1,5 +1,4 @@
 // Shipped texts; see the header.
-// Depends on: engine/resources, engine/log.
 #include "framework/config/TextAsset.h"
 
 #include "engine/log/Log.h"

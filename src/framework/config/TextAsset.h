@@ -1,6 +1,5 @@
 // A text shipped with the game: either a resource under the assets folder, read on first use, or
 // a text given directly (tools, tests).
-// Depends on: engine/resources, engine/log.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,4 @@
 // The tutorial shown on the first game, page by page.
-// Depends on: framework/config.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,4 @@
 // One page of the tutorial: its picture (a sprite path) and the localization key of its caption.
-// Depends on: the standard library only.
 #pragma once
 
 #include <string>

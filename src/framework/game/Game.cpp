@@ -1,5 +1,4 @@
 // The base of one played level.
-// Depends on: framework/lives/Life_Manager, engine/log, engine/routine.
 #include "framework/game/Game.h"
 
 #include <cmath>

@@ -1,8 +1,6 @@
 // The base of one played level: its state, the end of the level, the touch lock, the hints it
 // offers, the level modules that follow its pause, end and tear-down, and real-time delays for
 // the rules' animation steps.
-// Depends on: framework/game (state types, Hint, IGameModule, ISavable), framework/lives,
-// engine/events, engine/log, engine/routine.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
 // Why a level ended. The tile game always ends with Unknown; the others serve games that end on
 // a timer, a step budget or a heart budget.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

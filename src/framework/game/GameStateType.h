@@ -1,5 +1,4 @@
 // The state of a level and the reason it ended, with their names for log lines.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // The logic of one hint a game offers. Hints are looked up by ClassName, the name the hint
 // buttons' configuration gives (for example "ShuffleHint").
-// Depends on: nothing.
 #pragma once
 
 #include <string_view>

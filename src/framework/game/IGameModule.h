@@ -1,6 +1,5 @@
 // A piece that lives as long as a level and follows its end, pause and tear-down (timers,
 // reward counters).
-// Depends on: nothing.
 #pragma once
 
 namespace corvane {

@@ -1,6 +1,5 @@
 // What a level needs of the player resources: credit an amount at once, with the scene element
 // an earned icon flies from. The player resources service implements it.
-// Depends on: the standard library only.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
 // The writer of a level's running state, for games that keep one between sessions.
-// Depends on: nothing.
 #pragma once
 
 namespace corvane {

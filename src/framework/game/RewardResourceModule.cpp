@@ -1,5 +1,4 @@
 // Counts what a level earns of one player resource.
-// Depends on: framework/game/IResourceChanger.
 #include "framework/game/RewardResourceModule.h"
 
 namespace corvane {

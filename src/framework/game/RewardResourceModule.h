@@ -1,6 +1,5 @@
 // Counts what a level earns of one player resource and credits each amount to the player at
 // once when a resources service is set.
-// Depends on: framework/game/IGameModule, framework/game/IResourceChanger.
 #pragma once
 
 #include <string>

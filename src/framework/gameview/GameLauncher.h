@@ -1,5 +1,4 @@
 // Starts a level from anywhere: loads the game scene (build index 3) with {"gameParams"}.
-// Depends on: framework/gameview (GameParams, GameView), framework/app/scenes/SceneLoader.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
 // What starts a level: its number (from 1), its title, the level order to use and extra data.
-// Depends on: framework/config/OrderAssetType, framework/app/scenes/DataTable.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "framework/app/inject/InjectService.h"
+#include "framework/collection/GameCsvSave.h"
 #include "framework/config/TutorialConfig.h"
 #include "framework/gameview/GameView.h"
 #include "framework/menus/MenusService.h"
@@ -75,6 +76,9 @@ engine::Task GameStateChecker::EndOfLevel(GameStateType state, GameEndReasonType
         auto data = std::make_shared<engine::DataTable>();
         data->Set(GameKey, _gameView ? _gameView->GetGame() : nullptr);
         MenusService::Show(_winMenu, data);
+        // The won level's picture, before the counter moves on to the next level.
+        if (auto* pictures = GameCsvSave::Instance(); pictures && _gameView)
+            pictures->MarkLevelWon(_gameView->GetGameParams().LevelNumber);
         if (_resourcesService) _resourcesService->ChangeResource("level", 1, nullptr);
     }
 }

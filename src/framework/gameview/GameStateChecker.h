@@ -1,8 +1,6 @@
 // Opens the end panels of a level: one frame after the view reports a loss, the lose menu
 // with {"reason", "rewardCallback"}; after a win, the win menu with {"game"} and one more
 // "level". On the first game scene start of an install it opens the tutorial.
-// Depends on: framework/gameview/GameView, framework/menus, framework/services
-// (ResourcesService, AppService), framework/app/inject, engine/routine.
 #pragma once
 
 #include "engine/events/Event.h"

@@ -2,8 +2,6 @@
 // lets its subclass build the game, follows the game's touch lock with its canvas group, its
 // end with the view's state (fading the board out on a win) and the in-game menu's visibility
 // with pause and resume.
-// Depends on: framework/game, framework/gameview/GameParams, framework/menus,
-// framework/app (scenes, inject), engine/ui/CanvasGroup, engine/tween.
 #pragma once
 
 #include <memory>

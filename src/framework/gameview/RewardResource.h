@@ -1,6 +1,4 @@
 // A widget that shows one entry of a resource bundle: its icon and its amount.
-// Depends on: framework/services/resources (ResourcePrizeConfig, ResourcesService),
-// framework/app/inject, engine/ui (UIImage, Text), engine/resources.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,5 @@
 // The heart popup's trade: 1000 gold for 5 lives, which may lift the count above full. Without
 // enough gold it opens the popup that says so. One trade per popup, however fast the taps.
-// Depends on: engine/scene, engine/popup, engine/log, framework/lives/Life_Manager,
-// framework/services/resources (the gold balance).
 #pragma once
 
 #include "engine/routine/Task.h"

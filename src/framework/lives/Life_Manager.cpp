@@ -1,5 +1,4 @@
 // The life counter on the preference store, its display and its refill.
-// Depends on: engine/scene, engine/prefs, engine/log, engine/routine, engine/ui.
 #include "framework/lives/Life_Manager.h"
 
 #include <algorithm>

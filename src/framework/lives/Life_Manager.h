@@ -2,7 +2,6 @@
 // running refill interval ("LastCheckedTime", "IsChargingInProgress"), with the operations other
 // parts call on the single live manager; the lives display, the catch-up for time away and the
 // one-second refill routine that counts down to the next life.
-// Depends on: engine/scene, engine/prefs, engine/log, engine/routine, engine/ui (Text, Button).
 #pragma once
 
 #include <chrono>

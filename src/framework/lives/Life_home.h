@@ -1,5 +1,4 @@
 // The button that takes one life straight from the store: leaving a level early costs a life.
-// Depends on: engine/scene, engine/prefs, engine/log, framework/lives/Life_Manager.
 #pragma once
 
 #include "engine/events/Event.h"

@@ -1,5 +1,4 @@
 // Names of the device languages.
-// Depends on: the standard library only.
 #include "framework/localization/DeviceLanguage.h"
 
 #include <array>

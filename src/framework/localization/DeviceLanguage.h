@@ -1,6 +1,5 @@
 // The languages a device reports. The numbers are stored in the language tables and the names
 // in the preference store, so neither may change.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

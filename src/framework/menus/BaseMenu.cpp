@@ -1,5 +1,4 @@
 // Show and hide of one menu; see BaseMenu.h.
-// Depends on: framework/menus, framework/app/Updater, engine/animation, engine/ui/Button.
 #include "framework/menus/BaseMenu.h"
 
 #include "engine/animation/Animator.h"

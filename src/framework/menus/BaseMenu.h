@@ -1,8 +1,6 @@
 // The base of every menu: shows and hides it through its animator's "show" and "hide" states
 // (or at once without an animator), follows the end of the animation with a per-frame tick
 // while one runs, keeps its link menus, and offers hooks for the concrete menus.
-// Depends on: framework/app/Updater, framework/menus (MenuTemplate, MenuDataTable),
-// engine/animation/Animator, engine/scene, engine/log.
 #pragma once
 
 #include <string>

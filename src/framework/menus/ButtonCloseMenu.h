@@ -1,6 +1,5 @@
 // A button that leaves the menu it sits in: shows the next menu when one is known (which hides
 // this one if that menu hides others), else hides its own menu.
-// Depends on: framework/menus/MenusService, engine/ui/Button.
 #pragma once
 
 #include <string>

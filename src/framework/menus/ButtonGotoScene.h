@@ -1,5 +1,4 @@
 // A button that loads a scene by build index, without data, through the scene loader.
-// Depends on: framework/app/scenes/SceneLoader, engine/ui/Button.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,5 +1,4 @@
 // A button that opens a menu: by template, or by the class name when no template is set.
-// Depends on: framework/menus/MenusService, engine/ui/Button.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
 // Short class names from the compiler's type names.
-// Depends on: the C++ ABI's demangler.
 #include "framework/menus/MenuClassName.h"
 
 #include <cxxabi.h>

@@ -1,6 +1,5 @@
 // The identity of a menu: the short name of its class, without namespaces ("MainMenu"). A
 // template, a live instance and the bare string all designate the same menu through it.
-// Depends on: the standard library only.
 #pragma once
 
 #include <string>

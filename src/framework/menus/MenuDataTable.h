@@ -1,5 +1,4 @@
 // What a menu is shown with: a shared table of named values, or none.
-// Depends on: engine/data/DataTable.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
 // Menu navigation for buttons and animation events: ShowMenu with at most one named value
 // (a text, else an asset), HideMenu.
-// Depends on: framework/menus/MenusService.
 #pragma once
 
 #include <any>

@@ -1,6 +1,5 @@
 // A menu template: the class the menu is an instance of (its identity) and the prefab that
 // builds it. The prefab must add that class's component to the object it fills.
-// Depends on: engine/scene/GameObject, framework/menus/MenuClassName.
 #pragma once
 
 #include <memory>

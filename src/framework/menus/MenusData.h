@@ -1,6 +1,5 @@
 // The design data of a scene's menus: the menu shown when the manager starts, the main menus
 // and the link menus (shared overlay panels), each list searched first to last.
-// Depends on: framework/menus/MenuTemplate.
 #pragma once
 
 #include <vector>

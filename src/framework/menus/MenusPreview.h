@@ -1,6 +1,5 @@
 // Design-time companion of a scene's menus: which menus data and background to preview with,
 // and where template variants are kept. It does nothing at run time.
-// Depends on: framework/menus/MenusData.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
 // The menu manager; see MenusService.h.
-// Depends on: framework/menus, engine/scene, engine/log.
 #include "framework/menus/MenusService.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 // per menu class), shows and hides menus, switches the link menus (shared overlay panels) to
 // those of the menu shown, and raises events when a menu is shown or hidden. The static
 // operations act on the most recently created manager.
-// Depends on: framework/menus (BaseMenu, MenusData, MenuTemplate), engine/scene, engine/log.
 #pragma once
 
 #include <string>

@@ -1,7 +1,6 @@
 // A slot in a menu: on its first frame it takes the first active RTWithId panel with its id,
 // keeps the panel where it is on screen, then in 0.5 s scales it to fit the slot and moves it
 // to the slot's centre.
-// Depends on: framework/menus/RTWithId, engine/ui/RectTransform, engine/tween/Tweens.
 #pragma once
 
 #include <string>

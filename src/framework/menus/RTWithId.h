@@ -1,5 +1,4 @@
 // Marks a panel that a ParentRTWithId with the same id takes into its slot.
-// Depends on: engine/scene/Component.
 #pragma once
 
 #include <string>

@@ -1,6 +1,5 @@
 // The first service: sets the frame rate, puts the frame tick dispatcher on its own object and
 // gives access to the game's configuration and the debug switch.
-// Depends on: services/BaseService, app/Updater, app/inject, config/GameConfig.
 #pragma once
 
 #include <memory>

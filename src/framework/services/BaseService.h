@@ -1,7 +1,6 @@
 // Base of every service: a component the Preloader starts once with Init, which ends in
 // InitComplete. The completion callback runs before IsComplete is set, so a chain of services
 // that complete at once starts the next one inside the previous one's completion.
-// Depends on: engine/scene, engine/events, app/startup/AppData.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,6 @@
 // How the level list reads and writes the tile game's level record: the fast reader used on
 // every level start. It accepts exactly the records LevelModel::FromRecord accepts: "l" a list of
 // 32-bit integers of length 1 + 3n, "m" an integer when present, other keys ignored.
-// Depends on: framework/config (LevelsModel, JsonCursor), tilegame/logic/LevelModel.
 #pragma once
 
 #include <string>

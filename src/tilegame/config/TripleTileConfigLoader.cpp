@@ -1,5 +1,4 @@
 // The tile game's configuration file; see the header.
-// Depends on: framework/config, engine/log.
 #include "tilegame/config/TripleTileConfigLoader.h"
 
 #include "engine/log/Log.h"

@@ -2,7 +2,6 @@
 // the level list and orders, the custom configurations, the tile pictures ("Sprites") and the
 // tray capacity ("MaxCountSelectedCells"). A bad file or entry is reported and the rest falls
 // back to defaults, so the game starts and a level without a layout says why.
-// Depends on: framework/config, tilegame/logic/TripleTileGameConfig, engine/log.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
 // The curve's numbers. Three kinds never fill a tray of seven (at most two of each wait), so
 // the first levels, which use three, cannot be lost.
-// Depends on: DifficultyCurve.
 #include "tilegame/levelgen/DifficultyCurve.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // How hard the level at each place of the order should be, and the lowest win rate of a
 // planning player that the place accepts. The effort climbs over the whole set with a ten
 // level saw-tooth: a breather at the fifth and tenth level of each ten, a peak at the ninth.
-// Depends on: LevelPlan.
 #pragma once
 
 #include <random>

@@ -1,5 +1,4 @@
 // Format checks for one record.
-// Depends on: LevelAudit.
 #include "tilegame/levelgen/LevelAudit.h"
 
 #include <cstdlib>

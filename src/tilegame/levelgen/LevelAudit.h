@@ -1,7 +1,6 @@
 // The format rules of a level record as we ship it: the layout length rule, whole triples,
 // tiles on the phone-shaped board, no two tiles of one layer overlapping, a size the solver
 // can hold.
-// Depends on: the standard library only.
 #pragma once
 
 #include <string>

@@ -1,6 +1,5 @@
 // Layer derivation and trimming. Every layer lies on a lattice of two half steps, so tiles of
 // one layer never overlap each other.
-// Depends on: LevelBuilder.
 #include "tilegame/levelgen/LevelBuilder.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // Builds a layout from a plan: the figure on layer 0, the upper layers derived one from the
 // other, cut to the target size and to a multiple of three tiles, keeping the figure's mirror
 // symmetry where it can.
-// Depends on: LevelPlan, ShapeLibrary, BoardLayout (TilePlace).
 #pragma once
 
 #include <vector>

@@ -1,6 +1,5 @@
 // What one level should look like before it is built: figure, size, layers, kinds and how
 // each upper layer sits on the one below.
-// Depends on: the standard library only.
 #pragma once
 
 #include <string>

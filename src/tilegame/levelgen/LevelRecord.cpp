@@ -1,5 +1,4 @@
 // Record conversions.
-// Depends on: LevelRecord.
 #include "tilegame/levelgen/LevelRecord.h"
 
 namespace tripletile {

@@ -1,5 +1,4 @@
 // Conversions between a layout record's "l" array and tile places.
-// Depends on: BoardLayout (TilePlace).
 #pragma once
 
 #include <vector>

@@ -1,5 +1,4 @@
 // The generation loop.
-// Depends on: LevelSetGenerator, DifficultyCurve, ShapeLibrary.
 #include "tilegame/levelgen/LevelSetGenerator.h"
 
 #include <algorithm>

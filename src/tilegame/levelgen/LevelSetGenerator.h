@@ -1,7 +1,6 @@
 // Makes a whole level set along the difficulty curve: for each place a plan, the figure that
 // best fits it, and a check by the solver; a level that misses its floor is rebuilt with fewer
 // kinds, then fewer layers.
-// Depends on: DifficultyCurve, LevelBuilder, ShapeLibrary, WinRate.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // The figures. Most are mirror-symmetric so that trimming and stacking keep them tidy.
-// Depends on: ShapeLibrary.
 #include "tilegame/levelgen/ShapeLibrary.h"
 
 namespace tripletile {

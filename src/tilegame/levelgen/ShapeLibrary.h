@@ -1,6 +1,5 @@
 // The figures levels are built on: pictures drawn in whole tiles ('#' a tile), at most 7
 // tiles wide and 9 tall so that every board stays phone-shaped.
-// Depends on: the standard library only.
 #pragma once
 
 #include <string>

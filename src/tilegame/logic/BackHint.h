@@ -1,6 +1,5 @@
 // The back hint: not offered by the tile game (so no button finds it); reports success and
 // changes nothing.
-// Depends on: framework/game/Hint.
 #pragma once
 
 #include "framework/game/Hint.h"

@@ -1,5 +1,4 @@
 // Which board places are covered by a tile of a higher layer.
-// Depends on: tilegame/logic/CellGameModel.
 #include "tilegame/logic/BoardCoverIndex.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 // y +- 1. The places of a level never change (a shuffle only permutes them), so the index keeps,
 // per place, the layers of the tiles there and the highest layer around it: a free-tile test is
 // one array read, and taking a tile updates at most nine places.
-// Depends on: tilegame/logic/CellGameModel.
 #pragma once
 
 #include <cstdint>

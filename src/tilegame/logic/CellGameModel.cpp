@@ -1,5 +1,4 @@
 // One tile of a level.
-// Depends on: engine/events.
 #include "tilegame/logic/CellGameModel.h"
 
 namespace tripletile {

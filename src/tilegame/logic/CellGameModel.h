@@ -1,6 +1,5 @@
 // One tile of a level: its place on the half-tile grid, its layer and kind, whether it is free,
 // and the events the board and the rules follow.
-// Depends on: engine/events.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // The forward shuffle the rules use: for k = 0 .. size-2 swap element k with one drawn from
 // [k, size). Kept as one helper so every shuffle makes the same sequence of draws.
-// Depends on: engine/random.
 #pragma once
 
 #include <utility>

@@ -1,6 +1,5 @@
 // The game scene's view as the rules see it: told about the new game once, during its
 // construction.
-// Depends on: framework/game/RewardResourceModule.
 #pragma once
 
 #include "framework/game/RewardResourceModule.h"

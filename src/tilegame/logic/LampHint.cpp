@@ -1,5 +1,4 @@
 // The lamp hint's pick.
-// Depends on: tilegame/logic/TripleTileGame, engine/log.
 #include "tilegame/logic/LampHint.h"
 
 #include <algorithm>

@@ -6,7 +6,6 @@
 //   3. the free tiles of the kind closest to a triple.
 // A pick never suggests a tap that would fill the tray without completing a triple; when no such
 // tap exists the pick is empty, Run reports failure and nothing is paid.
-// Depends on: framework/game/Hint, tilegame/logic/TripleTileGame.
 #pragma once
 
 #include <vector>

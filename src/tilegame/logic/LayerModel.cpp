@@ -1,5 +1,4 @@
 // One rectangular grid layer as a digit string.
-// Depends on: engine/log, nlohmann-json.
 #include "tilegame/logic/LayerModel.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,5 @@
 // One rectangular grid layer kept as a digit string ("w" rows, "h" values per row, "v" the
 // digits row after row). No user in the tile game yet; kept for the authoring tools.
-// Depends on: engine/log, nlohmann-json.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

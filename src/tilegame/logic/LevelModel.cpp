@@ -1,5 +1,4 @@
 // A level layout and the dealing of tile kinds.
-// Depends on: tilegame/logic/CellGameModel, engine/log, engine/random, nlohmann-json.
 #include "tilegame/logic/LevelModel.h"
 
 #include <cstdint>

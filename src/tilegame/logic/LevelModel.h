@@ -1,6 +1,5 @@
 // A level layout: the record "l" (kind count, then column, row and layer per tile) and "m",
 // and the tiles built from it with kinds dealt at random in whole triples.
-// Depends on: tilegame/logic/CellGameModel, engine/log, engine/random, nlohmann-json.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

@@ -1,5 +1,4 @@
 // The shuffle hint.
-// Depends on: tilegame/logic/TripleTileGame, engine/log.
 #include "tilegame/logic/ShuffleHint.h"
 
 #include "engine/log/Log.h"

@@ -1,6 +1,5 @@
 // The shuffle hint: starts the board shuffle and reports success, also when the board is
 // locked and the shuffle does nothing (the hint button counts the use either way).
-// Depends on: framework/game/Hint, tilegame/logic/TripleTileGame.
 #pragma once
 
 #include "framework/game/Hint.h"

@@ -1,5 +1,4 @@
 // The rules of the tile game.
-// Depends on: framework/game, tilegame/logic, engine/log, engine/random, engine/routine.
 #include "tilegame/logic/TripleTileGame.h"
 
 #include <algorithm>

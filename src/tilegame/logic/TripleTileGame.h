@@ -3,8 +3,6 @@
 // empty board wins; a lost level can be continued and the board shuffled.
 // The rules draw nothing: views follow the events; the touch lock is held while a step must
 // not be interrupted.
-// Depends on: framework/game, tilegame/logic (LevelModel, BoardCoverIndex, config, IGameView),
-// engine/events, engine/log, engine/random, engine/routine.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
 // The tile game's configuration: its level list and orders (from the levels configuration),
 // the tile pictures and the tray capacity.
-// Depends on: framework/config/LevelsGameConfig.
 #pragma once
 
 #include <string>

@@ -1,7 +1,5 @@
 // The continue button: shown only while the current level has a started record, it resumes
 // that level from its saved state (already paid for: no lives check). One start per press.
-// Depends on: engine/scene, engine/ui/Button, framework/gameview/GameLauncher,
-// framework/services/progress, tilegame/menus/MainMenu.
 #pragma once
 
 #include "engine/scene/Component.h"

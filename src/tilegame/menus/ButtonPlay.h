@@ -1,8 +1,6 @@
 // The play button: starts the current level afresh (its saved progress discarded), or opens the
 // heart popup when no life is left; counts clicks towards an interstitial on "ad_count".
 // One start per press: the button stays locked until the scene changes.
-// Depends on: engine/scene, engine/ui/Button, engine/prefs, framework/lives,
-// framework/gameview/GameLauncher, framework/services/progress, tilegame/menus/MainMenu.
 #pragma once
 
 #include <functional>

@@ -1,8 +1,6 @@
 // The difficulty play button: opens the difficulty menu at its marker and starts the current
 // level afresh with the chosen difficulty, after the same lives check as the play button.
 // One start per press.
-// Depends on: engine/scene, engine/ui, framework/menus/MenusService, framework/services,
-// framework/lives, framework/gameview/GameLauncher, tilegame/menus.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,5 +1,4 @@
 // The coin counter panel's menu identity: no behaviour of its own.
-// Depends on: framework/menus/BaseMenu.
 #pragma once
 
 #include "framework/menus/BaseMenu.h"

@@ -1,6 +1,5 @@
 // One button of the difficulty menu: tinted by its place, titled by its difficulty, it hands
 // its difficulty to the menu when clicked.
-// Depends on: engine/scene, engine/ui (UIImage, Text, Button), framework/config/DifficultConfig.
 #pragma once
 
 #include <functional>

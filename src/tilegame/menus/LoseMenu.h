@@ -1,7 +1,5 @@
 // The lose panel (first version): continue the same board after a rewarded advertisement,
 // or go home. Until the ads service exists the advertisement is a short simulated wait.
-// Depends on: framework/menus/BaseMenu, framework/gameview/GameView, tilegame/views,
-// engine/ui, engine/routine.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,5 @@
 // The menu scene's main screen: the level to play with its play, continue and difficulty
 // buttons (each its own component), shown with the menu animation.
-// Depends on: framework/menus/BaseMenu, framework/services/resources/ResourcesService, engine/ui.
 #pragma once
 
 #include "engine/scene/Ref.h"

@@ -2,8 +2,6 @@
 // last difficulty nearest it); a later show rebuilds them, tinted from a colour list that repeats;
 // a click hands the difficulty's number to the callback it was shown with. Data keys: "difficults"
 // (DifficultsConfig), "position" (world position of the popup), "callback".
-// Depends on: framework/menus/BaseMenu, framework/config/DifficultsConfig,
-// tilegame/menus/DifficultBtn, engine/ui.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,5 @@
 // The win panel (first version): the coins the level earned and a claim button, which pays
 // the level's reward and returns to the menu scene.
-// Depends on: framework/menus/BaseMenu, framework/game, framework/services/resources,
-// framework/app/scenes/SceneLoader, engine/ui, engine/routine.
 #pragma once
 
 #include "engine/routine/Task.h"

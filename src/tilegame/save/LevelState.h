@@ -1,7 +1,6 @@
 // The state of a level in progress, as saved in the level's progress record: which level and
 // layout it belongs to, the format version, the tiles still on the board and the tiles in the
 // tray (in the order they were taken), each with its place and its dealt kind.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

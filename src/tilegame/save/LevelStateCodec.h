@@ -3,7 +3,6 @@
 // version, level or layout, tiles off the layout's places or on one place twice, kinds that are
 // not whole triples, a tray that a replay of its taps could not rebuild. A refused record gives
 // the reason, so the game can say it and start afresh.
-// Depends on: tilegame/save/LevelState, nlohmann-json.
 #pragma once
 
 #include <optional>

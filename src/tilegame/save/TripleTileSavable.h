@@ -2,8 +2,6 @@
 // loses nothing: the board, the tray in the order it was taken and the dealt kinds are written
 // after every move, and the record is cleared when the level ends or is left. Resuming builds the
 // level from a checked record and replays the tray's taps.
-// Depends on: framework/services/progress (ASavable, LevelsProgressService), tilegame/logic
-// (TripleTileGame), tilegame/save (LevelState, LevelStateCodec), engine/log.
 #pragma once
 
 #include <optional>

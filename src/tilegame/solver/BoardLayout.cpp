@@ -1,5 +1,4 @@
 // Builds the cover relation once, so every free-tile test is a few word operations.
-// Depends on: BoardLayout.
 #include "tilegame/solver/BoardLayout.h"
 
 #include <algorithm>

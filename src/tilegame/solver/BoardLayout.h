@@ -1,5 +1,4 @@
 // A level's tile places with the cover relation precomputed, for the solver and the players.
-// Depends on: TileSet.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
 // The greedy line: one pass over the free tiles per move, no search.
-// Depends on: GreedyPlayer, TileSet.
 #include "tilegame/solver/GreedyPlayer.h"
 
 #include <algorithm>

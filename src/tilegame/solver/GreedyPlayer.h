@@ -1,7 +1,6 @@
 // A hasty player who looks only at the free tiles and never plans ahead: finishes a triple
 // when it can, else builds on the tray, else takes what frees the most. Its win rate tells
 // how forgiving a level is; the solver's tells whether it is fair.
-// Depends on: BoardLayout.
 #pragma once
 
 #include <vector>

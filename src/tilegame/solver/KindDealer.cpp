@@ -1,5 +1,4 @@
 // Kind dealing; mirrors the draw order of a level start exactly.
-// Depends on: KindDealer.
 #include "tilegame/solver/KindDealer.h"
 
 #include <cstddef>

@@ -2,7 +2,6 @@
 // taking kinds 0, 1, 2, ... once each, further triples random kinds, then a random spread
 // over the tiles. The draws come in the same order as at a level start, so with the same
 // generator state the dealing equals the game's.
-// Depends on: the standard library only.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,6 @@
 // Depth-first search for a clearing order. Moves that would fill the tray are never tried;
 // among interchangeable free tiles (same kind, covering nothing) only one is tried; the rest
 // are ordered so that the usual winning line is found first.
-// Depends on: LevelSolver.
 #include "tilegame/solver/LevelSolver.h"
 
 #include <algorithm>

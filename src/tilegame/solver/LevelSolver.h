@@ -1,7 +1,6 @@
 // Decides whether a dealt level can be cleared: depth-first search over the tiles taken, with
 // the failed boards remembered. The tray is a function of the tiles taken (kinds counted
 // modulo 3), so the set of taken tiles alone identifies a position.
-// Depends on: BoardLayout, SolveResult, TileSet.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // What a solver run found: a win with the moves that reach it, a proven loss, or no answer
 // within the node budget.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // A fixed-size set of tile numbers (bitset of four words): the solver's board state.
-// Depends on: the standard library only.
 #pragma once
 
 #include <array>

@@ -1,5 +1,4 @@
 // Deals, solves and plays greedily, one dealing after another from one seeded generator.
-// Depends on: WinRate, KindDealer, LevelSolver, GreedyPlayer.
 #include "tilegame/solver/WinRate.h"
 
 #include <random>

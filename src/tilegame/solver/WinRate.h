@@ -1,6 +1,5 @@
 // Win rates of a layout over many random dealings: the solver's (a player who plans
 // perfectly) and the greedy player's.
-// Depends on: BoardLayout.
 #pragma once
 
 #include <cstdint>

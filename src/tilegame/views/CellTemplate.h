@@ -1,6 +1,5 @@
 // A tile template: the prefab that builds one tile view and the rectangle it gives the view
 // (size and pivot), which the grid functions lay the copies out by.
-// Depends on: engine/scene/GameObject, engine/math/Vector2.
 #pragma once
 
 #include "engine/math/Vector2.h"

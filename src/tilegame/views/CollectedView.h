@@ -1,8 +1,6 @@
 // The tray: holds the views of the tiles taken, left to right, slides them into their slots,
 // plays their "remove" when a triple leaves and credits one coin per tile removed, flying from
 // the tile. Its content is sized for the tray capacity and scaled down to fit.
-// Depends on: tilegame/views (TripleTileBoardCell, CellTemplate), framework/game
-// (RewardResourceModule), engine/ui, engine/tween.
 #pragma once
 
 #include <vector>

@@ -1,7 +1,6 @@
 // Grid helpers for boards of cubes: the position of a 3D index for a cell size, and copies of
 // a template placed on a list of indexes, optionally centred on the origin. Scene objects have
 // no depth here, so the placements are returned for the caller to apply.
-// Depends on: engine/scene/GameObject.
 #pragma once
 
 #include <vector>

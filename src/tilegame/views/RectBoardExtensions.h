@@ -1,6 +1,5 @@
 // Grid helpers for boards of rectangles: the position of a grid index inside a board
 // rectangle, copies of a template laid out on a list of indexes, and the row-major index.
-// Depends on: engine/ui/RectTransform, tilegame/views/CellTemplate.
 #pragma once
 
 #include <array>

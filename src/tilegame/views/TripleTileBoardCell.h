@@ -2,8 +2,6 @@
 // its animator ("open" when free, "locked" when covered, "remove" when it leaves in a triple;
 // the end of "remove" raises the clip event "EndAnimationRemove", which destroys the view) and
 // a highlight for the lamp hint. A tap raises the tile's OnClick; the rules decide.
-// Depends on: tilegame/logic/CellGameModel, tilegame/views/RectBoardExtensions, engine/ui,
-// engine/animation/Animator, engine/tween.
 #pragma once
 
 #include <string>

@@ -2,8 +2,6 @@
 // redrawn in the order the rules ask for, scattered before a shuffle, and marked by the lamp
 // hint. The list of views is never shortened; views taken into the tray or removed read as
 // none through their references.
-// Depends on: tilegame/logic (TripleTileGame, config), tilegame/views (TripleTileBoardCell,
-// RectBoardExtensions, CellTemplate), engine/ui, engine/tween, engine/random.
 #pragma once
 
 #include <vector>

@@ -1,9 +1,6 @@
 // The game scene's view for the tile game: reads the level's layout, creates the rules with
 // this view (resuming the level's saved state when it has a sound one), and connects them to
 // the board and the tray; coins earned in the tray are credited to the player at once.
-// Depends on: framework/gameview/GameView, framework/services/resources, tilegame/logic,
-// tilegame/views (TripleTileBoardView, CollectedView), tilegame/save (the level in progress),
-// framework/lives/Life_home (leaving costs the resume).
 #pragma once
 
 #include <memory>

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRuntime.h"
 #include "framework/app/scenes/SceneLoader.h"
+#include "framework/collection/GameCsvSave.h"
 #include "framework/menus/MenusService.h"
 #include "framework/services/ServiceFixture.h"
 #include "framework/services/resources/ResourcesService.h"
@@ -123,6 +124,11 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
     EXPECT_EQ(bot->ExitCode(), 0);
     EXPECT_TRUE(sawWinPanel);
     EXPECT_EQ(resources->GetResourceValueInt("level"), 2);
+    // The won level's picture is unlocked, not the next one's.
+    auto* pictures = corvane::GameCsvSave::Instance();
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_TRUE(pictures->IsCleared(1));
+    EXPECT_FALSE(pictures->IsCleared(2));
     // One coin per tile of every triple, and the claimed reward.
     EXPECT_GT(resources->GetResourceValue("coin"), coins + 10);
     engine::Application::CancelQuit();
@@ -164,6 +170,7 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
     Tap(RectOf(Ready<tripletile::LoseMenu>()->HomeButton()));
     ASSERT_TRUE(RunUntil([&] { return Ready<tripletile::MainMenu>() != nullptr; }));
     EXPECT_EQ(resources->GetResourceValueInt("level"), LaterLevel);
+    EXPECT_FALSE(pictures->IsCleared(LaterLevel));
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/EngineFixture.h"
 #include "engine/app/Application.h"
 #include "engine/io/FileIO.h"
 #include "engine/loop/Platform.h"
+#include "engine/render/GeometryRenderer.h"
 #include "engine/render/Repaint.h"
 #include "engine/scene/GameObject.h"
 
@@ -22,7 +24,32 @@ public:
     void Update() override { ++updates; }
 };
 
-class FrameLoopTest : public EngineFixture {};
+// A device that only counts the frames the renderer hands over.
+class CountingDevice : public IRenderDevice {
+public:
+    int presents = 0;
+    Vector2 OutputSize() const override { return {64, 64}; }
+    void Clear(const Color&) override {}
+    void SetClip(const RectInt*) override {}
+    void DrawTriangles(const Vertex*, int, const int*, int, const Texture*) override {}
+    void Present() override { ++presents; }
+    Image ReadPixels() override { return {}; }
+};
+
+class FrameLoopTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        IRenderer::SetCurrent(&_renderer);
+    }
+    void TearDown() override {
+        IRenderer::SetCurrent(nullptr);
+        EngineFixture::TearDown();
+    }
+
+    CountingDevice _device;
+    GeometryRenderer _renderer{_device};
+};
 
 Task WaitGame(double seconds, bool& done) {
     co_await WaitForSeconds(seconds);
@@ -71,7 +98,7 @@ TEST_F(FrameLoopTest, PlatformEventsReachSubscribersAndQuitIsRequested) {
     std::vector<PlatformEventType> seen;
     _loop.OnPlatformEvent.Subscribe([&](const PlatformEvent& e) { seen.push_back(e.type); });
     int renders = 0;
-    _loop.OnRender.Subscribe([&] { ++renders; });
+    _loop.OnRender.Subscribe([&](IRenderer&) { ++renders; });
     _loop.RunFrame(1.0 / 60.0, {{PlatformEventType::PointerDown, 10, 20},
                                 {PlatformEventType::Back},
                                 {PlatformEventType::Quit}});
@@ -141,9 +168,8 @@ public:
 
 TEST_F(FrameLoopTest, AStillScreenIsShownOnceAndRepaintsOnlyWhenAsked) {
     CountingWindow window;
-    int drawn = 0, flushed = 0;
-    auto a = _loop.OnRender.Subscribe([&] { ++drawn; });
-    auto b = _loop.OnRenderEnd.Subscribe([&] { ++flushed; });
+    int drawn = 0;
+    auto a = _loop.OnRender.Subscribe([&](IRenderer&) { ++drawn; });
     Repaint::Request();  // a new window shows its first frame
     auto* changer = GameObject::Create("Changer")->AddComponent<RepaintEvery>();
     _loop.Run(window, 30);
@@ -152,10 +178,45 @@ TEST_F(FrameLoopTest, AStillScreenIsShownOnceAndRepaintsOnlyWhenAsked) {
     Application::CancelQuit();
     _loop.Run(window, 30);
     EXPECT_EQ(window.shown, 4);
+    int flushed = _device.presents;  // the renderer's frame ends once per shown frame
     EXPECT_EQ(drawn, 4);
     EXPECT_EQ(flushed, 4);
     _loop.OnRender.Unsubscribe(a);
-    _loop.OnRenderEnd.Unsubscribe(b);
+}
+
+// Records where in the frame it is called.
+class OrderRecorder : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    void Update() override { log->push_back("Update"); }
+    void LateUpdate() override { log->push_back("LateUpdate"); }
+};
+
+TEST_F(FrameLoopTest, SlotsRunInTheFrameOrderAndTheDrawHookGetsTheRenderer) {
+    std::vector<std::string> log;
+    GameObject::Create("Recorder")->AddComponent<OrderRecorder>()->log = &log;
+    // Attached in reverse: the slot, not the order of attaching, decides.
+    _loop.Attach(FrameSlot::Layout, [&] { log.push_back("Layout"); });
+    _loop.Attach(FrameSlot::Tweens, [&] { log.push_back("Tweens"); });
+    _loop.Attach(FrameSlot::Routines, [&] { log.push_back("Routines"); });
+    IRenderer* given = nullptr;
+    _loop.OnRender.Subscribe([&](IRenderer& r) {
+        given = &r;
+        log.push_back("Render");
+    });
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"Update", "Routines", "Tweens", "LateUpdate", "Layout",
+                                             "Render"}));
+    EXPECT_EQ(given, &_renderer);
+    EXPECT_EQ(_device.presents, 1);
+
+    // A window that is not asked to repaint skips the layout and the drawing.
+    CountingWindow window;
+    log.clear();
+    Repaint::Consume();
+    _loop.Run(window, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Update", "Routines", "Tweens", "LateUpdate"}));
+    EXPECT_EQ(window.shown, 0);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // A minimal level record for the framework's level list tests: {"l":[...],"m":n}.
-// Depends on: framework/config.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // Test fixture: points the storage root at a fresh temporary folder for each test.
-// Depends on: services/save/SaveHelper, gtest.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 // A plain, slow transcription of the tile rules (free-tile scan per higher layer, tray with
 // equal kinds side by side, triples leave, loss at a full tray) for checking the solver.
-// Depends on: BoardLayout.
 #pragma once
 
 #include <cstdlib>

@@ -1,5 +1,4 @@
 // The coin shop entry of the main menu: the plus badge on the coin pill.
-// Depends on: app/scenes/menu/MenuEntries.
 #include "app/scenes/menu/MenuEntries.h"
 
 namespace app::menu {

@@ -1,5 +1,4 @@
 // The collection entry of the main menu: bottom right of the main menu.
-// Depends on: app/scenes/menu/MenuEntries.
 #include "app/scenes/menu/MenuEntries.h"
 
 namespace app::menu {

@@ -1,7 +1,6 @@
 // Keeps a block designed at a fixed size centred in its area and scaled down to fit it (never
 // up beyond `maxScale`), so a screen designed once fits tall and short phones and tablets.
 // It rescales only when the area changes size.
-// Depends on: engine/ui/RectTransform, app/scenes/BoardFitter (the fit rule).
 #pragma once
 
 #include "engine/math/Vector2.h"

@@ -1,5 +1,4 @@
 // The current level's picture on the main menu's level card.
-// Depends on: app/scenes/menu/MenuEntries.
 #include "app/scenes/menu/MenuEntries.h"
 
 namespace app::menu {

@@ -1,6 +1,5 @@
 // The lives popups of the menu scene: the heart popup (time to the next life and the trade of
 // 1000 coins for 5 lives) and the popup that says the coins are not enough.
-// Depends on: engine/popup, engine/ui, framework/lives (LIfe_call), app/design.
 #pragma once
 
 #include "engine/scene/GameObject.h"

@@ -3,8 +3,6 @@
 // bottom row with the wheel and collection slots). Blocks keep a fixed design and are scaled
 // into the room the screen leaves, so nothing is clipped from short phones to tablets, and all
 // of it stays inside the safe area.
-// Depends on: app/design, app/scenes/menu (entries, popups, fitter), framework/lives,
-// tilegame/menus, engine/ui.
 #pragma once
 
 #include "engine/math/Vector2.h"

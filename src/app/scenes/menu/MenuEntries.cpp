@@ -1,5 +1,4 @@
 // The shared look of the main menu's entry buttons.
-// Depends on: app/design, engine/ui.
 #include "app/scenes/menu/MenuEntries.h"
 
 #include "app/design/Theme.h"

@@ -5,7 +5,6 @@
 //   CoinShopEntry.cpp), prize wheel (bottom left, WheelEntry.cpp), picture collection (bottom
 //   right, CollectionEntry.cpp) and the current level's picture (the level card,
 //   LevelPicture.cpp). A slot left empty shows nothing and the menu still looks whole.
-// Depends on: engine/ui, app/design.
 #pragma once
 
 #include <string>

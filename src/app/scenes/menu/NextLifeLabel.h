@@ -1,6 +1,5 @@
 // A label that tells the time to the next life ("Next life in 12:34", or that lives are full),
 // refreshed once a second from the scene's lives manager.
-// Depends on: framework/lives/Life_Manager, engine/ui/Text, engine/routine.
 #pragma once
 
 #include "engine/routine/Task.h"

@@ -1,5 +1,4 @@
 // The settings entry of the main menu: top left of the menu's top bar.
-// Depends on: app/scenes/menu/MenuEntries.
 #include "app/scenes/menu/MenuEntries.h"
 
 namespace app::menu {

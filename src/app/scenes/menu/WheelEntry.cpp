@@ -1,5 +1,4 @@
 // The wheel entry of the main menu: bottom left of the main menu.
-// Depends on: app/scenes/menu/MenuEntries.
 #include "app/scenes/menu/MenuEntries.h"
 
 namespace app::menu {

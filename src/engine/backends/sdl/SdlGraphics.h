@@ -1,7 +1,6 @@
 // The drawing services of a run, over the platform's SDL renderer: the renderer widgets draw
-// with and the text service, installed as the current ones for as long as this lives. Frames
-// end with the frame loop's OnRenderEnd.
-// Depends on: engine/backends/sdl (render, text), engine/render, engine/loop, SDL2.
+// with and the text service, installed as the current ones for as long as this lives. The
+// frame loop begins and ends the renderer's frames.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -11,15 +10,12 @@
 
 #include "engine/backends/sdl/render/SdlRenderDevice.h"
 #include "engine/backends/sdl/text/SdlTextService.h"
-#include "engine/events/Event.h"
 #include "engine/render/GeometryRenderer.h"
 
 namespace engine::sdl {
 
 class SdlGraphics {
 public:
-    // Frames begin with the first draw after the platform cleared the target and end (flush)
-    // with the frame loop's OnRenderEnd.
     SdlGraphics(SDL_Renderer* renderer, std::string languageId);
     ~SdlGraphics();
     SdlGraphics(const SdlGraphics&) = delete;
@@ -34,8 +30,6 @@ private:
     std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<GeometryRenderer> _renderer;
     SdlTextService _text;
-
-    SubscriptionId _end = 0;
 };
 
 }  // namespace engine::sdl

@@ -1,6 +1,5 @@
 // The process-wide injection registry: one object per exact type (services bind themselves),
 // and the injectable fields of each class (declared with InjectField), which BindFields fills.
-// Depends on: engine/events.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,5 @@
 // Scene parameters: the engine's data table, shared, not copied, so that the receiver sees the
 // caller's table.
-// Depends on: engine/data.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,6 @@
 // Every scene change: the caller names the target; the small scene "Loader" is loaded on top,
 // covers the screen, unloads every other scene, loads the target additively, hands the
 // parameters to the target's SceneParams, uncovers, runs OnSceneLoaded once and unloads itself.
-// Depends on: engine/scene, engine/routine, engine/time, engine/log, app/scenes.
 #pragma once
 
 #include <functional>

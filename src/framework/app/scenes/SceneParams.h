@@ -1,5 +1,4 @@
 // Receives the parameters of the load that brought its scene in (for example "gameParams").
-// Depends on: engine/scene, engine/events, app/scenes/DataTable.
 #pragma once
 
 #include "engine/events/Event.h"

@@ -1,5 +1,4 @@
 // Configuration shared by every service: the scene list (kept for the build) and the debug switch.
-// Depends on: framework/config.
 #pragma once
 
 #include <string>

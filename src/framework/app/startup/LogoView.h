@@ -1,6 +1,5 @@
 // The start scene's logo. The animation calls AnimationComplete when it ends; the stored
 // callback runs once. Until the widgets land the logo is a plain timed card.
-// Depends on: engine/scene.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,5 @@
 // Starts the services of the start scene one after another in the configured order while the
 // logo plays; when both are done it asks the scene loader for the menu scene (build index 2).
-// Depends on: services/BaseService, app/startup (AppData, LogoView), app/scenes/SceneLoader.
 #pragma once
 
 #include <vector>

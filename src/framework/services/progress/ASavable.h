@@ -1,6 +1,5 @@
 // Base of a game state that can be resumed: it writes its level's state into the progress
 // service whenever the service is about to save.
-// Depends on: services/progress/LevelsProgressService.
 #pragma once
 
 #include "engine/events/Event.h"

@@ -1,6 +1,5 @@
 // One level's progress record: level number, progress, a reserved value kept as read, and the
 // game's free-form state. Serialized as {"l":..,"p":..,"pp":..,"c":".."}.
-// Depends on: nlohmann_json, services/progress/LevelProgressType.
 #pragma once
 
 #include <cstdint>

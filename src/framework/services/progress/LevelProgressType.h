@@ -1,5 +1,4 @@
 // How far a level got: stored as its integer value in the progress file.
-// Depends on: nothing.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // The whole progress file: the level records in order of creation.
-// Depends on: services/progress/LevelProgressData.
 #pragma once
 
 #include <nlohmann/json.hpp>

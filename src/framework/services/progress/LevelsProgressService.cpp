@@ -1,32 +1,21 @@
 #include "framework/services/progress/LevelsProgressService.h"
 
 #include "framework/app/inject/InjectService.h"
+#include "framework/services/SingleInstance.h"
 #include "framework/services/save/SaveHelper.h"
 
 namespace corvane {
-namespace {
-
-engine::Ref<LevelsProgressService>& TheInstance() {
-    static engine::Ref<LevelsProgressService> instance;
-    return instance;
-}
-
-}  // namespace
 
 LevelsProgressService* LevelsProgressService::Instance() {
-    return TheInstance().Get();
+    return SingleInstance<LevelsProgressService>::Get();
 }
 
 void LevelsProgressService::Awake() {
-    if (TheInstance().IsAlive() && TheInstance().Get() != this) {
-        engine::Object::Destroy(this);
-        return;
-    }
-    TheInstance() = this;
+    SingleInstance<LevelsProgressService>::Claim(this);
 }
 
 void LevelsProgressService::OnDestroy() {
-    if (TheInstance().Get() == this) TheInstance().Reset();
+    SingleInstance<LevelsProgressService>::Release(this);
 }
 
 void LevelsProgressService::Init(AppData* appData, CompleteCallback callbackComplete) {

@@ -1,6 +1,5 @@
 // Per-level progress records, kept in memory for the run and written to
 // "LevelsProgressData.json" when a record is created or reset, on pause and on quit.
-// Depends on: services/BaseService, services/save/SaveHelper, services/progress records.
 #pragma once
 
 #include <optional>

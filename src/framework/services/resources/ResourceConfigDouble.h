@@ -1,5 +1,4 @@
 // A resource's configured default value and icon.
-// Depends on: nothing.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
 // A string resource's configured default and icon (kept for other games; nothing reads it here).
-// Depends on: nothing.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
 // One player resource: its identifier and its value (a 64-bit float, also for counts).
-// Depends on: nothing.
 #pragma once
 
 #include <string>

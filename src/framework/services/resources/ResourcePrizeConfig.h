@@ -1,5 +1,4 @@
 // A bundle of resources granted together (a prize of the wheel, a reward).
-// Depends on: config/ConfigAsset, services/resources/ResourcesService, app/inject.
 #pragma once
 
 #include <vector>

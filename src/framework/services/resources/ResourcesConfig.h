@@ -1,5 +1,4 @@
 // Design data of the player resources: default values and icons per identifier.
-// Depends on: config/ConfigAsset, services/resources/ResourceConfigDouble, ResourceConfigString.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,4 @@
 // The prizes of the prize wheel, in wheel order; found through GameConfig.GetCustomConfig.
-// Depends on: config/ConfigAsset, services/resources/ResourcePrizeConfig.
 #pragma once
 
 #include <memory>

@@ -6,33 +6,22 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/app/inject/InjectService.h"
+#include "framework/services/SingleInstance.h"
 #include "framework/services/resources/UserDataStream.h"
 #include "framework/services/save/SaveHelper.h"
 
 namespace corvane {
-namespace {
-
-engine::Ref<ResourcesService>& TheInstance() {
-    static engine::Ref<ResourcesService> instance;
-    return instance;
-}
-
-}  // namespace
 
 ResourcesService* ResourcesService::Instance() {
-    return TheInstance().Get();
+    return SingleInstance<ResourcesService>::Get();
 }
 
 void ResourcesService::Awake() {
-    if (TheInstance().IsAlive() && TheInstance().Get() != this) {
-        engine::Object::Destroy(this);
-        return;
-    }
-    TheInstance() = this;
+    SingleInstance<ResourcesService>::Claim(this);
 }
 
 void ResourcesService::OnDestroy() {
-    if (TheInstance().Get() == this) TheInstance().Reset();
+    SingleInstance<ResourcesService>::Release(this);
 }
 
 void ResourcesService::Init(AppData* appData, CompleteCallback callbackComplete) {

@@ -1,7 +1,6 @@
 // The player's countable values under short identifiers ("coin", "level", "sessions", ...), in
 // one UserData record rewritten to "ResourcesSave.dat" after every change. Two events tell the
 // views: OnChangeResource with the amount, OnUserUpdate with the new value.
-// Depends on: services/BaseService, services/resources, services/save, engine/prefs.
 #pragma once
 
 #include <concepts>

@@ -1,6 +1,5 @@
 // The player's record: name and resources in order of first use. The content of
 // "ResourcesSave.dat"; the attached configuration is not stored.
-// Depends on: services/resources/ResourceData, ResourcesConfig.
 #pragma once
 
 #include <string>

@@ -1,7 +1,6 @@
 // "ResourcesSave.dat": the player's record as an MS-NRBF binary object stream, in the record
 // graph the .NET binary formatter writes for corvane.UserData { string Name;
 // List<corvane.ResourceData> Resources; } and corvane.ResourceData { string Id; double Value; }.
-// Depends on: services/save/NrbfReader, NrbfWriter, services/resources/UserData.
 #pragma once
 
 #include <string>

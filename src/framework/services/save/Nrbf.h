@@ -1,5 +1,4 @@
 // The codes of the MS-NRBF binary object stream that the player's record uses.
-// Depends on: nothing.
 #pragma once
 
 #include <cstdint>

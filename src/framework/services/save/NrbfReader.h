@@ -1,6 +1,5 @@
 // Reads MS-NRBF primitives from a byte span. Every read checks the bytes left; after the first
 // failure the reader stays failed and returns zeros, so callers check Ok() once per record.
-// Depends on: nothing.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,5 @@
 // Appends MS-NRBF primitives to a byte string: little-endian integers and doubles, and strings
 // prefixed with their UTF-8 length in 7-bit groups.
-// Depends on: services/save/Nrbf.
 #pragma once
 
 #include <cstdint>

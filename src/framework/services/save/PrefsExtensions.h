@@ -1,5 +1,4 @@
 // Booleans in the preference store: 1 is true, every other stored integer false.
-// Depends on: engine/prefs.
 #pragma once
 
 #include <string_view>

@@ -1,6 +1,5 @@
 // Mends damaged saves: every replace keeps the previous readable copy as "<name>.bak", a read
 // that finds the file unreadable keeps it aside and falls back to that copy.
-// Depends on: engine/io, engine/log.
 #pragma once
 
 #include <filesystem>

@@ -5,7 +5,6 @@
 //   JSON:   void ToJson(nlohmann::ordered_json&, const T&); bool FromJson(const ordered_json&, T&)
 //   binary: std::string ToBinaryStream(const T&);           bool FromBinaryStream(string_view, T&)
 // Record files are written through SaveGuard, which keeps a backup and mends damaged files.
-// Depends on: engine/app, engine/io, nlohmann_json, services/save/SaveGuard.
 #pragma once
 
 #include <filesystem>

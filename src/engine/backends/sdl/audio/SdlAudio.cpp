@@ -1,5 +1,4 @@
 // Audio start-up and shutdown.
-// Depends on: engine/backends/sdl/audio (SdlAudio), engine/audio.
 #include "engine/backends/sdl/audio/SdlAudio.h"
 
 #include "engine/audio/ProceduralSounds.h"

@@ -1,6 +1,5 @@
 // The audio of a run: opens the SDL_mixer device (none when headless: the silent device keeps
 // time instead), installs it as the current device, and makes the game's sounds loadable.
-// Depends on: engine/backends/sdl/audio (SdlMixerAudioDevice), engine/audio.
 #pragma once
 
 #include <memory>

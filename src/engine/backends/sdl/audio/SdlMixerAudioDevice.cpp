@@ -1,5 +1,4 @@
 // SDL_mixer voices, with the fallback to the silent driver.
-// Depends on: engine/backends/sdl/audio (SdlMixerAudioDevice), engine/log, SDL2, SDL2_mixer.
 #include "engine/backends/sdl/audio/SdlMixerAudioDevice.h"
 
 #include <SDL2/SDL.h>

@@ -1,7 +1,6 @@
 // The audio device over SDL2_mixer: one mixer channel per voice (more are added when all are
 // busy), clips decoded once into chunks. When no sound device opens it falls back to SDL's
 // silent "dummy" driver, so timing and playing state still work and the game runs on.
-// Depends on: engine/audio (IAudioDevice), engine/log, SDL2_mixer.
 #pragma once
 
 #include <SDL2/SDL_mixer.h>

@@ -1,6 +1,5 @@
 // Emoji rasterising through SDL_ttf (FreeType reads the colour bitmaps, HarfBuzz joins
 // sequences into one glyph).
-// Depends on: engine/backends/sdl/image (SdlEmojiRasterizer), engine/text (Utf8), engine/log.
 #include "engine/backends/sdl/image/SdlEmojiRasterizer.h"
 
 #include <SDL2/SDL.h>

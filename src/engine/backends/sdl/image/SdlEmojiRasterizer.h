@@ -1,6 +1,5 @@
 // Colour emoji as pictures: renders an emoji from Noto Color Emoji's bitmap strike (109 pixels
 // per em, about 136 x 128 pixels a glyph) and scales it into a square, for sprites.
-// Depends on: engine/render (Image), engine/log, SDL2_ttf.
 #pragma once
 
 #include <SDL2/SDL_ttf.h>

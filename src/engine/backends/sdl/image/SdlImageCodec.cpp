@@ -1,5 +1,4 @@
 // Image decoding and PNG encoding through SDL2_image, with a growable in-memory writer.
-// Depends on: engine/backends/sdl/image (SdlImageCodec), engine/io, engine/log, SDL2_image.
 #include "engine/backends/sdl/image/SdlImageCodec.h"
 
 #include <SDL2/SDL.h>

@@ -1,6 +1,5 @@
 // PNG (and the other SDL2_image formats) to and from engine images. Decoding takes bytes, so
 // callers read files through FileIO; encoding hands bytes back, so writes stay atomic.
-// Depends on: engine/render (Image), engine/io, engine/log, SDL2_image.
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,4 @@
 // Sprite loaders for engine::Resources.
-// Depends on: engine/backends/sdl/image (SdlSpriteSources, SdlImageCodec, SdlEmojiRasterizer),
-// engine/resources, engine/render.
 #include "engine/backends/sdl/image/SdlSpriteSources.h"
 
 #include <memory>
@@ -8,8 +6,8 @@
 
 #include "engine/backends/sdl/image/SdlEmojiRasterizer.h"
 #include "engine/backends/sdl/image/SdlImageCodec.h"
-#include "engine/render/EmojiPath.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/EmojiPath.h"
 
 namespace engine::sdl {
 

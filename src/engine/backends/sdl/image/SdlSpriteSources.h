@@ -1,7 +1,5 @@
 // Where sprites come from: PNG (and JPEG) files under the assets folder, and colour emoji named
 // by "emoji/..." paths. Both are packed into an atlas and served through engine::Resources.
-// Depends on: engine/resources, engine/render (SpriteAtlas, EmojiPath),
-// engine/backends/sdl/image (codec, emoji rasteriser).
 #pragma once
 
 #include "engine/render/SpriteAtlas.h"

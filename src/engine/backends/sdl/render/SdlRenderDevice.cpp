@@ -1,5 +1,4 @@
 // SDL_Renderer drawing: geometry batches, scissor, uploads and read-back.
-// Depends on: engine/backends/sdl/render (SdlRenderDevice), engine/log, SDL2.
 #include "engine/backends/sdl/render/SdlRenderDevice.h"
 
 #include <cmath>

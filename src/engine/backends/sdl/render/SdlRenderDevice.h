@@ -2,7 +2,6 @@
 // offscreen surface for headless runs, so both draw the same pixels through SDL_RenderGeometry.
 // Textures upload on first use, again when their version moves, and are freed when the engine
 // texture goes away.
-// Depends on: engine/render (IRenderDevice, Texture), SDL2.
 #pragma once
 
 #include <SDL2/SDL.h>

@@ -1,5 +1,4 @@
 // Font file discovery and the open-font cache.
-// Depends on: engine/backends/sdl/text (SdlFontStore), engine/log, SDL2_ttf.
 #include "engine/backends/sdl/text/SdlFontStore.h"
 
 #include <algorithm>

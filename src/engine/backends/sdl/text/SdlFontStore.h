@@ -1,7 +1,6 @@
 // Open fonts by face and pixel size. Finds the Noto and DejaVu files under the system font
 // folders (and $TT_FONT_DIR first), opens each face once per size, and closes the least recently
 // used when too many are open.
-// Depends on: engine/text (FontFace), engine/log, SDL2_ttf.
 #pragma once
 
 #include <SDL2/SDL_ttf.h>

@@ -2,7 +2,6 @@
 // paragraph has one direction (the language's, or the first strong letter's), right-to-left
 // runs are shaped by HarfBuzz, and left-to-right runs inside (numbers, Latin words) keep their
 // own order.
-// Depends on: engine/backends/sdl/text (SdlTextService), engine/text, engine/log, SDL2_ttf.
 #include "engine/backends/sdl/text/SdlTextService.h"
 
 #include <SDL2/SDL.h>

@@ -2,7 +2,6 @@
 // which font has the glyphs, shapes each run with its script and direction (Arabic joins right
 // to left, Thai and Devanagari form their clusters), orders runs right to left in RTL
 // paragraphs, breaks lines and rasterises the whole block once into a coverage texture.
-// Depends on: engine/text, engine/backends/sdl/text (SdlFontStore), SDL2_ttf.
 #pragma once
 
 #include <map>

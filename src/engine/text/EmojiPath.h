@@ -1,7 +1,6 @@
 // Sprite paths that name a colour emoji instead of a file: "emoji/1f34e" (code points in hex,
 // joined by '-' for sequences such as "emoji/1f468-200d-1f373") or "emoji/🍎" (the character
 // itself). Tile pictures are drawn this way, so they need no art files.
-// Depends on: engine/text (Utf8).
 #pragma once
 
 #include <optional>

@@ -1,6 +1,5 @@
 // Emoji path parsing.
-// Depends on: engine/render (EmojiPath), engine/text (Utf8).
-#include "engine/render/EmojiPath.h"
+#include "engine/text/EmojiPath.h"
 
 #include "engine/text/Utf8.h"
 

@@ -1,7 +1,6 @@
 // A laid-out, rasterised text: its size in pixels and a coverage texture (white, alpha = ink)
 // that the renderer tints at draw time, so a colour change or a fade re-renders nothing.
 // Immutable once built; text services share blocks between widgets showing the same text.
-// Depends on: engine/render (Texture, Vector2).
 #pragma once
 
 #include <memory>

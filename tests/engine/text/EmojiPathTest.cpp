@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/EmojiPath.h"
+#include "engine/text/EmojiPath.h"
 
 namespace engine {
 namespace {
