@@ -7,6 +7,7 @@
 #include "app/design/Ui.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/SafeAreaFit.h"
+#include "app/scenes/menu/DifficultyMenuLayout.h"
 #include "app/scenes/menu/MainMenuLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +18,9 @@
 #include "framework/menus/MenusService.h"
 #include "framework/services/AppService.h"
 #include "tilegame/logic/TripleTileGameConfig.h"
+#include "tilegame/menus/DifficultBtn.h"
 #include "tilegame/menus/MainMenu.h"
+#include "tilegame/menus/SelectDifficultMenu.h"
 
 namespace app {
 namespace {
@@ -48,7 +51,9 @@ void MenuScene::Build(engine::Scene&) {
     static corvane::MenusData menus = [] {
         corvane::MenusData data;
         data._startMenu = corvane::MenuTemplate::Of<tripletile::MainMenu>(menu::BuildMainMenu);
-        data._menusPrefabs = {data._startMenu};
+        data._menusPrefabs = {
+            data._startMenu,
+            corvane::MenuTemplate::Of<tripletile::SelectDifficultMenu>(menu::BuildDifficultyMenu)};
         return data;
     }();
     // The difficulty list and other custom data are read from the game's configuration.
@@ -56,6 +61,8 @@ void MenuScene::Build(engine::Scene&) {
         appService && !appService->GetGameConfig())
         appService->SetGameConfig(
             std::const_pointer_cast<tripletile::TripleTileGameConfig>(GameScene::Config()));
+
+    tripletile::DifficultBtn::TitleText() = menu::DifficultyTitle;
 
     auto* canvas = ui::MakeCanvas("MenuCanvas");
     // The whole reference stays on screen: wide screens get more table, tall ones more height.

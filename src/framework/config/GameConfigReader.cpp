@@ -79,6 +79,13 @@ std::shared_ptr<ConfigAsset> ReadDifficults(const json& entry, std::string& erro
             error = "difficulty " + std::to_string(i) + ": " + error;
             return nullptr;
         }
+        if (d.contains("KindsPercent") &&
+            (!ReadInt32(d, "KindsPercent", difficult.KindsPercent, error) ||
+             difficult.KindsPercent < 10 || difficult.KindsPercent > 400)) {
+            if (error.empty()) error = "\"KindsPercent\" is not within 10 .. 400";
+            error = "difficulty " + std::to_string(i) + ": " + error;
+            return nullptr;
+        }
         config->Difficults.push_back(std::move(difficult));
     }
     return config;

@@ -24,6 +24,8 @@ struct LevelState {
     int level = 0;
     // LevelStateCodec::Fingerprint of the layout record the tiles were dealt on.
     std::string layout;
+    // The kinds the tiles were dealt from (a difficulty may change the layout's count).
+    int kinds = 0;
     std::vector<SavedTile> board;
     // In the order they were taken: replaying the taps in this order rebuilds the tray.
     std::vector<SavedTile> tray;

@@ -81,11 +81,8 @@ std::string LevelStateCodec::Fingerprint(const std::vector<int>& layout) {
 }
 
 std::string LevelStateCodec::Encode(const LevelState& state) {
-    json record = {{"v", state.version},
-                   {"n", state.level},
-                   {"f", state.layout},
-                   {"b", Flat(state.board)},
-                   {"t", Flat(state.tray)}};
+    json record = {{"v", state.version}, {"n", state.level},       {"f", state.layout},
+                   {"k", state.kinds},   {"b", Flat(state.board)}, {"t", Flat(state.tray)}};
     return record.dump();
 }
 
@@ -113,6 +110,11 @@ std::optional<LevelState> LevelStateCodec::Decode(std::string_view text, std::st
         return std::nullopt;
     }
     state.layout = layout->get<std::string>();
+    auto kinds = record.find("k");
+    if (kinds == record.end() || !ReadInt(*kinds, state.kinds)) {
+        error = "no kind count";
+        return std::nullopt;
+    }
     if (!ReadTiles(record, "b", state.board, error) || !ReadTiles(record, "t", state.tray, error))
         return std::nullopt;
     return state;
@@ -128,6 +130,7 @@ std::optional<std::string> LevelStateCodec::Check(const LevelState& state, int l
     if (layout.empty() || (layout.size() - 1) % 3 != 0 || layout[0] <= 0)
         return std::string("the level's layout is unusable");
     if (state.layout != Fingerprint(layout)) return std::string("the level's layout has changed");
+    if (state.kinds <= 0 || state.kinds > MaxKinds) return std::string("an unusable kind count");
     if (state.board.empty()) return std::string("no tile left on the board");
     const std::size_t tiles = (layout.size() - 1) / 3;
     const std::size_t kept = state.board.size() + state.tray.size();
@@ -145,7 +148,8 @@ std::optional<std::string> LevelStateCodec::Check(const LevelState& state, int l
             if (it == places.end() || it->second == 0)
                 return std::string("a tile lies off the layout's places");
             --it->second;
-            if (t.kind < 0 || t.kind >= layout[0]) return std::string("a tile has an unknown kind");
+            if (t.kind < 0 || t.kind >= state.kinds)
+                return std::string("a tile has an unknown kind");
             ++kinds[t.kind];
         }
     }

@@ -16,6 +16,8 @@ namespace tripletile {
 
 class LevelStateCodec {
 public:
+    static constexpr int MaxKinds = 4096;
+
     static std::string Encode(const LevelState& state);
     // The state, or nullopt with the reason in `error`.
     static std::optional<LevelState> Decode(std::string_view text, std::string& error);

@@ -54,6 +54,7 @@ LevelState TripleTileSavable::State() const {
     LevelState state;
     state.level = _levelNumber;
     state.layout = _layout;
+    state.kinds = _game.KindCount();
     for (const auto& cell : _game.Cells()) state.board.push_back(ToSaved(*cell));
     for (const void* taken : _taken) {
         for (const auto& cell : _game.CollectedCells) {
@@ -107,7 +108,7 @@ std::optional<LevelState> TripleTileSavable::Load(int levelNumber,
 LevelModel TripleTileSavable::Resumed(const LevelModel& level, const LevelState& state) {
     LevelModel resumed;
     resumed.m = level.m;
-    resumed.l.assign(1, level.l.empty() ? 0 : level.l[0]);
+    resumed.l.assign(1, state.kinds);
     // Board tiles first, then the tray's, which the replay takes again.
     for (const auto* list : {&state.board, &state.tray}) {
         for (const auto& t : *list) {

@@ -55,6 +55,9 @@ private:
                             const void* fromTransform) override;
     };
     void Detach();
+    // A level started with a difficulty deals its share of kinds.
+    static void ApplyDifficulty(const corvane::GameParams& gameParams,
+                                const TripleTileGameConfig& config, LevelModel& level);
 
     engine::Ref<TripleTileBoardView> _board;
     engine::Ref<CollectedView> _collectedView;

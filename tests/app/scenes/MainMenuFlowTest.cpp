@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
+#include "app/scenes/GameScene.h"
 #include "app/scenes/SceneFlowFixture.h"
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
@@ -16,7 +18,11 @@
 #include "framework/lives/Life_Manager.h"
 #include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "tilegame/logic/DifficultyKinds.h"
+#include "tilegame/logic/TripleTileGameConfig.h"
+#include "tilegame/menus/DifficultBtn.h"
 #include "tilegame/menus/MainMenu.h"
+#include "tilegame/menus/SelectDifficultMenu.h"
 #include "tilegame/views/TripleTileGameView.h"
 
 namespace app {
@@ -165,6 +171,61 @@ TEST_F(MainMenuFlowTest, DoubleTapOnPlayStartsOneLevel) {
     Frames(60);
     EXPECT_EQ(gameLoads, 1);
     EXPECT_EQ(PlayerPrefs::GetInt("ad_count", -1), 1);
+}
+
+TEST_F(MainMenuFlowTest, ModeMenuStartsTheLevelWithItsShareOfKindsAfterTheLivesCheck) {
+    auto* menu = StartToMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->DifficultyButton(), nullptr);
+    // A level with room for more kinds than it was designed with.
+    corvane::ResourcesService::Instance()->SetResource("level", 12);
+    auto openModes = [&] {
+        Tap(menu->DifficultyButton());
+        EXPECT_TRUE(RunUntil([&] { return Ready<tripletile::SelectDifficultMenu>() != nullptr; }));
+        Frames(30);
+        return Ready<tripletile::SelectDifficultMenu>();
+    };
+    // A tap beside the card closes it; the main menu stays.
+    auto* modes = openModes();
+    ASSERT_NE(modes, nullptr);
+    ASSERT_EQ(modes->Buttons().size(), 3u);
+    EXPECT_TRUE(menu->IsShow());
+    Tap(modes->gameObject()->FindInChildren("Dim"));
+    Frames(30);
+    EXPECT_FALSE(modes->IsShow());
+
+    // Without lives a mode opens the heart popup, not a level.
+    Life_Manager::Instance()->SaveLife(0);
+    modes = openModes();
+    Tap(modes->Buttons()[0].Get());  // the last mode, hard
+    Frames(30);
+    EXPECT_NE(HeartPopup(), nullptr);
+    EXPECT_EQ(gameLoads, 0);
+    EXPECT_FALSE(modes->IsShow());
+    Tap(Named("Close"));
+    Frames(30);
+    EXPECT_EQ(HeartPopup(), nullptr);
+
+    Life_Manager::Instance()->SaveLife(5);
+    modes = openModes();
+    ASSERT_NE(modes, nullptr);
+    Tap(modes->Buttons()[0].Get());
+    Tap(modes->Buttons()[0].Get());
+    auto* view = GameReady();
+    ASSERT_NE(view, nullptr);
+    Frames(60);
+    EXPECT_EQ(gameLoads, 1);
+    auto level = GameScene::Config()->GetLevelModel<tripletile::LevelModel>(
+        12, corvane::OrderAssetType::Levels);
+    ASSERT_TRUE(level);
+    const int tiles = static_cast<int>((level->l.size() - 1) / 3);
+    const int hard = tripletile::DifficultyKinds::For(
+        level->l[0], tiles, static_cast<int>(view->TileGame()->Config().Sprites.size()), 135);
+    EXPECT_GT(hard, level->l[0]);
+    EXPECT_EQ(view->TileGame()->KindCount(), hard);
+    std::set<int> dealt;
+    for (const auto& cell : view->TileGame()->Cells()) dealt.insert(cell->Type);
+    EXPECT_EQ(static_cast<int>(dealt.size()), hard);
 }
 
 TEST_F(MainMenuFlowTest, LevelInProgressResumesAfterAKillAndAfterAQuit) {

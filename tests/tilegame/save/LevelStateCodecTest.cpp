@@ -16,6 +16,7 @@ LevelState Sound() {
     LevelState s;
     s.level = 4;
     s.layout = LevelStateCodec::Fingerprint(kLayout);
+    s.kinds = 2;
     // The top tile at (1,0) was taken; (5,0) still covers (4,0) and (6,0).
     s.board = {{0, 0, 0, 0}, {2, 0, 0, 0}, {4, 0, 0, 1}, {6, 0, 0, 1}, {5, 0, 1, 1}};
     s.tray = {{1, 0, 1, 0}};
@@ -53,10 +54,11 @@ TEST(LevelStateCodecTest, RefusesTextThatIsNoSavedLevel) {
                            R"({"v":2,"n":4,"f":"x","b":[],"t":[]})",
                            R"({"v":1,"f":"x","b":[],"t":[]})",
                            R"({"v":1,"n":4,"f":7,"b":[],"t":[]})",
-                           R"({"v":1,"n":4,"f":"x","b":[1,2,3],"t":[]})",
-                           R"({"v":1,"n":4,"f":"x","b":[1,2,3,"4"],"t":[]})",
-                           R"({"v":1,"n":4,"f":"x","b":[1,2,3,4294967296],"t":[]})",
-                           R"({"v":1,"n":4,"f":"x","b":[]})"};
+                           R"({"v":1,"n":4,"f":"x","k":2,"b":[1,2,3],"t":[]})",
+                           R"({"v":1,"n":4,"f":"x","k":2,"b":[1,2,3,"4"],"t":[]})",
+                           R"({"v":1,"n":4,"f":"x","k":2,"b":[1,2,3,4294967296],"t":[]})",
+                           R"({"v":1,"n":4,"f":"x","k":2,"b":[]})",
+                           R"({"v":1,"n":4,"f":"x","b":[],"t":[]})"};
     for (const char* text : texts) {
         std::string error;
         EXPECT_FALSE(LevelStateCodec::Decode(text, error)) << text;
@@ -82,6 +84,8 @@ TEST(LevelStateCodecTest, RefusesStatesThatDoNotFitTheLayout) {
         {"off the layout", [](LevelState& s) { s.board[1] = s.board[0]; }},
         {"unknown kind", [](LevelState& s) { s.board[0].kind = 2; }},
         {"unknown kind", [](LevelState& s) { s.board[0].kind = -1; }},
+        {"unusable kind count", [](LevelState& s) { s.kinds = 0; }},
+        {"unusable kind count", [](LevelState& s) { s.kinds = 5000; }},
         {"whole triples", [](LevelState& s) { s.board[0].kind = 1; }},
         // (4,0) lies under (5,0), which is still on the board.
         {"could not have been taken", [](LevelState& s) { std::swap(s.board[2], s.tray[0]); }},
