@@ -1,15 +1,22 @@
-# Fails when a file outside the platform backends and the app includes SDL, or when any source
+# Fails when a file outside the platform backends and the app includes SDL, when any source
 # climbs out of its folder with a relative include (that would step around the layer roots of
-# cmake/Layers.cmake).
-file(GLOB_RECURSE files "${ROOT}/src/*.h" "${ROOT}/src/*.cpp")
+# cmake/Layers.cmake), or when a banner lists what the file depends on (the include list says
+# it, and a list kept by hand drifts).
+file(GLOB_RECURSE files "${ROOT}/src/*.h" "${ROOT}/src/*.cpp" "${ROOT}/tests/*.h" "${ROOT}/tests/*.cpp"
+     "${ROOT}/bench/*.cpp" "${ROOT}/tools/*.h" "${ROOT}/tools/*.cpp")
 set(bad "")
 set(climbing "")
+set(banners "")
 foreach(f ${files})
+  file(STRINGS "${f}" hits REGEX "^// Depends on:")
+  if(hits)
+    list(APPEND banners "${f}")
+  endif()
   file(STRINGS "${f}" hits REGEX "#include[ \t]*\"\\.\\./")
   if(hits)
     list(APPEND climbing "${f}")
   endif()
-  if(f MATCHES "/src/engine/backends/" OR f MATCHES "/src/app/")
+  if(NOT f MATCHES "^${ROOT}/src/" OR f MATCHES "/src/engine/backends/" OR f MATCHES "/src/app/")
     continue()
   endif()
   file(STRINGS "${f}" hits REGEX "#include[ \t]*[<\"](SDL2/)?SDL")
@@ -22,4 +29,7 @@ if(bad)
 endif()
 if(climbing)
   message(FATAL_ERROR "Relative include out of the file's folder:\n${climbing}")
+endif()
+if(banners)
+  message(FATAL_ERROR "Banner with a 'Depends on:' line (drop it; the includes say it):\n${banners}")
 endif()

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "app/dev/Showcase.h"
+
 namespace app {
 
 void LaunchOptions::Register(OptionParser& parser) {
@@ -54,6 +56,13 @@ void LaunchOptions::Register(OptionParser& parser) {
                     [this](const std::string& v) -> std::string {
                         if (v != "widgets") return "the only demo is widgets";
                         demo = v;
+                        return "";
+                    });
+    parser.AddValue("--show", "NAME",
+                    "developer: show an effect for screenshots (reward, message, coins)",
+                    [this](const std::string& v) -> std::string {
+                        if (!Showcase::IsKnown(v)) return "expected reward, message or coins";
+                        show = v;
                         return "";
                     });
     parser.AddFlag("--stress-saves", "developer: save the record files on every frame",

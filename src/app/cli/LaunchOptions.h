@@ -23,6 +23,7 @@ struct LaunchOptions {
     std::string assetsDir;     // empty: found next to the executable or in the source tree
     bool stressSaves = false;  // developer: save the record files on every frame
     std::string demo;          // a developer demo scene to open instead of the game ("widgets")
+    std::string show;          // developer: an effect to put on screen (reward, message, coins)
     // Device emulation.
     int windowWidth = 540;
     int windowHeight = 960;

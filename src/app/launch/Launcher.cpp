@@ -9,6 +9,7 @@
 
 #include "app/autoplay/AutoPlayer.h"
 #include "app/demo/WidgetsDemo.h"
+#include "app/dev/Showcase.h"
 #include "app/launch/SaveCodecs.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
@@ -106,6 +107,11 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         engine::GameObject::DontDestroyOnLoad(object);
         bot = object->AddComponent<AutoPlayer>();
         bot->Configure(options.autoplay, options.poorBot);
+    }
+    if (!options.show.empty()) {
+        auto* object = engine::GameObject::Create("Showcase");
+        engine::GameObject::DontDestroyOnLoad(object);
+        object->AddComponent<Showcase>()->Configure(options.show);
     }
     int code = loop.Run(*platform, options.frames);
     if (bot && code == 0) code = bot->ExitCode();

@@ -5,8 +5,9 @@
 #include "app/design/TileDesign.h"
 #include "app/design/Ui.h"
 #include "app/scenes/BoardFitter.h"
-#include "app/scenes/CoinCounter.h"
+#include "app/scenes/CoinHud.h"
 #include "app/scenes/SafeAreaFit.h"
+#include "app/scenes/SharedPanels.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -90,18 +91,6 @@ void BuildLoseMenu(engine::GameObject& o) {
     o.AddComponent<tripletile::LoseMenu>()->Configure(reward, home);
 }
 
-// A coin that flies from a removed tile to the counter and is gone.
-void FlyCoin(engine::RectTransform* layer, engine::RectTransform* from, engine::RectTransform* to) {
-    if (!layer || !from || !to) return;
-    auto* coin = ui::Rect("FlyingCoin", layer, ui::Center, {}, {84, 84});
-    ui::Emoji(coin, "Glyph", "🪙", 84);
-    coin->SetWorldPosition(from->WorldPosition());
-    engine::Ref<engine::GameObject> object = coin->gameObject();
-    engine::Tweens::Move(coin, to->WorldPosition(), 0.55f)
-        ->SetEase(engine::Ease::InQuad)
-        .OnComplete([object] { engine::Object::Destroy(object.Get()); });
-}
-
 }  // namespace
 
 std::shared_ptr<const tripletile::TripleTileGameConfig> GameScene::Config() {
@@ -117,7 +106,8 @@ void GameScene::Build(engine::Scene&) {
     static corvane::MenusData menus = [] {
         corvane::MenusData data;
         data._menusPrefabs = {corvane::MenuTemplate::Of<tripletile::WinMenu>(BuildWinMenu),
-                              corvane::MenuTemplate::Of<tripletile::LoseMenu>(BuildLoseMenu)};
+                              corvane::MenuTemplate::Of<tripletile::LoseMenu>(BuildLoseMenu),
+                              SharedPanels::RewardPanel(), SharedPanels::MessagePanel()};
         return data;
     }();
     auto config = Config();
@@ -177,27 +167,16 @@ void GameScene::Build(engine::Scene&) {
         ui::Rect("TopBar", safe, ui::TopStretch, {0, -30}, {-2 * th::SideMargin, th::TopBarHeight});
     ui::Paint(bar, th::Bar, th::RadiusBar, 0, {}, 10);
     auto* title = ui::Label(bar, "Title", "Level", th::TextLarge, th::TextLight, true);
-    auto* pill = ui::Rect("Coins", bar, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-24, 0}, {260, 100});
-    ui::Paint(pill, th::Pill, th::RadiusPill);
-    auto* coinIcon = ui::Rect("Icon", pill, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {12, 0}, {80, 80});
-    ui::Emoji(coinIcon, "Glyph", "🪙", 76);
-    auto* coinValue = ui::Rect("Value", pill, ui::Fill);
-    coinValue->SetOffsets({96, 0}, {-22, 0});
-    auto* coins = ui::Label(coinValue, "Text", "0", th::TextBody, th::TextLight, true,
-                            engine::TextAlign::Right);
-    pill->gameObject()->AddComponent<CoinCounter>()->SetText(coins);
+    auto coinHud = CoinHud::Build(bar, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-24, 0}, {260, 100});
 
     engine::Ref<engine::Text> titleRef = title;
     engine::Ref<tripletile::TripleTileGameView> viewRef = view;
     view->OnInitComplete.Subscribe([titleRef, viewRef] {
         if (titleRef && viewRef) titleRef->SetText(viewRef->GetGameParams().LevelTitle);
     });
-    // Coins leave the tray for the counter; they fly above everything but the panels.
-    auto* flyLayer = ui::Stretch("FlyLayer", root);
-    engine::Ref<engine::RectTransform> layerRef = flyLayer, targetRef = coinIcon;
-    tray->OnCellRemoved.Subscribe([layerRef, targetRef](tripletile::TripleTileBoardCell* cell) {
-        FlyCoin(layerRef.Get(), cell ? cell->Rect() : nullptr, targetRef.Get());
-    });
+    // Coins leave the tray for the counter, which counts them in as they land; they fly above
+    // everything but the panels.
+    coinHud.AddFlight(root, true);
 
     auto* menusRt = ui::Stretch("Menus", root);
     menusRt->gameObject()->AddComponent<corvane::MenusService>()->Configure(

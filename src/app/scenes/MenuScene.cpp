@@ -7,6 +7,7 @@
 #include "app/design/Ui.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/SafeAreaFit.h"
+#include "app/scenes/SharedPanels.h"
 #include "app/scenes/menu/DifficultyMenuLayout.h"
 #include "app/scenes/menu/MainMenuLayout.h"
 #include "engine/scene/GameObject.h"
@@ -52,7 +53,7 @@ void MenuScene::Build(engine::Scene&) {
         corvane::MenusData data;
         data._startMenu = corvane::MenuTemplate::Of<tripletile::MainMenu>(menu::BuildMainMenu);
         data._menusPrefabs = {
-            data._startMenu,
+            data._startMenu, SharedPanels::RewardPanel(), SharedPanels::MessagePanel(),
             corvane::MenuTemplate::Of<tripletile::SelectDifficultMenu>(menu::BuildDifficultyMenu)};
         return data;
     }();

@@ -5,6 +5,7 @@
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
 #include "app/dev/SaveStress.h"
+#include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,7 @@
 #include "framework/app/startup/Preloader.h"
 #include "framework/collection/GameCsvSave.h"
 #include "framework/components/PersistAcrossScenes.h"
+#include "framework/gold/GoldCoin.h"
 #include "framework/services/AppService.h"
 #include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesPrizesConfig.h"
@@ -32,10 +34,10 @@ corvane::AppData& SharedAppData() {
 std::shared_ptr<corvane::ResourcesConfig> LoadResourcesConfig() {
     auto text = engine::Resources::LoadText("config/resources");
     if (!text) return nullptr;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
     std::string error;
-    auto config = json.is_discarded() ? nullptr : corvane::ResourcesConfig::FromJson(json, error);
-    if (!config) engine::Log::Error("config/resources: " + (error.empty() ? "not JSON" : error));
+    auto json = engine::JsonFields::ParseObject(*text, error);
+    auto config = json ? corvane::ResourcesConfig::FromJson(*json, error) : nullptr;
+    if (!config) engine::Log::Error("config/resources: " + error);
     return config;
 }
 
@@ -80,6 +82,8 @@ void StartScene::Build(engine::Scene&) {
     auto* progress = ServiceObject<corvane::LevelsProgressService>("LevelsProgressService");
     if (stressSaves) resources->gameObject()->AddComponent<SaveStress>();
     engine::GameObject::Create("GameCsvSave")->AddComponent<corvane::GameCsvSave>();
+    // The coin balance's door for lives, pictures and rewards; it outlives every scene.
+    engine::GameObject::Create("GoldCoin")->AddComponent<corvane::GoldCoin>();
 
     auto* logoObject = engine::GameObject::Create("Logo");
     auto* logo = logoObject->AddComponent<corvane::LogoView>();

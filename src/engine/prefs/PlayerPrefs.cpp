@@ -1,12 +1,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 
-#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <variant>
 
 #include "engine/io/FileIO.h"
+#include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -76,19 +77,9 @@ bool FloatFromJson(const nlohmann::json& j, float& out) {
 
 // Reads what it can; false when anything in the file was unusable.
 bool Parse(const std::string& text, std::string& problem) {
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-        problem = "empty";
-        return false;
-    }
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        problem = "not valid JSON";
-        return false;
-    }
-    if (!root.is_object()) {
-        problem = "not a JSON object";
-        return false;
-    }
+    auto parsed = JsonFields::ParseObject(text, problem);
+    if (!parsed) return false;
+    const nlohmann::json& root = *parsed;
     bool clean = true;
     auto& values = State().values;
     auto section = [&](const char* name) -> const nlohmann::json* {
@@ -102,14 +93,9 @@ bool Parse(const std::string& text, std::string& problem) {
     };
     if (auto* ints = section("ints")) {
         for (auto& [key, v] : ints->items()) {
-            bool fits = false;
-            if (v.is_number_unsigned()) {
-                fits = v.get<unsigned long long>() <= INT_MAX;
-            } else if (v.is_number_integer()) {
-                fits = v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
-            }
-            if (fits)
-                values[key] = v.get<int>();
+            std::int32_t i = 0;
+            if (JsonFields::AsInt32(v, i))
+                values[key] = i;
             else
                 clean = false;
         }
@@ -125,8 +111,9 @@ bool Parse(const std::string& text, std::string& problem) {
     }
     if (auto* strings = section("strings")) {
         for (auto& [key, v] : strings->items()) {
-            if (v.is_string())
-                values[key] = v.get<std::string>();
+            std::string str;
+            if (JsonFields::AsString(v, str))
+                values[key] = std::move(str);
             else
                 clean = false;
         }

@@ -1,8 +1,7 @@
 // The configuration file reader; see the header.
 #include "framework/config/GameConfigReader.h"
 
-#include <limits>
-
+#include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 #include "framework/config/DifficultsConfig.h"
 #include "framework/config/TutorialConfig.h"
@@ -10,85 +9,37 @@
 namespace corvane {
 namespace {
 
+using engine::JsonField;
+using engine::JsonFields;
 using nlohmann::json;
-
-bool ReadString(const json& object, const char* key, std::string& out, std::string& error) {
-    auto it = object.find(key);
-    if (it == object.end()) {
-        error = std::string("\"") + key + "\" is missing";
-        return false;
-    }
-    if (!it->is_string()) {
-        error = std::string("\"") + key + "\" is not a string";
-        return false;
-    }
-    out = it->get<std::string>();
-    return true;
-}
-
-bool ReadInt32(const json& object, const char* key, std::int32_t& out, std::string& error) {
-    auto it = object.find(key);
-    if (it == object.end()) {
-        error = std::string("\"") + key + "\" is missing";
-        return false;
-    }
-    if (!it->is_number_integer() ||
-        it->get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
-        it->get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()) {
-        error = std::string("\"") + key + "\" is not a 32-bit integer";
-        return false;
-    }
-    out = static_cast<std::int32_t>(it->get<std::int64_t>());
-    return true;
-}
 
 std::shared_ptr<ConfigAsset> ReadTutorial(const json& entry, std::string& error) {
     auto config = std::make_shared<TutorialConfig>();
-    auto steps = entry.find("Steps");
-    if (steps == entry.end() || !steps->is_array()) {
-        error = "\"Steps\" is not a list";
-        return nullptr;
-    }
-    for (std::size_t i = 0; i < steps->size(); ++i) {
-        const json& s = (*steps)[i];
-        TutorialStep step;
-        if (!s.is_object() || !ReadString(s, "Image", step.Image, error) ||
-            !ReadString(s, "Text", step.Text, error)) {
-            if (!s.is_object()) error = "not an object";
-            error = "step " + std::to_string(i) + ": " + error;
-            return nullptr;
-        }
-        config->Steps.push_back(std::move(step));
-    }
-    return config;
+    bool ok = JsonFields::ReadEach(entry, "Steps", "step", config->Steps, error,
+                                   [](const json& s, TutorialStep& step, std::string& e) {
+                                       return JsonFields::Read(s, "Image", step.Image, e) &&
+                                              JsonFields::Read(s, "Text", step.Text, e);
+                                   });
+    return ok ? config : nullptr;
 }
 
 std::shared_ptr<ConfigAsset> ReadDifficults(const json& entry, std::string& error) {
     auto config = std::make_shared<DifficultsConfig>();
-    auto list = entry.find("Difficults");
-    if (list == entry.end() || !list->is_array()) {
-        error = "\"Difficults\" is not a list";
-        return nullptr;
-    }
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const json& d = (*list)[i];
-        DifficultConfig difficult;
-        if (!d.is_object() || !ReadInt32(d, "Number", difficult.Number, error) ||
-            !ReadString(d, "Title", difficult.Title, error)) {
-            if (!d.is_object()) error = "not an object";
-            error = "difficulty " + std::to_string(i) + ": " + error;
-            return nullptr;
-        }
-        if (d.contains("KindsPercent") &&
-            (!ReadInt32(d, "KindsPercent", difficult.KindsPercent, error) ||
-             difficult.KindsPercent < 10 || difficult.KindsPercent > 400)) {
-            if (error.empty()) error = "\"KindsPercent\" is not within 10 .. 400";
-            error = "difficulty " + std::to_string(i) + ": " + error;
-            return nullptr;
-        }
-        config->Difficults.push_back(std::move(difficult));
-    }
-    return config;
+    bool ok =
+        JsonFields::ReadEach(entry, "Difficults", "difficulty", config->Difficults, error,
+                             [](const json& d, DifficultConfig& difficult, std::string& e) {
+                                 if (!JsonFields::Read(d, "Number", difficult.Number, e) ||
+                                     !JsonFields::Read(d, "Title", difficult.Title, e) ||
+                                     !JsonFields::Read(d, "KindsPercent", difficult.KindsPercent, e,
+                                                       JsonField::Optional))
+                                     return false;
+                                 if (difficult.KindsPercent < 10 || difficult.KindsPercent > 400) {
+                                     e = "\"KindsPercent\" is not within 10 .. 400";
+                                     return false;
+                                 }
+                                 return true;
+                             });
+    return ok ? config : nullptr;
 }
 
 }  // namespace
@@ -104,15 +55,9 @@ void GameConfigReader::RegisterCustomConfig(std::string type, CustomReader reade
 }
 
 std::optional<json> GameConfigReader::ParseText(std::string_view text, const std::string& name) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        engine::Log::Error("Configuration \"" + name + "\" is not valid JSON");
-        return std::nullopt;
-    }
-    if (!root.is_object()) {
-        engine::Log::Error("Configuration \"" + name + "\" is not a JSON object");
-        return std::nullopt;
-    }
+    std::string problem;
+    auto root = JsonFields::ParseObject(text, problem);
+    if (!root) engine::Log::Error("Configuration \"" + name + "\" is " + problem);
     return root;
 }
 
@@ -151,8 +96,8 @@ void GameConfigReader::ReadGameConfig(const json& root, GameConfig& config) cons
         const std::string where = "CustomConfigs[" + std::to_string(i) + "]";
         std::string type;
         std::string error;
-        if (!entry.is_object() || !ReadString(entry, "Type", type, error)) {
-            Problem(where, entry.is_object() ? error : "not an object");
+        if (!JsonFields::Read(entry, "Type", type, error)) {
+            Problem(where, error);
             continue;
         }
         auto reader = _customReaders.find(type);
@@ -174,7 +119,7 @@ void GameConfigReader::ReadLevelsGameConfig(const json& root, LevelsGameConfig& 
     ReadGameConfig(root, config);
     std::string path;
     std::string error;
-    if (ReadString(root, "LevelsTextAsset", path, error)) {
+    if (JsonFields::Read(root, "LevelsTextAsset", path, error)) {
         config.LevelsTextAsset = _resolver(path);
     } else {
         Problem("LevelsTextAsset", error);
@@ -208,7 +153,7 @@ void GameConfigReader::ReadLevelsGameConfig(const json& root, LevelsGameConfig& 
         order.Type = *parsed;
         // An order without a usable text stays in, so that its levels report the fault instead
         // of quietly playing in list order.
-        if (ReadString(entry, "Asset", path, error)) {
+        if (JsonFields::Read(entry, "Asset", path, error)) {
             order.Asset = _resolver(path);
         } else {
             Problem(where, error);

@@ -1,6 +1,9 @@
 // The tile game's configuration file; see the header.
 #include "tilegame/config/TripleTileConfigLoader.h"
 
+#include <utility>
+
+#include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 #include "framework/config/TextAsset.h"
 
@@ -27,9 +30,10 @@ std::shared_ptr<TripleTileGameConfig> TripleTileConfigLoader::FromText(
     reader.ReadLevelsGameConfig(*root, *config);
 
     if (auto it = root->find("MaxCountSelectedCells"); it != root->end()) {
-        if (it->is_number_integer() && it->get<std::int64_t>() >= kMinTrayCapacity &&
-            it->get<std::int64_t>() <= kMaxTrayCapacity) {
-            config->MaxCountSelectedCells = it->get<int>();
+        std::int32_t capacity = 0;
+        if (engine::JsonFields::AsInt32(*it, capacity) && capacity >= kMinTrayCapacity &&
+            capacity <= kMaxTrayCapacity) {
+            config->MaxCountSelectedCells = capacity;
         } else {
             Problem(name, "MaxCountSelectedCells must be a whole number from " +
                               std::to_string(kMinTrayCapacity) + " to " +
@@ -42,8 +46,9 @@ std::shared_ptr<TripleTileGameConfig> TripleTileConfigLoader::FromText(
             Problem(name, "Sprites: not a list");
         } else {
             for (std::size_t i = 0; i < it->size(); ++i) {
-                if ((*it)[i].is_string()) {
-                    config->Sprites.push_back((*it)[i].get<std::string>());
+                std::string sprite;
+                if (engine::JsonFields::AsString((*it)[i], sprite)) {
+                    config->Sprites.push_back(std::move(sprite));
                 } else {
                     Problem(name, "Sprites[" + std::to_string(i) + "]: not a string");
                 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "tilegame/board/BoardGeometry.h"
+
 namespace tripletile {
 namespace {
 constexpr int kNone = std::numeric_limits<int>::min();
@@ -34,19 +36,10 @@ void BoardCoverIndex::Build(const std::vector<CellPtr>& cells, std::vector<int>&
     _aroundStart.assign(1, 0);
     _around.clear();
     for (int s = 0; s < count; ++s) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                // 64-bit sums: a place at the edge of the integer range has no neighbour beyond.
-                long long x = static_cast<long long>(_places[s].x) + dx;
-                long long y = static_cast<long long>(_places[s].y) + dy;
-                if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max() ||
-                    y < std::numeric_limits<int>::min() || y > std::numeric_limits<int>::max()) {
-                    continue;
-                }
-                int q = SlotOf({static_cast<int>(x), static_cast<int>(y)});
-                if (q >= 0) _around.push_back(q);
-            }
-        }
+        BoardGeometry::ForEachPlaceAround(_places[s].x, _places[s].y, [&](int x, int y) {
+            int q = SlotOf({x, y});
+            if (q >= 0) _around.push_back(q);
+        });
         _aroundStart.push_back(static_cast<int>(_around.size()));
     }
     _top.resize(count);

@@ -1,6 +1,5 @@
-// Which board places are covered by a tile of a higher layer. A tile at (x, y) on layer L is
-// covered when a board tile of a higher layer lies at a column within x +- 1 and a row within
-// y +- 1. The places of a level never change (a shuffle only permutes them), so the index keeps,
+// Which board places are covered by a tile of a higher layer (the rule of BoardGeometry). The
+// places of a level never change (a shuffle only permutes them), so the index keeps,
 // per place, the layers of the tiles there and the highest layer around it: a free-tile test is
 // one array read, and taking a tile updates at most nine places.
 #pragma once
@@ -9,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "tilegame/board/BoardGeometry.h"
 #include "tilegame/logic/CellGameModel.h"
 
 namespace tripletile {
@@ -21,7 +21,9 @@ public:
     int SlotOf(CellIndex place) const;
     CellIndex Place(int slot) const { return _places[slot]; }
     // A tile on this layer at this slot has a board tile of a higher layer over it.
-    bool IsCovered(int slot, int layer) const { return _aroundTop[slot] > layer; }
+    bool IsCovered(int slot, int layer) const {
+        return BoardGeometry::LiesAbove(_aroundTop[slot], layer);
+    }
     // A tile of this layer left the board from this slot.
     void Remove(int slot, int layer);
 

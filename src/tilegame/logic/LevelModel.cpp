@@ -2,10 +2,10 @@
 #include "tilegame/logic/LevelModel.h"
 
 #include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "tilegame/logic/ForwardShuffle.h"
@@ -16,14 +16,8 @@ namespace {
 const char* const kRefused = "TripleTile levelModel: ERROR bad level record: ";
 
 bool IsInt32(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) {
-        return value.get<std::uint64_t>() <=
-               static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
-    }
-    if (!value.is_number_integer()) return false;
-    auto v = value.get<std::int64_t>();
-    return v >= std::numeric_limits<std::int32_t>::min() &&
-           v <= std::numeric_limits<std::int32_t>::max();
+    std::int32_t unused = 0;
+    return engine::JsonFields::AsInt32(value, unused);
 }
 
 // Fills level from a record already checked by CheckRecord.

@@ -2,7 +2,6 @@
 #include "tilegame/solver/BoardLayout.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace tripletile {
 
@@ -20,7 +19,7 @@ BoardLayout::BoardLayout(std::vector<TilePlace> tiles) : _tiles(std::move(tiles)
         _layerCount = std::max(_layerCount, a.layer + 1);
         for (int j = 0; j < n; ++j) {
             const TilePlace& b = Tile(j);
-            if (b.layer > a.layer && std::abs(b.x - a.x) <= 1 && std::abs(b.y - a.y) <= 1) {
+            if (BoardGeometry::Covers(b, a)) {
                 _coveredBy[static_cast<std::size_t>(i)].Set(j);
                 _covers[static_cast<std::size_t>(j)].Set(i);
             }

@@ -4,15 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "tilegame/board/BoardGeometry.h"
 #include "tilegame/solver/TileSet.h"
 
 namespace tripletile {
-
-struct TilePlace {
-    int x = 0;
-    int y = 0;
-    int layer = 0;
-};
 
 class BoardLayout {
 public:
@@ -27,7 +22,7 @@ public:
     const TilePlace& Tile(int i) const { return _tiles[static_cast<std::size_t>(i)]; }
     int LayerCount() const { return _layerCount; }
 
-    // Tiles of a higher layer within one step in column and row: all must be gone first.
+    // The tiles that cover this one (BoardGeometry::Covers): all must be gone first.
     const TileSet& CoveredBy(int i) const { return _coveredBy[static_cast<std::size_t>(i)]; }
     // Tiles this one lies on; taking it may free them.
     const TileSet& Covers(int i) const { return _covers[static_cast<std::size_t>(i)]; }

@@ -3,7 +3,6 @@
 
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
-#include "app/scenes/CoinCounter.h"
 #include "app/scenes/menu/ContentFitter.h"
 #include "app/scenes/menu/LivesPopups.h"
 #include "app/scenes/menu/MenuEntries.h"
@@ -15,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "framework/lives/Life_Manager.h"
+#include "framework/resourcesviews/TextResourceValue.h"
+#include "framework/services/resources/ResourcesService.h"
 #include "tilegame/menus/ButtonContinue.h"
 #include "tilegame/menus/ButtonPlay.h"
 #include "tilegame/menus/ButtonPlayDiff.h"
@@ -67,7 +68,8 @@ void BuildCoinsPill(engine::RectTransform* bar) {
     auto* valueRt = ui::Rect("Value", pill, ui::Fill);
     valueRt->SetOffsets({112, 0}, {-(BadgeSlotSize + 22), 0});
     auto* value = ui::Label(valueRt, "Text", "0", th::TextBody, th::TextLight, true);
-    pill->gameObject()->AddComponent<CoinCounter>()->SetText(value);
+    value->gameObject()->AddComponent<corvane::TextResourceValue>()->Configure(
+        corvane::ResourcesService::CoinKey);
     PlaceCoinShopEntry(
         ui::Rect("ShopSlot", pill, RightMiddle, {-12, 0}, {BadgeSlotSize, BadgeSlotSize}));
 }

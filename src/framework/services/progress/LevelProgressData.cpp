@@ -1,29 +1,8 @@
 #include "framework/services/progress/LevelProgressData.h"
 
-#include <limits>
+#include "engine/json/JsonFields.h"
 
 namespace corvane {
-namespace {
-
-bool ReadInt(const nlohmann::ordered_json& json, const char* key, std::int32_t& out) {
-    auto it = json.find(key);
-    if (it == json.end()) return true;
-    if (it->is_number_unsigned()) {
-        auto v = it->get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
-        out = static_cast<std::int32_t>(v);
-        return true;
-    }
-    if (!it->is_number_integer()) return false;
-    auto v = it->get<std::int64_t>();
-    if (v < std::numeric_limits<std::int32_t>::min() ||
-        v > std::numeric_limits<std::int32_t>::max())
-        return false;
-    out = static_cast<std::int32_t>(v);
-    return true;
-}
-
-}  // namespace
 
 void ToJson(nlohmann::ordered_json& json, const LevelProgressData& data) {
     json = nlohmann::ordered_json::object();
@@ -34,9 +13,12 @@ void ToJson(nlohmann::ordered_json& json, const LevelProgressData& data) {
 }
 
 bool FromJson(const nlohmann::ordered_json& json, LevelProgressData& data) {
-    if (!json.is_object()) return false;
-    if (!ReadInt(json, "l", data._l) || !ReadInt(json, "p", data._p) ||
-        !ReadInt(json, "pp", data._pp))
+    using engine::JsonField;
+    using engine::JsonFields;
+    std::string error;
+    if (!JsonFields::Read(json, "l", data._l, error, JsonField::Optional) ||
+        !JsonFields::Read(json, "p", data._p, error, JsonField::Optional) ||
+        !JsonFields::Read(json, "pp", data._pp, error, JsonField::Optional))
         return false;
     auto c = json.find("c");
     if (c != json.end()) {

@@ -1,5 +1,7 @@
 #include "framework/services/progress/LevelsProgressData.h"
 
+#include "engine/json/JsonFields.h"
+
 namespace corvane {
 
 void ToJson(nlohmann::ordered_json& json, const LevelsProgressData& data) {
@@ -13,16 +15,16 @@ void ToJson(nlohmann::ordered_json& json, const LevelsProgressData& data) {
 }
 
 bool FromJson(const nlohmann::ordered_json& json, LevelsProgressData& data) {
-    if (!json.is_object()) return false;
-    auto levels = json.find("Levels");
-    if (levels == json.end() || !levels->is_array()) return false;
-    data.Levels.clear();
-    data.Levels.reserve(levels->size());
-    for (const auto& item : *levels) {
-        LevelProgressData level;
-        if (!FromJson(item, level)) return false;
-        data.Levels.push_back(std::move(level));
+    std::string error;
+    std::vector<LevelProgressData> levels;
+    if (!engine::JsonFields::ReadEach(
+            json, "Levels", "level", levels, error,
+            [](const nlohmann::ordered_json& item, LevelProgressData& level, std::string&) {
+                return FromJson(item, level);
+            })) {
+        return false;
     }
+    data.Levels = std::move(levels);
     return true;
 }
 

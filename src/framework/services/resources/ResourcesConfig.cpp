@@ -1,14 +1,22 @@
 #include "framework/services/resources/ResourcesConfig.h"
 
+#include "engine/json/JsonFields.h"
+
 namespace corvane {
 namespace {
 
-bool ReadString(const nlohmann::json& entry, const char* key, std::string& out) {
-    auto it = entry.find(key);
-    if (it == entry.end()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
+using engine::JsonField;
+using engine::JsonFields;
+
+// "Id" (required, not empty) and "Sprite" (optional) of either kind of entry.
+template <typename Item>
+bool ReadIdAndSprite(const nlohmann::json& entry, Item& item, std::string& error) {
+    if (!JsonFields::Read(entry, "Id", item.Id, error)) return false;
+    if (item.Id.empty()) {
+        error = "\"Id\" is empty";
+        return false;
+    }
+    return JsonFields::Read(entry, "Sprite", item.Sprite, error, JsonField::Optional);
 }
 
 }  // namespace
@@ -16,43 +24,15 @@ bool ReadString(const nlohmann::json& entry, const char* key, std::string& out) 
 std::shared_ptr<ResourcesConfig> ResourcesConfig::FromJson(const nlohmann::json& json,
                                                            std::string& error) {
     auto config = std::make_shared<ResourcesConfig>();
-    if (!json.is_object()) {
-        error = "resources config is not an object";
+    auto readItem = [](const nlohmann::json& entry, auto& item, std::string& e) {
+        return ReadIdAndSprite(entry, item, e) &&
+               JsonFields::Read(entry, "DefaultValue", item.DefaultValue, e, JsonField::Optional);
+    };
+    if (!JsonFields::ReadEach(json, "ResourcesDouble", "ResourcesDouble entry",
+                              config->ResourcesDouble, error, readItem, JsonField::Optional) ||
+        !JsonFields::ReadEach(json, "ResourcesString", "ResourcesString entry",
+                              config->ResourcesString, error, readItem, JsonField::Optional)) {
         return nullptr;
-    }
-    if (auto list = json.find("ResourcesDouble"); list != json.end()) {
-        if (!list->is_array()) {
-            error = "ResourcesDouble is not a list";
-            return nullptr;
-        }
-        for (const auto& entry : *list) {
-            ResourceConfigDouble item;
-            auto value = entry.is_object() ? entry.find("DefaultValue") : entry.end();
-            if (!entry.is_object() || !ReadString(entry, "Id", item.Id) || item.Id.empty() ||
-                !ReadString(entry, "Sprite", item.Sprite) ||
-                (value != entry.end() && !value->is_number())) {
-                error = "bad ResourcesDouble entry " + entry.dump();
-                return nullptr;
-            }
-            if (value != entry.end()) item.DefaultValue = value->get<double>();
-            config->ResourcesDouble.push_back(std::move(item));
-        }
-    }
-    if (auto list = json.find("ResourcesString"); list != json.end()) {
-        if (!list->is_array()) {
-            error = "ResourcesString is not a list";
-            return nullptr;
-        }
-        for (const auto& entry : *list) {
-            ResourceConfigString item;
-            if (!entry.is_object() || !ReadString(entry, "Id", item.Id) || item.Id.empty() ||
-                !ReadString(entry, "Sprite", item.Sprite) ||
-                !ReadString(entry, "DefaultValue", item.DefaultValue)) {
-                error = "bad ResourcesString entry " + entry.dump();
-                return nullptr;
-            }
-            config->ResourcesString.push_back(std::move(item));
-        }
     }
     return config;
 }

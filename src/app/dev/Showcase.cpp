@@ -1,0 +1,71 @@
+// See Showcase.h.
+#include "app/dev/Showcase.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "framework/app/scenes/SceneLoader.h"
+#include "framework/gameview/GameLauncher.h"
+#include "framework/menus/MenusService.h"
+#include "framework/menus/panels/RewardResourceMenu.h"
+#include "framework/menus/panels/TextMessageMenu.h"
+#include "framework/services/resources/ResourcesService.h"
+#include "tilegame/menus/MainMenu.h"
+#include "tilegame/views/TripleTileBoardCell.h"
+#include "tilegame/views/TripleTileBoardView.h"
+#include "tilegame/views/TripleTileGameView.h"
+
+namespace app {
+
+void Showcase::LateUpdate() {
+    if (_done) return;
+    if (engine::SceneManager::GetSceneByName(corvane::SceneLoader::SCENE_LOADER_NAME).IsLoaded()) {
+        _settled = 0;
+        return;
+    }
+    bool inMenu = corvane::MenusService::GetInstance<tripletile::MainMenu>() != nullptr;
+    auto* view = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+    if (_name == "coins" && inMenu && !_levelStarted) {
+        _levelStarted = true;
+        corvane::GameLauncher::PlayLevel(CoinsLevel, corvane::OrderAssetType::Levels, nullptr);
+        return;
+    }
+    bool ready = _name == "coins" ? view && view->IsInitComplete() : inMenu;
+    if (!ready || ++_settled < SettleFrames) return;
+    if (_wait > 0) {
+        --_wait;
+        return;
+    }
+    Act();
+    _done = _name != "coins" || _sent >= CoinBurst;
+    if (_done)
+        engine::Log::Info("Showcase: " + _name + " at frame " +
+                          std::to_string(engine::Time::FrameCount()));
+}
+
+void Showcase::Act() {
+    if (_name == "reward") {
+        corvane::RewardResourceMenu::ShowReward({corvane::ResourcesService::CoinKey, 100}, true);
+    } else if (_name == "message") {
+        corvane::TextMessageMenu::ShowWithText(corvane::TextMessageMenu::AdsNotReady);
+    } else if (_name == "coins") {
+        auto* board = engine::GameObject::FindObjectOfType<tripletile::TripleTileBoardView>();
+        auto* resources = corvane::ResourcesService::Instance();
+        if (!board || !resources) {
+            _sent = CoinBurst;
+            return;
+        }
+        // One coin from each of three tiles, walking over the board.
+        const auto& cells = board->Cells();
+        for (int i = 0; i < 3 && !cells.empty(); ++i, ++_sent) {
+            const auto& cell = cells[std::size_t(_sent * 7) % cells.size()];
+            if (cell)
+                resources->ChangeResource(corvane::ResourcesService::CoinKey, 1,
+                                          cell->gameObject());
+        }
+        _wait = FramesBetweenTriples;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+// Developer: puts one effect on screen at a fixed moment for screenshots (`--show NAME`): the
+// reward panel or the message panel over the main menu, or a burst of 30 coins flying from the
+// board to the counter in the game scene. It logs the frame it acted on.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace app {
+
+class Showcase : public engine::Component {
+public:
+    static constexpr int CoinBurst = 30;
+    // Frames the screen settles before the effect starts.
+    static constexpr int SettleFrames = 20;
+    // A level with a full board; coins leave it three at a time, as from vanishing triples.
+    static constexpr int CoinsLevel = 15;
+    static constexpr int FramesBetweenTriples = 5;
+
+    static bool IsKnown(const std::string& name) {
+        return name == "reward" || name == "message" || name == "coins";
+    }
+    void Configure(std::string name) { _name = std::move(name); }
+
+    void LateUpdate() override;
+
+private:
+    void Act();
+
+    std::string _name;
+    int _settled = 0;
+    int _sent = 0;
+    int _wait = 0;
+    bool _levelStarted = false;
+    bool _done = false;
+};
+
+}  // namespace app

@@ -1,0 +1,69 @@
+// See CoinHud.h.
+#include "app/scenes/CoinHud.h"
+
+#include "app/design/Theme.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "framework/menus/fly/FlyAnimationBezier.h"
+#include "framework/menus/fly/FlyResource.h"
+#include "framework/resourcesviews/ImageResourceIcon.h"
+#include "framework/resourcesviews/TextResourceValue.h"
+#include "framework/services/resources/ResourcesService.h"
+
+namespace app {
+namespace {
+
+namespace th = theme;
+
+constexpr float FlyIconSize = 84.0f;
+
+void FlyIcon(engine::GameObject& o) {
+    auto* rt = o.AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta({FlyIconSize, FlyIconSize});
+    auto* image = o.AddComponent<engine::UIImage>();
+    image->SetRaycastTarget(false);
+    o.AddComponent<corvane::ImageResourceIcon>();
+}
+
+}  // namespace
+
+CoinHud CoinHud::Build(engine::RectTransform* parent, const ui::Anchor& anchor,
+                       engine::Vector2 position, engine::Vector2 size) {
+    CoinHud hud;
+    hud.pill = ui::Rect("Coins", parent, anchor, position, size);
+    ui::Paint(hud.pill, th::Pill, th::RadiusPill);
+    hud.icon = ui::Rect("Icon", hud.pill, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {12, 0}, {80, 80});
+    ui::Emoji(hud.icon, "Glyph", "🪙", 76);
+    auto* valueRt = ui::Rect("Value", hud.pill, ui::Fill);
+    valueRt->SetOffsets({96, 0}, {-24, 0});
+    auto* text =
+        ui::Label(valueRt, "Text", "", th::TextBody, th::TextLight, true, engine::TextAlign::Right);
+    hud.counter = text->gameObject()->AddComponent<corvane::TextResourceValue>();
+    hud.counter->Configure(corvane::ResourcesService::CoinKey);
+    return hud;
+}
+
+corvane::FlyResource* CoinHud::AddFlight(engine::RectTransform* root, bool holdUntilLanded) const {
+    auto* layer = ui::Stretch("FlyLayer", root);
+    auto* object = layer->gameObject();
+    auto* bezier = object->AddComponent<corvane::FlyAnimationBezier>();
+    // Up fast and across slowly: the coin arcs towards the counter, swells, then settles.
+    corvane::FlyAnimationBezier::Settings curve;
+    curve.showBetweenDelay = 0.06f;
+    curve.animationDuration = 0.6f;
+    curve.easeX = engine::Ease::InQuad;
+    curve.easeY = engine::Ease::OutQuad;
+    curve.fromScale = {0.7f, 0.7f};
+    curve.midScale = {1.25f, 1.25f};
+    curve.toScale = {0.85f, 0.85f};
+    bezier->Configure(curve);
+    auto* fly = object->AddComponent<corvane::FlyResource>();
+    fly->Configure(FlyIcon, bezier,
+                   {corvane::FlyResourceDestination(corvane::ResourcesService::CoinKey, icon,
+                                                    counter, holdUntilLanded)});
+    return fly;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+// The message panel: flashes one localized text ({"text": key}), such as "strNoAds", for as
+// long as its show animation lasts, then hides itself.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
+#include "framework/menus/BaseMenu.h"
+
+namespace corvane {
+
+class TextMessageMenu : public BaseMenu {
+public:
+    static constexpr const char* AdsNotReady = "strNoAds";
+
+    // Design.
+    void Configure(engine::Text* text) { _text = text; }
+
+    // Shows the panel with {"text": key}.
+    static void ShowWithText(const std::string& text);
+
+    void SetData(const MenuDataPtr& data) override;
+    void ShowComplete() override { Hide(); }
+
+private:
+    engine::Ref<engine::Text> _text;
+};
+
+}  // namespace corvane
