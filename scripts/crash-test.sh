@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Crash consistency: starts the game headless with --stress-saves (both record files saved on
-# every frame), kills it with SIGKILL at a random moment, and checks with tripletile_savecheck
-# that every file still reads and holds at least the last save the game reported as finished.
-# The picture record "Unlock_Image.csv" (in the data folder itself) is saved every frame too:
-# it must always read, keep all its rows, and hold the last finished save or the one after.
-# Every 25th round it also damages all three files before the start, to see the backups take over.
+# Crash consistency: starts the game headless with --stress-saves (the player record, the level
+# progress and the preferences saved on every frame, each holding the same count), kills it
+# with SIGKILL at a random moment, and checks with tripletile_savecheck that every file still
+# reads and holds exactly the last round of saves the game reported as finished, or the one
+# after it when the kill landed inside a round of writes. The picture record "Unlock_Image.csv"
+# (in the data folder itself) is saved every frame too: it must always read, keep all its rows,
+# and hold the last finished save or the one after. Every 25th round it also damages the files
+# before the start, to see the backups take over.
 # Usage: scripts/crash-test.sh [kills, default 300]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -17,13 +19,32 @@ store="$data/com.corvane.tripletile"
 log="$data/game.log"
 trap 'rm -rf "$data"' EXIT
 
-prev=0; pending=0; failures=0; midsave=0; damaged=0; restored=0; maxcoin=0
+failures=0; midsave=0; damaged=0; restored=0; maxcoin=0; pending=0
 prevpic=0; rows=0; hurt=0
+declare -A prev=([coin]=0 [stress]=0 [count]=0)
+
+# value_ok name value last saving: the file's count against what the game reported: the last
+# finished round, or the round a kill interrupted (saving, 0 when none was).
+value_ok() {
+  local name=$1 v=$2 last=$3 saving=$4
+  local floor=${last:-${prev[$name]}}
+  ((floor < prev[$name])) && floor=${prev[$name]}
+  local top=$floor
+  # A restored backup may be a save behind or, when its last two saves held the same count,
+  # level with the file.
+  ((pending)) && top=$((floor + 1))
+  ((v >= floor && v <= top)) && return 0
+  ((saving > 0 && v == saving)) && return 0
+  echo "round $i: $name=$v, expected $floor..$top${saving:+ or $saving} ($out)" >&2
+  return 1
+}
+
 for ((i = 1; i <= kills; i++)); do
   if ((i % 25 == 0)) && [ -f "$store/ResourcesSave.dat" ]; then
     size=$(stat -c %s "$store/ResourcesSave.dat")
     truncate -s $((size / 2)) "$store/ResourcesSave.dat"
     printf '{"Levels":[{"l":' > "$store/LevelsProgressData.json"
+    printf '{"ints": {"StressCo' > "$data/prefs.json"
     if [ -f "$data/Unlock_Image.csv" ]; then
       size=$(stat -c %s "$data/Unlock_Image.csv")
       truncate -s $((size / 2)) "$data/Unlock_Image.csv"
@@ -31,7 +52,7 @@ for ((i = 1; i <= kills; i++)); do
     hurt=1
     damaged=$((damaged + 1))
     pending=1  # until a start has read the damaged files
-    prev=$((prev - 1))  # the backup is one save behind
+    for k in coin stress count; do prev[$k]=$((prev[$k] - 1)); done  # backups: a save behind
   fi
   "$game" --headless --stress-saves --data-dir "$data" 2>"$log" >/dev/null &
   pid=$!
@@ -41,11 +62,15 @@ for ((i = 1; i <= kills; i++)); do
   wait "$pid" 2>/dev/null || true
 
   grep -q 'restored from its backup' "$log" && restored=$((restored + 1))
-  last=$(grep -o 'coin=[0-9]*' "$log" | tail -1 | cut -d= -f2 || true)
-  [ -n "$last" ] && midsave=$((midsave + 1))
-  floor=${last:-$prev}
-  ((floor < prev)) && floor=$prev
-  if ! out=$("$check" "$store"); then
+  last=$(grep -o 'stress: saved coin=[0-9]*' "$log" | tail -1 | cut -d= -f2 || true)
+  saving=0
+  # Mid-save only when the kill came after a round of writes began and before it finished.
+  final=$(grep '^stress: sav' "$log" | tail -1 || true)
+  if [[ "$final" == "stress: saving coin="* ]]; then
+    saving=${final#stress: saving coin=}
+    midsave=$((midsave + 1))
+  fi
+  if ! out=$("$check" "$store" "$data/prefs.json"); then
     echo "round $i: unreadable: $out" >&2
     failures=$((failures + 1))
     continue
@@ -56,22 +81,22 @@ for ((i = 1; i <= kills; i++)); do
       echo "round $i: a save was left unreadable: $out" >&2
       failures=$((failures + 1))
     fi
-  else
-    pending=0
   fi
-  coin=$(sed -n 's/.*coin=\(-\{0,1\}[0-9]*\).*/\1/p' <<<"$out")
-  ((coin < 0)) && coin=0  # no save yet
-  # Every finished save must be there; at most the one in progress may be there too.
-  if ((coin < floor || coin > floor + 1)); then
-    echo "round $i: coin=$coin, expected $floor or $((floor + 1)) ($out)" >&2
-    failures=$((failures + 1))
-  fi
-  prev=$coin
+  declare -A now=()
+  for k in coin stress count; do
+    v=$(sed -n "s/.* $k=\(-\{0,1\}[0-9]*\).*/\1/p" <<<" $out")
+    ((v < 0)) && v=0  # no save yet
+    now[$k]=$v
+    value_ok "$k" "$v" "$last" "$saving" || failures=$((failures + 1))
+  done
+  [[ "$out" == *unreadable* ]] || pending=0
+  for k in coin stress count; do prev[$k]=${now[$k]}; done
+  ((now[coin] > maxcoin)) && maxcoin=${now[coin]}
 
   # The picture record: every row kept, and at most one save ahead of the last finished one
   # (two after a damaged start, whose backup is one save behind).
   unlocked=$(sed -n 's/.*unlocked=\([0-9]*\).*/\1/p' <<<"$out")
-  nrows=$(sed -n 's/.*rows=\([0-9]*\).*/\1/p' <<<"$out")
+  nrows=$(sed -n 's/.* rows=\([0-9]*\).*/\1/p' <<<"$out")
   lastpic=$(grep -o 'pictures=[0-9]*' "$log" | tail -1 | cut -d= -f2 || true)
   expected=${lastpic:-$prevpic}
   slack=$((1 + hurt))
@@ -85,10 +110,9 @@ for ((i = 1; i <= kills; i++)); do
   fi
   prevpic=${unlocked:-0}
   [ -n "$lastpic" ] && hurt=0
-  ((coin > maxcoin)) && maxcoin=$coin
 done
-aside=$(find "$store" -name '*.damaged-*' | wc -l)
-echo "crash-test: $kills kills, $midsave while saving, $failures failures;" \
+aside=$(find "$data" -name '*.damaged-*' | wc -l)
+echo "crash-test: $kills kills, $midsave inside a write, $failures failures;" \
      "$damaged damaged starts, $restored restored from backup, $aside files kept aside;" \
-     "final coin=$prev (max $maxcoin); pictures: $rows rows, $prevpic unlocked"
+     "final coin=${prev[coin]} (max $maxcoin); pictures: $rows rows, $prevpic unlocked"
 ((failures == 0))

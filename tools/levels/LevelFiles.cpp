@@ -9,6 +9,7 @@
 #include "framework/config/GameConfigReader.h"
 #include "framework/config/LevelsModel.h"
 #include "framework/config/TextAsset.h"
+#include "tilegame/config/BuiltInPictures.h"
 #include "tilegame/config/LevelModelJson.h"
 #include "tilegame/config/TripleTileConfigLoader.h"
 #include "tilegame/logic/LevelModel.h"
@@ -51,7 +52,9 @@ std::optional<LoadedLevels> LevelFiles::Load(const std::string& configFile,
         tripletile::TripleTileConfigLoader::FromText(*configText, configFile, reader);
     tripletile::TripleTileGameConfig& config = *shared;
     loaded.trayCapacity = config.MaxCountSelectedCells;
-    loaded.spriteCount = static_cast<int>(config.Sprites.size());
+    // Without pictures in the configuration the game shows its built-in set.
+    loaded.spriteCount = static_cast<int>(
+        config.Sprites.empty() ? tripletile::BuiltInPictures().size() : config.Sprites.size());
     if (!levelsFile.empty()) {
         config.LevelsTextAsset = FileText(levelsFile, error);
         if (!config.LevelsTextAsset) return std::nullopt;

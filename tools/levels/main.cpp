@@ -37,8 +37,8 @@ struct Options {
     bool quiet = false;
 };
 
-void Usage() {
-    std::fprintf(stderr,
+void Usage(std::FILE* out) {
+    std::fprintf(out,
                  "usage: tripletile-levels check [--config FILE] [--levels FILE] [--order FILE]\n"
                  "                               [--dealings N] [--seed N] [--nodes N]\n"
                  "                               [--capacity N] [--quiet]\n"
@@ -46,6 +46,14 @@ void Usage() {
                  "                               [--seed N] [--dealings N]\n"
                  "check without files checks the level list and order that the game's\n"
                  "configuration (assets/config/game.json) names, with its tray capacity.\n");
+}
+
+bool WantsHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h" || arg == "help") return true;
+    }
+    return false;
 }
 
 bool ParseArgs(int argc, char** argv, Options& options) {
@@ -118,19 +126,14 @@ int Check(const Options& options) {
     // Every record must be sound, whether the order plays it or not.
     std::vector<bool> sound(levels->size(), false);
     for (std::size_t i = 0; i < levels->size(); ++i) {
-        const tripletile::LevelAuditResult audit = tripletile::LevelAudit::Check((*levels)[i].l);
+        // The same rules the game refuses a level with at load, and the shipping rules.
+        const tripletile::LevelAuditResult audit =
+            tripletile::LevelAudit::Check((*levels)[i].l, loaded->spriteCount);
         for (const std::string& e : audit.errors)
             std::printf("level %zu: error: %s\n", i, e.c_str());
         for (const std::string& w : audit.warnings)
             std::printf("level %zu: warning: %s\n", i, w.c_str());
         sound[i] = audit.Ok();
-        // Kind k shows picture k mod count: with too few pictures two kinds look alike.
-        const int kinds = (*levels)[i].l.empty() ? 0 : (*levels)[i].l[0];
-        if (loaded->spriteCount > 0 && kinds > loaded->spriteCount) {
-            std::printf("level %zu: error: %d kinds but only %d tile pictures\n", i, kinds,
-                        loaded->spriteCount);
-            sound[i] = false;
-        }
         if (!sound[i]) ++failures;
     }
     std::set<int> played;
@@ -139,6 +142,7 @@ int Check(const Options& options) {
                     "win%", "greedy%", "floor%");
     }
     double minRate = 1.0;
+    int rated = 0;
     for (std::size_t p = 0; p < order->size(); ++p) {
         const int position = static_cast<int>(p);
         const int index = (*order)[p];
@@ -154,6 +158,7 @@ int Check(const Options& options) {
         const tripletile::BoardLayout board(tripletile::LevelRecord::Tiles(layout));
         const tripletile::WinRate rate = tripletile::EstimateWinRate(board, layout[0], rateOptions);
         const bool ok = tripletile::LevelSetGenerator::MeetsFloor(rate, position);
+        ++rated;
         if (!ok) ++failures;
         minRate = std::min(minRate, rate.Rate());
         if (!options.quiet || !ok) {
@@ -171,11 +176,13 @@ int Check(const Options& options) {
         if (!played.contains(static_cast<int>(i)))
             std::printf("level %zu: warning: not in the order\n", i);
     }
-    std::printf(
-        "%zu levels, %zu order positions, tray %d, %d dealings each, lowest win rate "
-        "%.1f%%: %s\n",
-        levels->size(), order->size(), rateOptions.trayCapacity, rateOptions.dealings,
-        100.0 * minRate, failures == 0 ? "ok" : "FAILED");
+    // A run that rated nothing has no lowest win rate to show.
+    char rateText[64] = "";
+    if (rated > 0)
+        std::snprintf(rateText, sizeof rateText, ", lowest win rate %.1f%%", 100.0 * minRate);
+    std::printf("%zu levels, %zu order positions, tray %d, %d dealings each%s: %s\n",
+                levels->size(), order->size(), rateOptions.trayCapacity, rateOptions.dealings,
+                rated > 0 ? rateText : ", no level rated", failures == 0 ? "ok" : "FAILED");
     return failures == 0 ? 0 : 1;
 }
 
@@ -212,9 +219,13 @@ int Generate(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (WantsHelp(argc, argv)) {
+        Usage(stdout);
+        return 0;
+    }
     Options options;
     if (!ParseArgs(argc, argv, options)) {
-        Usage();
+        Usage(stderr);
         return 2;
     }
     engine::Log::SetConsoleEnabled(false);

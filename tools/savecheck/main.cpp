@@ -1,37 +1,51 @@
-// tripletile_savecheck: reports whether the player record and the level progress of a data
-// folder read back, from the file itself or from its backup, without moving anything.
-// Used by scripts/crash-test.sh. Exit status 0 when every present file reads from itself or
-// from its backup (as the game would load it), 1 otherwise.
+// tripletile_savecheck: reports whether the player record, the level progress and the
+// preferences of a data folder read back, from the file itself or from its backup, without
+// moving anything. Used by scripts/crash-test.sh. Exit status 0 when every present file reads
+// from itself or from its backup (as the game would load it), 1 otherwise, 2 on bad usage.
 // The picture record "Unlock_Image.csv" lives one folder up, in the data folder itself.
-// Usage: tripletile_savecheck <storage folder>   (the folder that holds "ResourcesSave.dat")
+// Usage: tripletile_savecheck <storage folder> [prefs file]
+//   The storage folder holds "ResourcesSave.dat"; the preferences default to the folder's
+//   parent's "prefs.json".
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "engine/io/FileIO.h"
+#include "engine/io/SaveGuard.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "framework/collection/CSVLoader.h"
 #include "framework/services/progress/LevelsProgressData.h"
 #include "framework/services/resources/UserDataStream.h"
-#include "framework/services/save/SaveGuard.h"
 #include "framework/services/save/SaveHelper.h"
 
 namespace {
 namespace fs = std::filesystem;
 using namespace corvane;
+using engine::SaveGuard;
 
-// "main", "backup", "missing" or "unreadable", for the file and then its backup.
+constexpr const char* Usage =
+    "usage: tripletile_savecheck <storage folder> [prefs file]\n"
+    "Reports whether ResourcesSave.dat, LevelsProgressData.json, the preferences and the\n"
+    "picture record (Unlock_Image.csv, one folder up) read back (from the file or its\n"
+    "backup), without moving anything. Exit status 0 when every present file reads, 1\n"
+    "otherwise.\n";
+
+// "ok", "missing" or "unreadable", for the file and then its backup.
 template <typename Parse>
 std::string Check(const fs::path& path, Parse parse, bool& ok) {
     std::string states;
     bool present = false;
     bool readable = false;
     for (const fs::path& p : {path, SaveGuard::BackupPath(path)}) {
-        auto content = engine::FileIO::Read(p);
+        engine::FileRead read = engine::FileIO::ReadFile(p);
         if (!states.empty()) states += '/';
-        present = present || content.has_value();
-        if (!content) {
+        present = present || read.status != engine::FileRead::Status::Missing;
+        if (read.status == engine::FileRead::Status::Missing) {
             states += "missing";
-        } else if (parse(*content)) {
+        } else if (read.Ok() && parse(read.content)) {
             states += "ok";
             readable = true;
         } else {
@@ -42,14 +56,33 @@ std::string Check(const fs::path& path, Parse parse, bool& ok) {
     return states;
 }
 
+// The highest count in the custom texts "stress <n>" (saved without spaces), -1 without one.
+// A record is saved once empty when it is created, so the newest count need not be last.
+long StressCount(const LevelsProgressData& progress) {
+    long count = -1;
+    for (const auto& record : progress.Levels) {
+        const std::string& text = record.CustomData();
+        if (text.rfind("stress", 0) == 0)
+            count = std::max(count, std::strtol(text.c_str() + 6, nullptr, 10));
+    }
+    return count;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tripletile_savecheck <storage folder>\n");
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (argc < 2 || argc > 3) {
+        std::fputs(Usage, stderr);
         return 2;
     }
     fs::path root = argv[1];
+    if (root.filename().empty()) root = root.parent_path();  // a trailing '/'
+    fs::path prefsFile =
+        argc == 3 ? fs::path(argv[2]) : root.parent_path() / engine::PlayerPrefs::FileName;
     bool ok = true;
 
     UserData user;
@@ -73,6 +106,18 @@ int main(int argc, char** argv) {
             if (!probe) return false;
             if (!progressRead) progress = *probe;
             progressRead = true;
+            return true;
+        },
+        ok);
+    int prefsCount = -1;
+    bool prefsRead = false;
+    std::string prefsStates = Check(
+        prefsFile,
+        [&](std::string_view s) {
+            int count = -1;
+            if (!engine::PlayerPrefs::Readable(s, "StressCount", &count)) return false;
+            if (!prefsRead) prefsCount = count;
+            prefsRead = true;
             return true;
         },
         ok);
@@ -100,9 +145,10 @@ int main(int argc, char** argv) {
         return -1.0;
     };
     std::printf(
-        "resources=%s coin=%.0f sessions=%.0f progress=%s levels=%zu pictures=%s rows=%zu "
-        "unlocked=%d\n",
+        "resources=%s coin=%.0f sessions=%.0f progress=%s levels=%zu stress=%ld prefs=%s "
+        "count=%d pictures=%s rows=%zu unlocked=%d\n",
         userStates.c_str(), value("coin"), value("sessions"), progressStates.c_str(),
-        progress.Levels.size(), pictureStates.c_str(), pictures.rows.size(), cleared);
+        progress.Levels.size(), StressCount(progress), prefsStates.c_str(), prefsCount,
+        pictureStates.c_str(), pictures.rows.size(), cleared);
     return ok ? 0 : 1;
 }

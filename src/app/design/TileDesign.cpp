@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "tilegame/config/BuiltInPictures.h"
 #include "tilegame/views/TripleTileBoardCell.h"
 
 namespace app::design {
@@ -83,16 +84,8 @@ tripletile::CellTemplate TileTemplate() {
 }
 
 const std::vector<std::string>& TilePictures() {
-    // Shapes first: round, long, bunched, pointed, leafy, starry, animals, tools.
-    static const std::vector<std::string> pictures = [] {
-        std::vector<std::string> out;
-        for (const char* e :
-             {"🍎", "🍌", "🍇", "🥕", "🍀", "⭐", "🐟", "🌸", "🍄", "🔔", "🌙", "🌂",    "🐢", "🦋",
-              "🍉", "🌵", "🐝", "🍋",    "💎", "🔑", "⚓", "🐙", "🍓", "🌻", "🐧", "🦊", "🐸", "🍩"})
-            out.push_back(ui::EmojiSprite(e));
-        return out;
-    }();
-    return pictures;
+    // The set lives with the tile game, so the level tool counts the same pictures.
+    return tripletile::BuiltInPictures();
 }
 
 }  // namespace app::design

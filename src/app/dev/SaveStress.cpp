@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "framework/collection/GameCsvSave.h"
 #include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesService.h"
@@ -12,8 +13,10 @@ void SaveStress::Update() {
     auto* resources = corvane::ResourcesService::Instance();
     auto* progress = corvane::LevelsProgressService::Instance();
     if (!resources || !progress || !resources->IsComplete() || !progress->IsComplete()) return;
+    int coin = resources->GetResourceValueInt(corvane::ResourcesService::CoinKey) + 1;
+    // Unbuffered, before the first write: a kill after this line may have landed inside one.
+    std::fprintf(stderr, "stress: saving coin=%d\n", coin);
     resources->ChangeResource(corvane::ResourcesService::CoinKey, 1);
-    int coin = resources->GetResourceValueInt(corvane::ResourcesService::CoinKey);
     // One more record every 16 saves keeps the progress file growing and changing.
     progress->SetProgress(coin / 16, "stress " + std::to_string(coin),
                           corvane::LevelProgressType::Started);
@@ -28,7 +31,8 @@ void SaveStress::Update() {
         pictures = 0;
         for (const corvane::LevelInfo& row : save->Loader()->LoadCSV()) pictures += row.Clear == 1;
     }
-    // Unbuffered: the line must be out before the next save can be interrupted.
+    engine::PlayerPrefs::SetInt(CountKey, coin);
+    engine::PlayerPrefs::Save();
     std::fprintf(stderr, "stress: saved coin=%d levels=%zu pictures=%d\n", coin,
                  progress->Progress()->Levels.size(), pictures);
 }

@@ -6,6 +6,7 @@
 #include "app/design/Ui.h"
 #include "app/scenes/BoardFitter.h"
 #include "app/scenes/CoinHud.h"
+#include "app/scenes/LevelRefusedNotice.h"
 #include "app/scenes/SafeAreaFit.h"
 #include "app/scenes/SharedPanels.h"
 #include "engine/animation/Animator.h"
@@ -93,13 +94,27 @@ void BuildLoseMenu(engine::GameObject& o) {
 
 }  // namespace
 
+namespace {
+
+std::shared_ptr<const tripletile::TripleTileGameConfig>& SharedConfig() {
+    static std::shared_ptr<const tripletile::TripleTileGameConfig> config;
+    return config;
+}
+
+}  // namespace
+
 std::shared_ptr<const tripletile::TripleTileGameConfig> GameScene::Config() {
-    static std::shared_ptr<tripletile::TripleTileGameConfig> config = [] {
+    auto& config = SharedConfig();
+    if (!config) {
         auto c = tripletile::TripleTileConfigLoader::FromAssets();
         if (c->Sprites.empty()) c->Sprites = design::TilePictures();
-        return c;
-    }();
+        config = std::move(c);
+    }
     return config;
+}
+
+void GameScene::SetConfig(std::shared_ptr<const tripletile::TripleTileGameConfig> config) {
+    SharedConfig() = std::move(config);
 }
 
 void GameScene::Build(engine::Scene&) {
@@ -161,6 +176,7 @@ void GameScene::Build(engine::Scene&) {
     view->Configure(board, tray);
     viewObject->AddComponent<corvane::GameStateChecker>()->Configure(
         menus._menusPrefabs[0], menus._menusPrefabs[1], nullptr);
+    viewObject->AddComponent<LevelRefusedNotice>()->Configure(view, root);
 
     // Top bar: level title in the middle, coins on the right.
     auto* bar =

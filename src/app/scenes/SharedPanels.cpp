@@ -60,13 +60,14 @@ void BuildMessagePanel(engine::GameObject& o) {
     auto* group = o.AddComponent<engine::CanvasGroup>();
     group->SetBlocksRaycasts(false);
     o.AddComponent<engine::Animator>()->SetController(SharedPanels::MessageAnimator());
-    auto* pill = ui::Rect("Pill", rt, ui::Center, {0, -380}, {920, 230});
+    auto* pill = ui::Rect("Pill", rt, ui::Center, {0, -640}, {920, 230});
     ui::Paint(pill, engine::Color{0.08f, 0.16f, 0.19f, 0.92f}, th::RadiusCard, 4, th::Gold, 14);
     auto* textRt = ui::Stretch("Text", pill, 36);
     auto* text = textRt->gameObject()->AddComponent<engine::Text>();
     text->SetFontSize(th::TextSmall + 4);
     text->SetColor(th::TextLight);
     text->SetWrap(true);
+    text->SetAlignment(engine::TextAlign::Center);
     auto* menu = o.AddComponent<corvane::TextMessageMenu>();
     menu->Configure(text);
     menu->SetNeedHideOtherMenus(false);

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <variant>
 
 #include "engine/io/FileIO.h"
+#include "engine/io/SaveGuard.h"
 #include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 
@@ -17,6 +19,9 @@ using Value = std::variant<int, float, std::string>;
 
 struct PrefsState {
     std::map<std::string, Value, std::less<>> values;
+    // The backup's values, for values that read as impossible.
+    std::map<std::string, Value, std::less<>> backup;
+    std::map<std::string, PlayerPrefs::IntRule, std::less<>> rules;
     std::filesystem::path path;
     bool dirty = false;
 };
@@ -75,13 +80,14 @@ bool FloatFromJson(const nlohmann::json& j, float& out) {
     return false;
 }
 
-// Reads what it can; false when anything in the file was unusable.
-bool Parse(const std::string& text, std::string& problem) {
+using Values = std::map<std::string, Value, std::less<>>;
+
+// Reads what it can into values; false when anything in the text was unusable.
+bool Parse(std::string_view text, Values& values, std::string& problem) {
     auto parsed = JsonFields::ParseObject(text, problem);
     if (!parsed) return false;
     const nlohmann::json& root = *parsed;
     bool clean = true;
-    auto& values = State().values;
     auto section = [&](const char* name) -> const nlohmann::json* {
         auto it = root.find(name);
         if (it == root.end()) return nullptr;
@@ -120,6 +126,28 @@ bool Parse(const std::string& text, std::string& problem) {
     }
     if (!clean) problem = "has unreadable entries";
     return clean;
+}
+
+// An int the rule refuses is damage: the backup's value when the rule takes it, else none.
+void ApplyRule(const std::string& key, const PlayerPrefs::IntRule& rule) {
+    auto& s = State();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    const int* value = std::get_if<int>(&it->second);
+    if (!value || rule(*value)) return;
+    std::string bad = std::to_string(*value);
+    auto saved = s.backup.find(key);
+    const int* fallback = saved == s.backup.end() ? nullptr : std::get_if<int>(&saved->second);
+    if (fallback && rule(*fallback)) {
+        Log::Warning("PlayerPrefs: \"" + key + "\" holds the impossible value " + bad +
+                     "; using the backup's " + std::to_string(*fallback));
+        it->second = *fallback;
+    } else {
+        Log::Warning("PlayerPrefs: \"" + key + "\" holds the impossible value " + bad +
+                     "; using the default");
+        s.values.erase(it);
+    }
+    s.dirty = true;
 }
 
 std::string Serialize() {
@@ -180,33 +208,80 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
     auto& s = State();
     if (s.path.empty() || !s.dirty) return;
-    if (FileIO::WriteAtomic(s.path, Serialize())) s.dirty = false;
+    auto readable = [](std::string_view text) { return Readable(text); };
+    if (SaveGuard::Write(s.path, Serialize(), readable)) s.dirty = false;
 }
 
 void PlayerPrefs::Open(const std::filesystem::path& file) {
     auto& s = State();
     s.values.clear();
+    s.backup.clear();
     s.dirty = false;
     s.path = file;
-    auto text = FileIO::Read(file);
-    if (!text) {
-        if (FileIO::Exists(file)) {
-            Log::Warning("PlayerPrefs: cannot read " + file.string() + "; using defaults");
+    // The first damaged copy's readable entries, for when no copy is whole.
+    std::optional<Values> partial;
+    std::string problem;
+    const bool existed = FileIO::Occupied(file);
+    auto source = SaveGuard::Read(file, [&](std::string_view text) {
+        Values values;
+        std::string why;
+        if (Parse(text, values, why)) {
+            s.values = std::move(values);
+            return true;
+        }
+        if (!partial) {
+            partial = std::move(values);
+            problem = why;
+        }
+        return false;
+    });
+    if (source == SaveGuard::Source::Main) {
+        // Kept for values that read as impossible; the file itself is not touched.
+        if (auto saved = FileIO::Read(SaveGuard::BackupPath(file))) {
+            std::string ignored;
+            Parse(*saved, s.backup, ignored);
+        }
+    }
+    if (source == SaveGuard::Source::None) {
+        if (partial) {
+            s.values = std::move(*partial);
+            Log::Warning("PlayerPrefs: " + file.string() + " is damaged (" + problem + "); " +
+                         (s.values.empty() ? "using defaults" : "kept what was readable"));
+            // What was readable is written back on the next save.
+            s.dirty = !s.values.empty();
         } else {
-            Log::Warning("PlayerPrefs: no preferences at " + file.string() + "; using defaults");
-            // The first save creates the file, so the next start finds one.
+            Log::Warning(
+                (existed ? "PlayerPrefs: cannot read " : "PlayerPrefs: no preferences at ") +
+                file.string() + "; using defaults");
+            // The first save creates the file, so the next start finds one (an unreadable file
+            // in the way has been kept aside, or the save is refused).
             s.dirty = true;
         }
-        return;
+    } else if (partial) {
+        Log::Warning("PlayerPrefs: " + file.string() + " is damaged (" + problem +
+                     "); using its backup");
     }
+    for (auto& [key, rule] : s.rules) ApplyRule(key, rule);
+}
+
+bool PlayerPrefs::RequireInt(std::string_view key, IntRule rule) {
+    auto& s = State();
+    auto& slot = s.rules[std::string(key)];
+    slot = std::move(rule);
+    ApplyRule(std::string(key), slot);
+    return true;
+}
+
+bool PlayerPrefs::Readable(std::string_view text, std::string_view key, int* value) {
+    Values values;
     std::string problem;
-    if (Parse(*text, problem)) return;
-    auto aside = FileIO::KeepAside(file);
-    Log::Warning("PlayerPrefs: " + file.string() + " is damaged (" + problem + "); " +
-                 (s.values.empty() ? "using defaults" : "kept what was readable") +
-                 (aside ? "; the file was kept as " + aside->string() : ""));
-    // What was readable is written back on the next save.
-    s.dirty = !s.values.empty();
+    if (!Parse(text, values, problem)) return false;
+    if (value) {
+        auto it = values.find(key);
+        const int* stored = it == values.end() ? nullptr : std::get_if<int>(&it->second);
+        *value = stored ? *stored : -1;
+    }
+    return true;
 }
 
 const std::filesystem::path& PlayerPrefs::Path() {
@@ -214,7 +289,11 @@ const std::filesystem::path& PlayerPrefs::Path() {
 }
 
 void PlayerPrefs::Reset() {
-    State() = PrefsState{};
+    auto& s = State();
+    auto rules = std::move(s.rules);
+    s = PrefsState{};
+    // Rules belong to the code that reads the keys, which outlives a reset.
+    s.rules = std::move(rules);
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 // PlayerPrefs: the key-value preference store (integers, floats, strings). Values live in
 // memory; Save writes them atomically to one JSON file in the data folder (the frame loop also
 // saves at quit and when the app goes to the background). Without a file (tests) it is purely
-// in memory. A missing, empty or damaged file gives defaults and a warning; a damaged one is
-// kept aside so the next save cannot destroy it.
+// in memory. Saves go through SaveGuard: the previous copy stays as "prefs.json.bak", a damaged
+// or unreadable file is kept aside and the backup read; without either, defaults and a warning.
+// Values the player would miss (a life, a switch, a purchase) are saved by their writers at once.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +30,18 @@ public:
     // Writes the file when something changed since the last save (no-op without a file).
     static void Save();
 
+    // A rule for an int key: a stored value it refuses is damage, replaced by the backup's value
+    // when the rule takes that, else removed (reads as the caller's default), with a warning.
+    // Applied now and at every Open; returns true so it can initialise a static.
+    using IntRule = std::function<bool(int)>;
+    static bool RequireInt(std::string_view key, IntRule rule);
+
     // Forgets the current values and loads the file (which need not exist yet).
     static void Open(const std::filesystem::path& file);
     static const std::filesystem::path& Path();
-    // Back to an empty in-memory store without a file (tests).
+    // Whether text is a whole preferences file, and the int stored under key in it (tools).
+    static bool Readable(std::string_view text, std::string_view key = {}, int* value = nullptr);
+    // Back to an empty in-memory store without a file (tests); the rules stay.
     static void Reset();
 };
 

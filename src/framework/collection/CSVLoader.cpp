@@ -7,11 +7,13 @@
 
 #include "engine/app/Application.h"
 #include "engine/io/FileIO.h"
+#include "engine/io/SaveGuard.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-#include "framework/services/save/SaveGuard.h"
 
 namespace corvane {
+
+using engine::SaveGuard;
 namespace {
 
 std::string_view Trim(std::string_view s) {

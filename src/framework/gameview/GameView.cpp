@@ -37,6 +37,9 @@ void GameView::OnSetData(const DataTablePtr& data) {
     if (!_game) {
         engine::Log::Error("GameView: level " + std::to_string(_gameParams.LevelNumber) +
                            " could not be built");
+        // Nothing to play: whoever shows the end of a level tells the player and leaves.
+        _gameState = GameStateType::Wrong;
+        OnChangeGameState.Invoke(GameStateType::Wrong, GameEndReasonType::Unknown);
         return;
     }
     InitGameStep2();

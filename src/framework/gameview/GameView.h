@@ -1,7 +1,7 @@
 // The game scene's view of a level: receives the level's record from the scene parameters,
 // lets its subclass build the game, follows the game's touch lock with its canvas group, its
 // end with the view's state (fading the board out on a win) and the in-game menu's visibility
-// with pause and resume.
+// with pause and resume. A level that cannot be built puts the view in the Wrong state.
 #pragma once
 
 #include <memory>

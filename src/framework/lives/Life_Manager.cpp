@@ -22,6 +22,10 @@ engine::Ref<Life_Manager>& Registered() {
     return registered;
 }
 
+// A negative count is damage, not a debt; counts above the maximum are bought lives.
+[[maybe_unused]] const bool LifeRule =
+    engine::PlayerPrefs::RequireInt(Life_Manager::LifeKey, [](int lives) { return lives >= 0; });
+
 std::function<Life_Manager::Clock::time_point()>& ClockFunction() {
     static std::function<Life_Manager::Clock::time_point()> clock;
     return clock;
@@ -110,6 +114,8 @@ int Life_Manager::StoredLife() {
 
 void Life_Manager::WriteLife(int lifeAmount) {
     engine::PlayerPrefs::SetInt(LifeKey, lifeAmount);
+    // A life taken on a loss must not come back after a crash.
+    engine::PlayerPrefs::Save();
 }
 
 void Life_Manager::SaveLife(int lifeAmount) {
@@ -129,6 +135,7 @@ void Life_Manager::StartChargingIfIdle(bool& isChargingInProgress,
     engine::PlayerPrefs::SetString(LastCheckedTimeKey, FormatLocalTime(lastCheckedTime));
     isChargingInProgress = true;
     engine::PlayerPrefs::SetInt(ChargingKey, 1);
+    engine::PlayerPrefs::Save();
 }
 
 void Life_Manager::LifeMinus() {

@@ -16,13 +16,10 @@ struct LevelAuditResult {
 
 class LevelAudit {
 public:
-    static constexpr int MaxColumn = 14;
-    static constexpr int MaxRow = 18;
-    static constexpr int MaxLayer = 9;
-    static constexpr int MaxTiles = 256;
-
-    // layout: the record's "l" array (kinds first, then column, row, layer per tile).
-    static LevelAuditResult Check(const std::vector<int>& layout);
+    // layout: the record's "l" array (kinds first, then column, row, layer per tile);
+    // pictureCount: the tile pictures the game has (0: not checked). Every problem that makes
+    // the game refuse the level (LayoutRules) is an error here too.
+    static LevelAuditResult Check(const std::vector<int>& layout, int pictureCount = 0);
 };
 
 }  // namespace tripletile

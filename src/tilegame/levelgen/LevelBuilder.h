@@ -7,6 +7,7 @@
 
 #include "tilegame/levelgen/LevelPlan.h"
 #include "tilegame/levelgen/ShapeLibrary.h"
+#include "tilegame/logic/LayoutRules.h"
 #include "tilegame/solver/BoardLayout.h"
 
 namespace tripletile {
@@ -20,8 +21,8 @@ struct BuiltLevel {
 class LevelBuilder {
 public:
     // Board bounds in half-tile steps: 8 tiles across, 10 tall.
-    static constexpr int MaxColumn = 14;
-    static constexpr int MaxRow = 18;
+    static constexpr int MaxColumn = LayoutRules::MaxColumn;
+    static constexpr int MaxRow = LayoutRules::MaxRow;
 
     static BuiltLevel Build(const Shape& shape, const LevelPlan& plan);
 };

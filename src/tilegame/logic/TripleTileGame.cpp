@@ -61,6 +61,22 @@ void TripleTileGame::UnsubscribeBoard() {
 
 void TripleTileGame::ReindexBoard() {
     _coverIndex.Build(_levelModel.Cells, _slots);
+    _indexedLayers.clear();
+    for (const auto& cell : _levelModel.Cells) _indexedLayers.push_back(cell->Layer);
+}
+
+void TripleTileGame::ReindexIfMoved() {
+    auto& cells = _levelModel.Cells;
+    // Only the rules move board tiles, and they keep the index; a tile moved or lifted from
+    // outside (a tool, a test, a hint writing Index or Layer) costs one rebuild instead of a
+    // wrong answer.
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!(_coverIndex.Place(_slots[i]) == cells[i]->Index) ||
+            _indexedLayers[i] != cells[i]->Layer) {
+            ReindexBoard();
+            return;
+        }
+    }
 }
 
 bool TripleTileGame::CanSelectedTile(std::size_t boardPosition) {
@@ -69,14 +85,7 @@ bool TripleTileGame::CanSelectedTile(std::size_t boardPosition) {
 
 void TripleTileGame::RefreshCellsAvailable() {
     auto& cells = _levelModel.Cells;
-    // Only the rules move board tiles, and they keep the index; a tile moved from outside
-    // (a tool, a test) costs one rebuild instead of a wrong answer.
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!(_coverIndex.Place(_slots[i]) == cells[i]->Index)) {
-            ReindexBoard();
-            break;
-        }
-    }
+    ReindexIfMoved();
     for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->SetAvailable(CanSelectedTile(i));
 }
 
@@ -89,14 +98,18 @@ void TripleTileGame::RefreshCellsOrder() {
     });
     std::vector<CellPtr> sortedCells;
     std::vector<int> sortedSlots;
+    std::vector<std::int32_t> sortedLayers;
     sortedCells.reserve(cells.size());
     sortedSlots.reserve(cells.size());
+    sortedLayers.reserve(cells.size());
     for (std::size_t i : order) {
         sortedCells.push_back(std::move(cells[i]));
         sortedSlots.push_back(_slots[i]);
+        sortedLayers.push_back(_indexedLayers[i]);
     }
     cells.swap(sortedCells);
     _slots.swap(sortedSlots);
+    _indexedLayers.swap(sortedLayers);
     OnRefreshCellsOrders.Invoke(cells);
 }
 
@@ -106,6 +119,8 @@ void TripleTileGame::ClickCell(CellGameModel* cell) {
     // it again and take a second life.
     if (GameState != GameStateType::Play) return;
     auto& cells = _levelModel.Cells;
+    // The index must describe the board as it is before a tile leaves it.
+    ReindexIfMoved();
     auto it = std::find_if(cells.begin(), cells.end(),
                            [cell](const CellPtr& c) { return c.get() == cell; });
     if (it == cells.end()) return;
@@ -120,6 +135,7 @@ void TripleTileGame::ClickCell(CellGameModel* cell) {
     cells.erase(it);
     _coverIndex.Remove(_slots[position], taken->Layer);
     _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(position));
+    _indexedLayers.erase(_indexedLayers.begin() + static_cast<std::ptrdiff_t>(position));
 
     // Runs up to its first wait (or to its end when no triple forms) before the refresh.
     AddedCollectedCell(std::move(taken));
@@ -141,7 +157,8 @@ engine::Task TripleTileGame::AddedCollectedCell(CellPtr cell) {
     CollectedCells.insert(CollectedCells.begin() + insertIndex, cell);
     OnCollectCell.Invoke(cell.get(), insertIndex);
 
-    if (same + 1 >= 3) {
+    const bool completesTriple = same + 1 >= 3;
+    if (completesTriple) {
         // Held by identity: a handler that touches the tray cannot make us remove other tiles.
         const std::array<CellPtr, 3> triple = {CollectedCells[insertIndex - 2],
                                                CollectedCells[insertIndex - 1],
@@ -159,7 +176,10 @@ engine::Task TripleTileGame::AddedCollectedCell(CellPtr cell) {
         OnCollectCell.Invoke(nullptr, 0);
     }
 
-    if (static_cast<int>(CollectedCells.size()) >= _config.MaxCountSelectedCells) {
+    // A move that completes a triple never loses, also when continues have left the tray past
+    // its capacity and three fewer still fill it.
+    if (!completesTriple &&
+        static_cast<int>(CollectedCells.size()) >= _config.MaxCountSelectedCells) {
         EndGame(GameStateType::Lose, GameEndReasonType::Unknown);
     } else if (_levelModel.Cells.empty()) {
         EndGame(GameStateType::Win, GameEndReasonType::Unknown);

@@ -64,6 +64,7 @@ private:
     engine::Task AddedCollectedCell(CellPtr cell);
     bool CanSelectedTile(std::size_t boardPosition);
     void ReindexBoard();
+    void ReindexIfMoved();
     void UnsubscribeBoard();
 
     LevelModel _levelModel;
@@ -74,6 +75,8 @@ private:
     // Free-tile index; _slots[i] is the place of board tile i.
     BoardCoverIndex _coverIndex;
     std::vector<int> _slots;
+    // The layer each board tile had when it was indexed, parallel to _slots.
+    std::vector<std::int32_t> _indexedLayers;
     // ClickCell's subscription on each board tile, to drop it when the tile is taken.
     std::unordered_map<CellGameModel*, engine::SubscriptionId> _clickSubscriptions;
 };

@@ -9,6 +9,7 @@
 #include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesService.h"
 #include "tilegame/logic/DifficultyKinds.h"
+#include "tilegame/logic/LayoutRules.h"
 #include "tilegame/menus/ButtonPlayDiff.h"
 
 namespace tripletile {
@@ -36,7 +37,14 @@ void TripleTileGameView::InitWithLevelNumber(const corvane::GameParams& gamePara
         return;
     }
     auto level = config->GetLevelModel<LevelModel>(gameParams.LevelNumber, gameParams.OrderType);
-    if (!level) return;  // the reason is logged
+    if (!level) return;  // the reason is logged; the view reports the level as Wrong
+    // The rules the level tool checks too: a layout the board cannot show is refused here,
+    // not left as an empty or endless board.
+    if (auto why = LayoutRules::Refusal(level->l, static_cast<int>(config->Sprites.size()))) {
+        engine::Log::Error("Level " + std::to_string(gameParams.LevelNumber) +
+                           " cannot be played: " + *why);
+        return;
+    }
     auto* progress = corvane::LevelsProgressService::Instance();
     const std::vector<int> layout = level->l;
     auto saved = TripleTileSavable::Load(gameParams.LevelNumber, progress, layout,

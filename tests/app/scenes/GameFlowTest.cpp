@@ -6,9 +6,12 @@
 #include <map>
 
 #include "app/autoplay/AutoPlayer.h"
+#include "app/scenes/GameScene.h"
+#include "app/scenes/LevelRefusedNotice.h"
 #include "app/scenes/SceneList.h"
 #include "engine/app/Screen.h"
 #include "engine/input/InputRouter.h"
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
@@ -16,12 +19,17 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRuntime.h"
 #include "framework/app/scenes/SceneLoader.h"
 #include "framework/collection/GameCsvSave.h"
+#include "framework/config/TextAsset.h"
+#include "framework/gameview/GameLauncher.h"
 #include "framework/menus/MenusService.h"
+#include "framework/resourcesviews/TextResourceValue.h"
 #include "framework/services/ServiceFixture.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "tilegame/logic/TripleTileGameConfig.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
 #include "tilegame/menus/WinMenu.h"
@@ -116,13 +124,24 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
     engine::GameObject::DontDestroyOnLoad(botObject);
     auto* bot = botObject->AddComponent<AutoPlayer>();
     bot->Configure(1);
-    bool sawWinPanel = false;
+    bool sawWinPanel = false, sawCoinsInFlight = false, counterCaughtUp = false;
     ASSERT_TRUE(RunUntil([&] {
+        // The game's counter holds back the coins in the air and has them all by the end.
+        auto* counter = engine::GameObject::FindObjectOfType<corvane::TextResourceValue>();
+        auto* tripleGame = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+        if (counter && tripleGame && counter->Held() > 0) sawCoinsInFlight = true;
+        if (sawWinPanel && tripleGame && counter && !counterCaughtUp) {
+            counterCaughtUp =
+                counter->Held() == 0 && counter->GetComponent<engine::Text>()->GetText() ==
+                                            std::to_string(resources->GetResourceValueInt("coin"));
+        }
         sawWinPanel = sawWinPanel || Ready<tripletile::WinMenu>();
         return engine::Application::IsQuitRequested();
     }));
     EXPECT_EQ(bot->ExitCode(), 0);
     EXPECT_TRUE(sawWinPanel);
+    EXPECT_TRUE(sawCoinsInFlight);
+    EXPECT_TRUE(counterCaughtUp);
     EXPECT_EQ(resources->GetResourceValueInt("level"), 2);
     // The won level's picture is unlocked, not the next one's.
     auto* pictures = corvane::GameCsvSave::Instance();
@@ -171,6 +190,48 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
     ASSERT_TRUE(RunUntil([&] { return Ready<tripletile::MainMenu>() != nullptr; }));
     EXPECT_EQ(resources->GetResourceValueInt("level"), LaterLevel);
     EXPECT_FALSE(pictures->IsCleared(LaterLevel));
+}
+
+// A level list that gives no playable layout: a short message on the game screen, the reason in
+// the log, and the player is back in the menu without a tap.
+TEST_F(GameFlowTest, ALevelThatCannotBePlayedSaysSoAndReturnsToTheMenu) {
+    std::string manyTiles = "{\"Levels\":[{\"l\":[3";
+    for (int i = 0; i < 300; ++i)
+        manyTiles += "," + std::to_string(i % 7 * 2) + ",0," + std::to_string(i / 7);
+    manyTiles += "]}]}";
+    struct Case {
+        const char* name;
+        std::string levels;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no tiles", R"({"Levels":[{"l":[3]}]})", "cannot be played: no tiles"},
+        {"far off the board", R"({"Levels":[{"l":[1,0,0,0,2,0,0,4000,0,0]}]})",
+         "cannot be played: tile 2 off the board"},
+        {"too many tiles", manyTiles, "cannot be played: 300 tiles"},
+        {"no layout at all", "not a level list", "is broken"},
+    };
+    engine::SceneManager::LoadScene(SceneNames::Start);
+    ASSERT_TRUE(RunUntil([&] { return Ready<tripletile::MainMenu>() != nullptr; }));
+    auto shipped = GameScene::Config();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto config = std::make_shared<tripletile::TripleTileGameConfig>(*shipped);
+        config->LevelsTextAsset = corvane::TextAsset::FromText("broken.json", c.levels);
+        config->OrdersAssets.clear();
+        GameScene::SetConfig(config);
+        engine::LogCapture log;
+        corvane::SceneLoader::LoadScene(
+            3, corvane::GameLauncher::MakeSceneData(corvane::GameParams(1, nullptr)));
+        ASSERT_TRUE(RunUntil([&] {
+            auto* notice = engine::GameObject::FindObjectOfType<LevelRefusedNotice>();
+            return notice && notice->IsShown();
+        }));
+        EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, c.reason), 1);
+        // Back in the menu on its own, within a few seconds.
+        ASSERT_TRUE(RunUntil([&] { return Ready<tripletile::MainMenu>() != nullptr; }, 60 * 5));
+    }
+    GameScene::SetConfig(shipped);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/io/FileIO.h"
@@ -131,6 +133,85 @@ TEST_F(PlayerPrefsTest, DamagedFileGivesDefaultsAndIsKeptAside) {
         PlayerPrefs::Open(_file);
         EXPECT_EQ(PlayerPrefs::GetInt("after"), 2);
     }
+}
+
+TEST_F(PlayerPrefsTest, EverySaveKeepsThePreviousCopyAndADamagedFileFallsBackToIt) {
+    PlayerPrefs::Open(_file);
+    PlayerPrefs::SetInt("LifeHeart", 4);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("LifeHeart", 3);
+    PlayerPrefs::Save();
+    fs::path backup = _file;
+    backup += ".bak";
+    ASSERT_TRUE(FileIO::Exists(backup));
+    for (const std::string& damage : {std::string(""), std::string("{\"ints\": {\"Life")}) {
+        SCOPED_TRACE(damage);
+        ASSERT_TRUE(FileIO::WriteAtomic(_file, damage));
+        LogCapture log;
+        PlayerPrefs::Open(_file);
+        EXPECT_EQ(PlayerPrefs::GetInt("LifeHeart", -1), 4);
+        EXPECT_EQ(log.CountContaining(LogLevel::Warning, "restored from its backup"), 1);
+        PlayerPrefs::SetInt("LifeHeart", 3);
+        PlayerPrefs::Save();
+        // The backup is still the good copy, not the damage.
+        EXPECT_NE(FileIO::Read(backup).value_or(""), damage);
+    }
+}
+
+// A folder or a FIFO where the file should be: no exception, no wait, defaults or the backup.
+TEST_F(PlayerPrefsTest, SomethingUnreadableInPlaceOfTheFileIsKeptAside) {
+    for (bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "folder" : "fifo");
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+        if (folder)
+            fs::create_directories(_file / "x");
+        else
+            ASSERT_EQ(::mkfifo(_file.c_str(), 0600), 0);
+        LogCapture log;
+        PlayerPrefs::Open(_file);
+        EXPECT_EQ(log.CountContaining(LogLevel::Warning, "cannot be read"), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt("LifeHeart", 5), 5);
+        PlayerPrefs::SetInt("LifeHeart", 2);
+        PlayerPrefs::Save();
+        PlayerPrefs::Open(_file);
+        EXPECT_EQ(PlayerPrefs::GetInt("LifeHeart", 5), 2);
+        fs::path aside = _file;
+        aside += ".damaged-1";
+        EXPECT_TRUE(FileIO::Occupied(aside));
+    }
+}
+
+TEST_F(PlayerPrefsTest, ImpossibleIntReadsAsTheBackupsValueElseTheDefault) {
+    PlayerPrefs::RequireInt("Hearts", [](int v) { return v >= 0; });
+    struct Case {
+        int stored;
+        std::optional<int> backup;
+        int read;  // -100: the key is gone, the caller's default applies
+    };
+    const Case cases[] = {{-3, 4, 4}, {-3, -1, -100}, {-3, std::nullopt, -100}, {9, 4, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+        if (c.backup) {
+            ASSERT_TRUE(
+                FileIO::WriteAtomic(fs::path(_file.string() + ".bak"),
+                                    "{\"ints\": {\"Hearts\": " + std::to_string(*c.backup) + "}}"));
+        }
+        ASSERT_TRUE(FileIO::WriteAtomic(
+            _file, "{\"ints\": {\"Hearts\": " + std::to_string(c.stored) + ", \"other\": 7}}"));
+        LogCapture log;
+        PlayerPrefs::Open(_file);
+        EXPECT_EQ(PlayerPrefs::GetInt("Hearts", -100), c.read);
+        EXPECT_EQ(PlayerPrefs::GetInt("other"), 7);
+        EXPECT_EQ(log.CountContaining(LogLevel::Warning, "impossible value"),
+                  c.read == c.stored ? 0 : 1);
+    }
+    // A rule that arrives after the file was read applies at once.
+    PlayerPrefs::SetInt("Later", -5);
+    PlayerPrefs::RequireInt("Later", [](int v) { return v >= 0; });
+    EXPECT_FALSE(PlayerPrefs::HasKey("Later"));
 }
 
 }  // namespace

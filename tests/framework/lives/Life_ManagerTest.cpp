@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/EngineFixture.h"
+#include "engine/io/FileIO.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
@@ -284,6 +289,36 @@ TEST_F(Life_ManagerTest, DisplayShowsCountCountdownAndPlusOnlyBelowFull) {
     EXPECT_EQ(count->GetText(), "5");
     EXPECT_EQ(time->GetText(), "Full");
     EXPECT_FALSE(plus->ActiveSelf());
+}
+
+// A life taken or given reaches the file at once, not at quit: a crash must not give it back.
+// A negative count in the file is damage (above five is fine: bought lives).
+TEST_F(Life_ManagerTest, LivesReachTheFileAtOnceAndANegativeCountIsDamage) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("tt-lives-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::path file = dir / "prefs.json";
+    PlayerPrefs::Open(file);
+    auto& lives = NewManager();
+    lives.LifeMinus();
+    PlayerPrefs::Open(file);  // what a restart after a crash would read
+    EXPECT_EQ(Lives(), 4);
+    lives.LifePlus();
+    PlayerPrefs::Open(file);
+    EXPECT_EQ(Lives(), 5);
+    Life_Manager::TakeLifeOnLoss();
+    PlayerPrefs::Open(file);
+    EXPECT_EQ(Lives(), 4);
+
+    for (const auto& [stored, read] : std::vector<std::pair<int, int>>{{-2, 5}, {8, 8}}) {
+        ASSERT_TRUE(engine::FileIO::WriteAtomic(
+            file, "{\"ints\": {\"LifeHeart\": " + std::to_string(stored) + "}}"));
+        fs::remove(fs::path(file.string() + ".bak"));
+        PlayerPrefs::Open(file);
+        EXPECT_EQ(lives.GetCurrentLife(), read) << stored;
+    }
+    PlayerPrefs::Reset();
+    fs::remove_all(dir);
 }
 
 }  // namespace

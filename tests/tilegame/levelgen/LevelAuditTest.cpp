@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tilegame/levelgen/LevelAudit.h"
+#include "tilegame/logic/LayoutRules.h"
 
 namespace tripletile {
 namespace {
@@ -44,6 +45,33 @@ TEST(LevelAuditTest, FlagsEveryBrokenFormatRule) {
     const LevelAuditResult stacked = LevelAudit::Check({4, 0, 0, 0, 0, 0, 1, 1, 1, 2});
     EXPECT_TRUE(stacked.Ok());
     EXPECT_EQ(stacked.warnings.size(), 1u);
+}
+
+// The dealer deals one kind per started triple, a partial one included: four tiles take two
+// kinds, so two kinds is no waste; three would be.
+TEST(LevelAuditTest, CountsTriplesAsTheDealerDoes) {
+    const std::vector<int> four = {2, 0, 0, 0, 2, 0, 0, 4, 0, 0, 6, 0, 0};
+    EXPECT_TRUE(LevelAudit::Check(four).warnings.empty());
+    std::vector<int> more = four;
+    more[0] = 3;
+    ASSERT_EQ(LevelAudit::Check(more).warnings.size(), 1u);
+    EXPECT_NE(LevelAudit::Check(more).warnings[0].find("above the 2 triples"), std::string::npos);
+}
+
+// The game's refusal rules are errors of the tool too, from the one place that holds them.
+TEST(LevelAuditTest, EveryReasonTheGameRefusesIsAnError) {
+    const std::vector<std::vector<int>> refused = {{},
+                                                   {1},
+                                                   {0, 0, 0, 0, 2, 0, 0, 4, 0, 0},
+                                                   {1, 0, 0, 0, 2, 0, 0, 40, 0, 0},
+                                                   {1, 0, 0, 0, 2, 0, 0, 4, 0, 12},
+                                                   {5, 0, 0, 0, 2, 0, 0, 4, 0, 0}};
+    for (const auto& layout : refused) {
+        ASSERT_TRUE(LayoutRules::Refusal(layout, 4).has_value());
+        const LevelAuditResult audit = LevelAudit::Check(layout, 4);
+        ASSERT_FALSE(audit.Ok());
+        EXPECT_EQ(audit.errors.front(), *LayoutRules::Refusal(layout, 4));
+    }
 }
 
 }  // namespace

@@ -258,6 +258,47 @@ TEST_F(TripleTileGameTest, ContinueAfterLossKeepsTheTrayAndTheNextMoveDecides) {
     EXPECT_EQ(Lives(), 3);
 }
 
+// After several continues the tray holds more than its capacity; a triple then leaves it at the
+// capacity, and still the move that completes a triple must not lose.
+TEST_F(TripleTileGameTest, AMoveThatCompletesATripleNeverLoses) {
+    auto& g = Start(Row("ABCDEFGHAAKKK"));
+    for (char k : std::string("ABCDEFG")) Tap(k);
+    ASSERT_EQ(g.GameState, GameStateType::Lose);
+    for (char k : std::string("HA")) {  // each a loss again, the tray growing past 7
+        g.ContinueFromGameOver();
+        Tap(k);
+        Advance(1.0);
+        ASSERT_EQ(g.GameState, GameStateType::Lose) << k;
+    }
+    EXPECT_EQ(Tray().size(), 9u);
+    g.ContinueFromGameOver();
+    Tap('A');  // A A A: ten for a moment, then seven, the capacity
+    Advance(1.0);
+    EXPECT_EQ(Tray().size(), 7u);
+    EXPECT_EQ(g.GameState, GameStateType::Play);
+    Tap('K');  // no triple: the full tray loses
+    EXPECT_EQ(g.GameState, GameStateType::Lose);
+}
+
+// Layers written behind the rules' back (a tool, a hint) must not leave the free tiles stale,
+// neither for the next refresh nor for the tile the next tap takes.
+TEST_F(TripleTileGameTest, LayerWrittenDirectlyIsSeenByTheNextRefreshAndTap) {
+    auto& g = Start(kWorked);
+    Find(1, 1, 1)->Layer = -1;  // the top tile sinks below the others
+    g.RefreshCellsAvailable();
+    EXPECT_TRUE(AvailabilityMismatches().empty());
+    EXPECT_TRUE(Find(0, 0, 0)->IsAvailable());
+    EXPECT_FALSE(Find(1, 1, -1)->IsAvailable());
+
+    Start(kWorked);
+    Find(1, 1, 1)->Layer = 3;  // the top tile rises, still free
+    Find(1, 1, 3)->Click();    // taken before any refresh: the index must lose the real layer
+    EXPECT_TRUE(AvailabilityMismatches().empty());
+    EXPECT_TRUE(Find(0, 0, 0)->IsAvailable());
+    EXPECT_TRUE(Find(2, 2, 0)->IsAvailable());
+    EXPECT_EQ(Tray(), "B");
+}
+
 TEST_F(TripleTileGameTest, ContinueOutsideALossOnlyLogs) {
     auto& g = Start(Row("AAA"));
     engine::LogCapture log;

@@ -1,5 +1,6 @@
 #include "framework/services/progress/LevelsProgressService.h"
 
+#include "engine/log/Log.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/services/SingleInstance.h"
 #include "framework/services/save/SaveHelper.h"
@@ -29,9 +30,15 @@ void LevelsProgressService::Load() {
     // A damaged file is kept aside and its backup read instead (SaveHelper's record files).
     _progress = SaveHelper::LoadJson<LevelsProgressData>(_saveFilename);
     if (!_progress) _progress = LevelsProgressData{};
+    _loaded = true;
 }
 
 void LevelsProgressService::Save() {
+    if (!_loaded) {
+        // Records made before the file was read must not be saved over it.
+        engine::Log::Warning("LevelsProgressService: not saving before the records are loaded");
+        return;
+    }
     OnSaveBegin.Invoke();
     if (_progress) SaveHelper::SaveJson(*_progress, _saveFilename, true, true);
 }

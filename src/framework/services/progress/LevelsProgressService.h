@@ -21,7 +21,8 @@ public:
 
     void Init(AppData* appData, CompleteCallback callbackComplete) override;
 
-    // Raises OnSaveBegin (live savables write their state in), then writes the records.
+    // Raises OnSaveBegin (live savables write their state in), then writes the records; refused
+    // with a warning before Init has loaded them.
     void Save();
     bool IsExistProgress(int levelNumber, LevelProgressType progressType) const;
     // The first record of the level. Without one, appends defaultValue unchanged (its own level
@@ -48,6 +49,7 @@ private:
 
     std::string _saveFilename = FILENAME;
     std::optional<LevelsProgressData> _progress;
+    bool _loaded = false;
 };
 
 }  // namespace corvane

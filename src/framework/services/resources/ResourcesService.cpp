@@ -8,9 +8,27 @@
 #include "framework/app/inject/InjectService.h"
 #include "framework/services/SingleInstance.h"
 #include "framework/services/resources/UserDataStream.h"
+#include "framework/services/save/NrbfReader.h"
 #include "framework/services/save/SaveHelper.h"
 
 namespace corvane {
+namespace {
+
+bool Possible(std::string_view id, double value) {
+    if (!std::isfinite(value)) return false;
+    // Levels are counted from 1; a coin balance is never below zero.
+    return id == ResourcesService::LevelKey ? value >= 1.0 : value >= 0.0;
+}
+
+const ResourceData* Find(const std::optional<UserData>& data, std::string_view id) {
+    if (!data) return nullptr;
+    for (const auto& entry : data->Resources) {
+        if (entry.Id == id) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 ResourcesService* ResourcesService::Instance() {
     return SingleInstance<ResourcesService>::Get();
@@ -33,8 +51,61 @@ void ResourcesService::Init(AppData* appData, CompleteCallback callbackComplete)
     if (!_userData) _userData = UserData{};
     _userData->Init(_resourcesConfig.get());
     if (!_resourcesConfig) engine::Log::Error("ResourcesService.Init: _resourcesConfig is null");
+    RepairImpossibleValues();
+    // Writes that came before the file was read, in their order, now on the loaded record.
+    auto pending = std::move(_pending);
+    _pending.clear();
+    for (auto& write : pending) write();
     SetResource(UserData::SESSIONS, GetResourceValue(UserData::SESSIONS, 0) + 1, true);
     InitComplete(true);
+}
+
+void ResourcesService::RepairImpossibleValues() {
+    std::optional<UserData> backup;
+    for (const char* id : {CoinKey, LevelKey}) {
+        ResourceData* entry = nullptr;
+        for (auto& e : _userData->Resources) {
+            if (e.Id == id) {
+                entry = &e;
+                break;
+            }
+        }
+        if (!entry || Possible(id, entry->Value)) continue;
+        if (!backup) backup = SaveHelper::ReadBackup<UserData>(FILENAME);
+        const ResourceData* saved = Find(backup, id);
+        double value = 0.0;
+        std::string from;
+        if (saved && Possible(id, saved->Value)) {
+            value = saved->Value;
+            from = "the backup's";
+        } else {
+            const ResourceConfigDouble* configured =
+                _resourcesConfig ? _resourcesConfig->FindDouble(id) : nullptr;
+            value = configured && Possible(id, configured->DefaultValue)
+                        ? configured->DefaultValue
+                        : (std::string_view(id) == LevelKey ? 1.0 : 0.0);
+            from = "the default";
+        }
+        engine::Log::Warning("ResourcesService: \"" + std::string(id) +
+                             "\" holds the impossible value " + std::to_string(entry->Value) +
+                             "; using " + from + " " + std::to_string(value));
+        entry->Value = value;
+    }
+}
+
+bool ResourcesService::RefusedId(std::string_view id) {
+    if (nrbf::IsValidUtf8(id)) return false;
+    // The file could not hold it, and a record that cannot be saved loses every later change.
+    engine::Log::Error("ResourcesService: resource id is not valid UTF-8; the change is refused");
+    return true;
+}
+
+bool ResourcesService::QueueUntilLoaded(std::function<void()> write) {
+    if (_userData) return false;
+    engine::Log::Warning(
+        "ResourcesService: a change came before the save was loaded; it waits for the load");
+    _pending.push_back(std::move(write));
+    return true;
 }
 
 void ResourcesService::Save() {
@@ -55,7 +126,10 @@ int ResourcesService::GetResourceValueInt(std::string_view id, int defaultValue)
 }
 
 void ResourcesService::SetResource(std::string_view id, double value, bool needSave) {
-    if (!_userData) _userData = UserData{};
+    if (RefusedId(id)) return;
+    if (QueueUntilLoaded(
+            [this, id = std::string(id), value, needSave] { SetResource(id, value, needSave); }))
+        return;
     _userData->SetResource(id, value);
     if (needSave) Save();
     OnUserUpdate.Invoke(std::string(id), value, nullptr);
@@ -63,7 +137,10 @@ void ResourcesService::SetResource(std::string_view id, double value, bool needS
 
 void ResourcesService::ChangeResource(std::string_view id, double value,
                                       engine::GameObject* fromTransform) {
-    if (!_userData) _userData = UserData{};
+    if (RefusedId(id)) return;
+    // The element the change came from may be gone by the time the load has run.
+    if (QueueUntilLoaded([this, id = std::string(id), value] { ChangeResource(id, value); }))
+        return;
     double total = _userData->ChangeResource(id, value);
     Save();
     OnChangeResource.Invoke(std::string(id), value, fromTransform);
@@ -71,7 +148,7 @@ void ResourcesService::ChangeResource(std::string_view id, double value,
 }
 
 void ResourcesService::DeleteResource(std::string_view id) {
-    if (!_userData) return;
+    if (QueueUntilLoaded([this, id = std::string(id)] { DeleteResource(id); })) return;
     _userData->DeleteResource(id);
     Save();
     double value = _userData->GetResourceData(id, 0).Value;
@@ -79,7 +156,7 @@ void ResourcesService::DeleteResource(std::string_view id) {
 }
 
 void ResourcesService::ResetLevel() {
-    if (!_userData) _userData = UserData{};
+    if (QueueUntilLoaded([this] { ResetLevel(); })) return;
     _userData->SetLevelToInitial();
     Save();
 }

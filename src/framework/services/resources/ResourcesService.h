@@ -1,13 +1,16 @@
 // The player's countable values under short identifiers ("coin", "level", "sessions", ...), in
 // one UserData record rewritten to "ResourcesSave.dat" after every change. Two events tell the
-// views: OnChangeResource with the amount, OnUserUpdate with the new value.
+// views: OnChangeResource with the amount, OnUserUpdate with the new value. Changes made before
+// the file is loaded wait for the load; impossible stored values are read as damage.
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/events/Event.h"
 #include "engine/scene/GameObject.h"
@@ -67,9 +70,18 @@ public:
 
 private:
     void Save();
+    // NaN, infinite or negative "coin" and "level" (below 1) are damage: the backup's value,
+    // else the default.
+    void RepairImpossibleValues();
+    // Before Init has read the file, writes wait (a fresh record must never be saved over the
+    // player's file). True when queued.
+    bool QueueUntilLoaded(std::function<void()> write);
+    // Ids the record file cannot hold (not UTF-8) are refused with an error line.
+    static bool RefusedId(std::string_view id);
 
     std::shared_ptr<ResourcesConfig> _resourcesConfig;
     std::optional<UserData> _userData;
+    std::vector<std::function<void()>> _pending;
 };
 
 }  // namespace corvane

@@ -10,6 +10,8 @@ bool PrefsExtensions::GetBool(std::string_view key, bool defaultValue) {
 
 void PrefsExtensions::SetBool(std::string_view key, bool value) {
     engine::PlayerPrefs::SetInt(key, value ? 1 : 0);
+    // A switch the player flipped stays flipped after a crash.
+    engine::PlayerPrefs::Save();
 }
 
 }  // namespace corvane

@@ -8,7 +8,7 @@ namespace corvane {
 class PrefsExtensions {
 public:
     static bool GetBool(std::string_view key, bool defaultValue = true);
-    // Does not flush the store; the engine saves it on pause and quit.
+    // Saves the store at once: a switch is a change the player would miss after a crash.
     static void SetBool(std::string_view key, bool value);
 };
 

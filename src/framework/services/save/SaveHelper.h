@@ -15,10 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/FileIO.h"
+#include "engine/io/SaveGuard.h"
 #include "engine/render/Image.h"
-#include "framework/services/save/SaveGuard.h"
 
 namespace corvane {
+
+using engine::SaveGuard;
 
 // Picture encoders and decoder; the platform layer installs them (SDL2_image on the desktop).
 struct PictureCodec {
@@ -98,6 +101,16 @@ public:
             return true;
         });
         return result;
+    }
+
+    // The backup copy of a record file, read without moving anything; nullopt when it is
+    // missing or unreadable. For values the main file holds but that cannot be right.
+    template <typename T>
+    static std::optional<T> ReadBackup(std::string_view filename) {
+        auto bytes = engine::FileIO::Read(SaveGuard::BackupPath(GetPath(filename)));
+        T data{};
+        if (!bytes || !FromBinaryStream(*bytes, data)) return std::nullopt;
+        return data;
     }
 
     static void SetPictureCodec(PictureCodec codec);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/log/Log.h"
 #include "framework/services/ServiceFixture.h"
@@ -184,6 +187,114 @@ TEST_F(ResourcesServiceTest, PrizeGrantsEveryEntryInOrderThroughTheInjectedServi
     ASSERT_NE(prize.GetResource("spin"), nullptr);
     EXPECT_EQ(prize.GetResource("spin")->Value, 2);
     EXPECT_EQ(prize.GetResource("gem"), nullptr);
+}
+
+// NaN, infinity and negatives reach the file only through damage; they must not stick.
+TEST_F(ResourcesServiceTest, ImpossibleStoredValuesReadAsDamage) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* id;
+        double stored;
+        std::optional<double> backup;  // the backup's value, when there is a backup
+        double read;
+    };
+    const Case cases[] = {
+        {"coin", nan, 500, 500},
+        {"coin", inf, 500, 500},
+        {"coin", -3, 500, 500},
+        {"coin", -inf, nan, 100},
+        {"coin", -1, std::nullopt, 100},
+        {"level", nan, 7, 7},
+        {"level", -2, 7, 7},
+        {"level", inf, -1, 1},
+        {"level", 0, std::nullopt, 1},
+        {"coin", 0, 500, 0},
+        {"level", 12, 7, 12},  // possible values stay
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.stored));
+        std::filesystem::remove_all(_dataDir);
+        UserData main;
+        main.Resources = {{"sessions", 3}, {c.id, c.stored}};
+        if (c.backup) {
+            UserData older;
+            older.Resources = {{"sessions", 2}, {c.id, *c.backup}};
+            Put(std::string(kFile) + ".bak", ToBinaryStream(older));
+        }
+        Put(kFile, ToBinaryStream(main));
+        engine::LogCapture log;
+        auto* service = Start();
+        EXPECT_EQ(service->GetResourceValue(c.id), c.read);
+        EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "impossible value"),
+                  c.read == c.stored ? 0 : 1);
+        EXPECT_EQ(service->GetSessions(), 4);  // the rest of the record is the main file's
+        for (const auto& entry : OnDisk().Resources) {
+            if (entry.Id == c.id) {
+                EXPECT_EQ(entry.Value, c.read);
+            }
+        }
+        Restart();
+    }
+}
+
+// A reward paid while the services still start must not save a fresh record over the file.
+TEST_F(ResourcesServiceTest, WritesBeforeTheLoadWaitForItAndNeverOverwrite) {
+    Start()->ChangeResource("coin", 400);  // 500 on disk
+    Restart();
+    auto* service = engine::GameObject::Create("Resources")->AddComponent<ResourcesService>();
+    service->SetResourcesConfig(_config);
+    engine::LogCapture log;
+    service->ChangeResource("coin", 1);
+    service->SetResource("spin", 2.0, true);
+    service->DeleteResource("gem");
+    service->ResetLevel();
+    EXPECT_EQ(OnDisk().Resources[1], (ResourceData{"coin", 500}));
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "before the save was loaded"), 4);
+    service->Init(&_appData, nullptr);
+    EXPECT_EQ(service->GetResourceValue("coin"), 501);
+    EXPECT_EQ(service->GetResourceValue("spin"), 2);
+    EXPECT_EQ(service->GetCurrentLevel(), 1);
+    EXPECT_EQ(service->GetSessions(), 2);
+    UserData disk = OnDisk();
+    EXPECT_NE(std::find(disk.Resources.begin(), disk.Resources.end(), ResourceData{"coin", 501}),
+              disk.Resources.end());
+}
+
+// The start must go on (not throw, not wait) whatever stands where the file should be.
+TEST_F(ResourcesServiceTest, FolderOrFifoInPlaceOfTheFileReadsLikeDamage) {
+    auto* first = Start();
+    first->ChangeResource("coin", 20);
+    first->ChangeResource("coin", 0);  // a second save, so the backup holds the 120 too
+    Restart();
+    for (const char* what : {"folder", "fifo"}) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(File(kFile));
+        if (std::string(what) == "folder")
+            std::filesystem::create_directories(File(kFile) / "inside");
+        else
+            ASSERT_EQ(::mkfifo(File(kFile).c_str(), 0600), 0);
+        engine::LogCapture log;
+        auto* service = Start();
+        EXPECT_EQ(service->GetResourceValue("coin"), 120);
+        EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "cannot be read"), 1);
+        EXPECT_EQ(OnDisk().Resources[1].Value, 120);
+        Restart();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(File(std::string(kFile) + ".damaged-1")));
+}
+
+// An id the file cannot hold would make every later save fail: it is refused up front.
+TEST_F(ResourcesServiceTest, IdThatIsNotUtf8IsRefusedAndLaterSavesGoOn) {
+    auto* service = Start();
+    engine::LogCapture log;
+    service->ChangeResource("bad\xff\xfeid", 1);
+    service->SetResource("bad\xc0", 1.0, true);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "not valid UTF-8"), 2);
+    service->ChangeResource("coin", 5);
+    UserData disk = OnDisk();
+    ASSERT_EQ(disk.Resources.size(), 2u);
+    EXPECT_EQ(disk.Resources[1], (ResourceData{"coin", 105}));
 }
 
 TEST_F(ResourcesServiceTest, StringsLiveInThePreferenceStore) {

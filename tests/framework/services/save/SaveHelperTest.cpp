@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "framework/services/TempStorage.h"
+#include "framework/services/resources/UserDataStream.h"
 #include "framework/services/save/SaveHelper.h"
 
 namespace corvane {
@@ -79,6 +80,21 @@ TEST_F(SaveHelperTest, InvalidUtf8InAStringIsReplacedNotThrown) {
     EXPECT_EQ(loaded->Text,
               "a\xEF\xBF\xBD"
               "b");
+}
+
+// The binary writer must not write what its own reader refuses: the old file stays.
+TEST_F(SaveHelperTest, BinaryRecordItsReaderWouldRefuseKeepsTheOldFile) {
+    UserData good;
+    good.Resources = {{"coin", 5}};
+    SaveHelper::Save(good, "r.dat");
+    const std::string before = engine::FileIO::Read(File("r.dat")).value_or("");
+    UserData bad = good;
+    bad.Resources.push_back({"gem\xff\xfe", 1});
+    engine::LogCapture log;
+    SaveHelper::Save(bad, "r.dat");
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "would not read back"), 1);
+    EXPECT_EQ(engine::FileIO::Read(File("r.dat")).value_or(""), before);
+    EXPECT_EQ(SaveHelper::Load<UserData>("r.dat"), good);
 }
 
 TEST_F(SaveHelperTest, FolderListingExistenceAndRemoval) {

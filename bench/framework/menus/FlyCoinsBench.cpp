@@ -1,0 +1,152 @@
+// Cost of a burst of 30 coins flying over a full board (300 tile views, as the interface
+// benchmark builds them): drawing the screen into the offscreen software surface with the
+// coins frozen mid-flight (0 coins is the board alone), and whole frames of the loop while
+// bursts of 30 keep leaving along the game's curve (routines, tweens, creation and removal
+// of the icons, then the drawing).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/render/SdlRenderDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/render/GeometryRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UISystem.h"
+#include "framework/menus/fly/FlyAnimationBezier.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int Coins = 30;
+
+SpritePtr Disc(Color color) {
+    Image pixels(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            float dx = x - 31.5f, dy = y - 31.5f;
+            pixels.SetPixel(x, y, dx * dx + dy * dy < 31 * 31 ? color : Color::Clear());
+        }
+    return Sprite::FromTexture(Texture::Create(std::move(pixels)), "disc");
+}
+
+struct Screen {
+    std::vector<RectTransform*> tiles;
+    RectTransform* layer = nullptr;
+    RectTransform* counter = nullptr;
+    corvane::FlyAnimationBezier* fly = nullptr;
+    SpritePtr coin;
+};
+
+// 15 x 20 tiles (rounded, bordered, shadowed, with a picture) on a 1080 x 1920 canvas shown at
+// 540 x 960, a fly layer above them and the counter's icon at the top right.
+Screen Build() {
+    SceneManager::Reset();
+    Screen s;
+    auto* root = GameObject::Create("Canvas");
+    auto* canvas = root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>();
+    canvas->FitToScreen({540, 960});
+    SpritePtr picture = Disc(Color(0.9f, 0.3f, 0.3f));
+    for (int i = 0; i < 300; ++i) {
+        auto* tile = RectTransform::Create("Tile" + std::to_string(i), canvas->Rect());
+        tile->SetAnchors({0, 0}, {0, 0});
+        tile->SetSizeDelta({100, 110});
+        tile->SetAnchoredPosition({60.0f + (i % 15) * 64.0f, 200.0f + (i / 15) * 80.0f});
+        auto* bg = tile->gameObject()->AddComponent<UIImage>();
+        bg->SetCornerRadius(18);
+        bg->SetBorder(3, Color(0.2f, 0.2f, 0.3f));
+        bg->SetShadow({Color(0, 0, 0, 0.25f), {0, -6}, 8});
+        auto* icon = RectTransform::Create("Icon", tile);
+        icon->SetSizeDelta({76, 76});
+        icon->gameObject()->AddComponent<UIImage>()->SetSprite(picture);
+        s.tiles.push_back(tile);
+    }
+    s.layer = RectTransform::Create("FlyLayer", canvas->Rect());
+    s.layer->Stretch();
+    s.counter = RectTransform::Create("Counter", canvas->Rect());
+    s.counter->SetAnchors({1, 1}, {1, 1});
+    s.counter->SetAnchoredPosition({-120, -90});
+    s.fly = s.layer->gameObject()->AddComponent<corvane::FlyAnimationBezier>();
+    corvane::FlyAnimationBezier::Settings curve;
+    curve.showBetweenDelay = 0.02f;
+    curve.animationDuration = 0.6f;
+    curve.easeX = Ease::InQuad;
+    curve.easeY = Ease::OutQuad;
+    curve.midScale = {1.25f, 1.25f};
+    s.fly->Configure(curve);
+    s.coin = Disc(Color(1.0f, 0.8f, 0.2f));
+    return s;
+}
+
+// A burst of `count` coins from tiles spread over the board.
+void Burst(Screen& s, int count, int seed) {
+    for (int i = 0; i < count; ++i) {
+        auto* from = s.tiles[std::size_t((seed * 31 + i * 97) % 300)];
+        auto* icon = RectTransform::Create("Coin", s.layer);
+        icon->SetSizeDelta({84, 84});
+        auto* image = icon->gameObject()->AddComponent<UIImage>();
+        image->SetSprite(s.coin);
+        image->SetRaycastTarget(false);
+        s.fly->Fly(i, icon, from->WorldPosition(), s.counter->WorldPosition());
+    }
+}
+
+void BM_DrawBoardWithFlyingCoins(benchmark::State& state) {
+    Screen s = Build();
+    FrameLoop loop;
+    Engine systems(loop);
+    Burst(s, int(state.range(0)), 1);
+    for (int i = 0; i < 30; ++i) loop.RunFrame(1.0 / 60.0);  // half-way through the flight
+    auto device = sdl::SdlRenderDevice::Offscreen(540, 960);
+    if (!device) {
+        state.SkipWithError("no offscreen surface");
+        return;
+    }
+    GeometryRenderer renderer(*device);
+    for (auto _ : state) {
+        renderer.BeginFrame(Color::White());
+        UISystem::Draw(renderer);
+        renderer.EndFrame();
+    }
+    state.counters["coins"] = double(s.layer->gameObject()->Children().size());
+    state.counters["batches"] = renderer.BatchCount();
+    TweenManager::Main().KillAll();
+    SceneManager::Reset();
+}
+BENCHMARK(BM_DrawBoardWithFlyingCoins)->Arg(0)->Arg(Coins)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWhileCoinsFly(benchmark::State& state) {
+    Screen s = Build();
+    FrameLoop loop;
+    Engine systems(loop);
+    auto device = sdl::SdlRenderDevice::Offscreen(540, 960);
+    if (!device) {
+        state.SkipWithError("no offscreen surface");
+        return;
+    }
+    GeometryRenderer renderer(*device);
+    int bursts = 0;
+    for (auto _ : state) {
+        if (s.layer->gameObject()->Children().empty()) Burst(s, Coins, ++bursts);
+        loop.RunFrame(1.0 / 60.0);
+        renderer.BeginFrame(Color::White());
+        UISystem::Draw(renderer);
+        renderer.EndFrame();
+    }
+    state.counters["bursts"] = bursts;
+    TweenManager::Main().KillAll();
+    SceneManager::Reset();
+}
+// Three bursts: each takes 0.58 s to leave and 0.6 s to land.
+BENCHMARK(BM_FrameWhileCoinsFly)->Iterations(216)->Unit(benchmark::kMillisecond);
+
+}  // namespace
