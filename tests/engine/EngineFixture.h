@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ads/MobileAds.h"
+#include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/loop/FrameLoop.h"

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/autoplay/TilePicker.h"
+#include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputRouter.h"
@@ -33,6 +34,19 @@ constexpr int TapPause = 10;
 // The bot's own finger, apart from the mouse (0).
 constexpr std::int64_t Finger = 1;
 
+engine::SimulatedMobileAds* SimulatedAds() {
+    return dynamic_cast<engine::SimulatedMobileAds*>(&engine::IMobileAds::Current());
+}
+
+// Failed ad loads are the network's answers, not faults of the game.
+bool IsAdNetworkAnswer(const std::string& text) {
+    for (const char* prefix : {"interstitial ad failed to load", "Rewarded ad failed to load",
+                               "BannerAdHelper.HandlerOnAdFailedToLoad", "배너 광고 로드 실패"}) {
+        if (text.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
 bool LoaderBusy() {
     return engine::SceneManager::GetSceneByName(corvane::SceneLoader::SCENE_LOADER_NAME).IsLoaded();
 }
@@ -52,7 +66,7 @@ T* ReadyMenu() {
 
 void AutoPlayer::Awake() {
     _logSink = engine::Log::AddSink([this](const engine::LogEntry& e) {
-        if (e.level == engine::LogLevel::Error) ++_errors;
+        if (e.level == engine::LogLevel::Error && !IsAdNetworkAnswer(e.text)) ++_errors;
     });
 }
 
@@ -91,11 +105,35 @@ void AutoPlayer::LateUpdate() {
         return;
     }
     if (LoaderBusy()) return;
+    if (WatchAd()) return;
     if (_phase == Phase::Menu) {
         StepMenu();
     } else {
         StepGame();
     }
+}
+
+bool AutoPlayer::WatchAd() {
+    auto* ads = SimulatedAds();
+    if (!ads || !ads->IsFullScreenAdOpen()) return false;
+    _idleFrames = 0;
+    if (!ads->IsOpenAdRewarded()) {
+        auto* view = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+        if (view && view->TileGame() && view->GameState() == corvane::GameStateType::Play) {
+            Fail("an interstitial opened during a level");
+            return true;
+        }
+    }
+    // A player watches to the end, then closes the ad.
+    bool done = ads->CanCloseFullScreenAd() && (!ads->IsOpenAdRewarded() || ads->IsOpenAdEarned());
+    if (done) {
+        if (auto* close = ads->FullScreenCloseButton()) {
+            Tap(close->GetComponent<engine::RectTransform>(), "ad's close button");
+        } else {
+            ads->CloseFullScreenAd();
+        }
+    }
+    return true;
 }
 
 void AutoPlayer::StepMenu() {
@@ -192,8 +230,13 @@ void AutoPlayer::Finish(const std::string& result) {
         std::fflush(stdout);
         return;
     }
-    std::printf("autoplay: %d levels, %d won, %d lost, %ld moves, %.1f game seconds, %d errors\n",
-                _played, _won, _lost, _totalMoves, _totalSeconds, _errors);
+    engine::SimulatedAdsStats ads;
+    if (auto* sim = SimulatedAds()) ads = sim->Stats();
+    std::printf(
+        "autoplay: %d levels, %d won, %d lost, %ld moves, %.1f game seconds, %d errors, "
+        "%d interstitials, %d rewarded ads, %d banner shows\n",
+        _played, _won, _lost, _totalMoves, _totalSeconds, _errors, ads.InterstitialsShown,
+        ads.RewardedShown, ads.BannerShows);
     std::fflush(stdout);
     _exitCode = _errors == 0 ? 0 : 1;
     _phase = Phase::Done;

@@ -1,8 +1,9 @@
 // The autoplay bot: plays a number of levels from the menu scene the way a player does, by
 // pointer presses and releases on the buttons and tiles it sees (through the engine's input
 // routing). It continues a lost level once, as after a rewarded video, otherwise goes home
-// and plays on. One line per level and a summary go to stdout; the run then quits, with exit
-// code 0 only when every level came to an end with no error logged.
+// and plays on; ads are watched to their end and closed. One line per level and a summary
+// (with the ads it saw) go to stdout; the run then quits, with exit code 0 only when every
+// level came to an end with no error logged and no interstitial opened into a level.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,8 @@ private:
     // Presses and releases the pointer over the rectangle's centre; false when something
     // else lies on top there.
     bool Tap(engine::RectTransform* target, const char* what);
+    // An open full-screen ad: watched to its end and closed; true while one is open.
+    bool WatchAd();
     void StepMenu();
     void StepGame();
     void Finish(const std::string& result);

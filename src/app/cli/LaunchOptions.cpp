@@ -105,6 +105,26 @@ void LaunchOptions::Register(OptionParser& parser) {
                         safeBottom = parts[3];
                         return "";
                     });
+    parser.AddValue("--ads-fill", "RATE", "share of simulated ad loads that get an ad (0 to 1)",
+                    [this](const std::string& v) -> std::string {
+                        auto n = OptionParser::ParseNumber(v);
+                        if (!n || *n < 0 || *n > 1) return "expected a number from 0 to 1";
+                        adsFill = *n;
+                        return "";
+                    });
+    parser.AddValue("--ads-latency", "SECONDS", "seconds the simulated ad network takes to answer",
+                    [this](const std::string& v) -> std::string {
+                        auto n = OptionParser::ParseNumber(v);
+                        if (!n || *n < 0 || *n > 60) return "expected seconds from 0 to 60";
+                        adsLatency = *n;
+                        return "";
+                    });
+    parser.AddFlag("--ads-offline", "the device has no network: no ad loads",
+                   [this] { adsOffline = true; });
+    parser.AddFlag("--ads-instant",
+                   "ads load and play to their end on the next frame (default for headless "
+                   "autoplay)",
+                   [this] { adsInstant = true; });
     parser.AddValue(
         "--lang", "ID", "device language id (en, ar, jp, ko, zh, zh_tw, ru, th, ...)",
         [this](const std::string& v) -> std::string {

@@ -29,6 +29,11 @@ struct LaunchOptions {
     int windowHeight = 960;
     int safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
     std::string language;  // a language id ("en", "ar", "jp"); empty: the system's
+    // The simulated ads network.
+    double adsFill = 1.0;     // share of ad loads that get an ad
+    double adsLatency = 0.8;  // seconds to answer a load
+    bool adsOffline = false;  // the device has no network: nothing loads
+    bool adsInstant = false;  // ads answer and play to their end on the next frame
 
     void Register(OptionParser& parser);
 };

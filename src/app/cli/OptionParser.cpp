@@ -1,6 +1,7 @@
 #include "app/cli/OptionParser.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
@@ -87,6 +88,15 @@ std::optional<std::int64_t> OptionParser::ParseInteger(std::string_view text) {
     if (text.empty()) return std::nullopt;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> OptionParser::ParseNumber(std::string_view text) {
+    double value = 0;
+    if (text.empty()) return std::nullopt;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 

@@ -30,6 +30,8 @@ public:
 
     // Whole-string number parsing for value handlers.
     static std::optional<std::int64_t> ParseInteger(std::string_view text);
+    // A finite decimal number ("0.5", "2").
+    static std::optional<double> ParseNumber(std::string_view text);
 
 private:
     struct Option {

@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/localization/LayoutMirror.h"
+#include "framework/localization/TextLocalization.h"
 
 namespace app::ui {
 
@@ -68,6 +70,20 @@ engine::Text* Label(engine::RectTransform* parent, const std::string& name, cons
     return label;
 }
 
+corvane::TextLocalization* LocalizedLabel(engine::RectTransform* parent, const std::string& name,
+                                          const std::string& key, float size, engine::Color color,
+                                          bool bold, engine::TextAlign align) {
+    auto* label = Label(parent, name, "", size, color, bold, align);
+    auto* localizer = label->gameObject()->AddComponent<corvane::TextLocalization>();
+    localizer->SetLocalKey(key);
+    return localizer;
+}
+
+void MirrorInRtl(engine::RectTransform* rt) {
+    if (rt && !rt->gameObject()->GetComponent<corvane::LayoutMirror>())
+        rt->gameObject()->AddComponent<corvane::LayoutMirror>();
+}
+
 std::string EmojiSprite(const std::string& emoji) {
     return "emoji/" + emoji;
 }
@@ -101,6 +117,19 @@ engine::Button* MakeButton(engine::RectTransform* parent, const std::string& nam
     hit->SetColor(engine::Color::Clear());
     auto* button = rt->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(faceImage);
+    return button;
+}
+
+engine::Button* LocalizedButton(engine::RectTransform* parent, const std::string& name,
+                                const std::string& key, engine::Color face, engine::Color edge,
+                                const Anchor& anchor, engine::Vector2 position,
+                                engine::Vector2 size, float textSize) {
+    auto* button = MakeButton(parent, name, "", face, edge, anchor, position, size, textSize);
+    if (auto* label = button->GetComponentInChildren<engine::Text>()) {
+        // Room on both sides, so a long word shrinks before it touches the rounded ends.
+        label->Rect()->SetOffsets({36, 0}, {-36, 0});
+        label->gameObject()->AddComponent<corvane::TextLocalization>()->SetLocalKey(key);
+    }
     return button;
 }
 

@@ -19,6 +19,10 @@ class Text;
 class UIImage;
 }  // namespace engine
 
+namespace corvane {
+class TextLocalization;
+}
+
 namespace app::ui {
 
 struct Anchor {
@@ -50,6 +54,11 @@ engine::UIImage* Paint(engine::RectTransform* rt, engine::Color color, float rad
 engine::Text* Label(engine::RectTransform* parent, const std::string& name, const std::string& text,
                     float size, engine::Color color, bool bold = false,
                     engine::TextAlign align = engine::TextAlign::Center);
+// A label that shows the text of `key` in the current language and follows language changes.
+corvane::TextLocalization* LocalizedLabel(engine::RectTransform* parent, const std::string& name,
+                                          const std::string& key, float size, engine::Color color,
+                                          bool bold = false,
+                                          engine::TextAlign align = engine::TextAlign::Center);
 // A colour emoji picture ("🪙") fitted in the rectangle, drawn from the emoji font's sprites.
 engine::UIImage* Emoji(engine::RectTransform* parent, const std::string& name,
                        const std::string& emoji, float size);
@@ -60,6 +69,14 @@ engine::Button* MakeButton(engine::RectTransform* parent, const std::string& nam
                            const std::string& label, engine::Color face, engine::Color edge,
                            const Anchor& anchor, engine::Vector2 position, engine::Vector2 size,
                            float textSize);
+
+// The same button with the text of `key` in the current language as its label.
+engine::Button* LocalizedButton(engine::RectTransform* parent, const std::string& name,
+                                const std::string& key, engine::Color face, engine::Color edge,
+                                const Anchor& anchor, engine::Vector2 position,
+                                engine::Vector2 size, float textSize);
+// Mirrors the rectangle left to right while the language reads right to left.
+void MirrorInRtl(engine::RectTransform* rt);
 
 // Menus: "show" pops in (scale and fade), "hide" fades out; both end at normalized time 1.
 std::shared_ptr<const engine::AnimatorController> MenuAnimator();

@@ -13,6 +13,7 @@
 #include "app/launch/SaveCodecs.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
+#include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/backends/SdlPlatform.h"
@@ -28,6 +29,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRuntime.h"
+#include "framework/localization/LocalizationService.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -72,9 +74,11 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
                                    : fs::path(options.assetsDir));
 
     if (!options.language.empty()) {
-        // The game's own id for Japanese is "jp"; the locale table knows "ja".
-        engine::Application::SetSystemLanguage(engine::Application::LanguageFromLocale(
-            options.language == "jp" ? "ja" : options.language));
+        // The game's own ids first ("jp", "zh_tw"), then anything a locale may say ("ja_JP").
+        std::string name = engine::Application::LanguageFromLocale(options.language);
+        for (const auto& pair : corvane::LocalizationService::pairs())
+            if (pair.Id == options.language) name = corvane::ToString(pair.Language);
+        engine::Application::SetSystemLanguage(name);
     }
     auto platform =
         engine::SdlPlatform::Create(options.headless, options.windowWidth, options.windowHeight);
@@ -85,6 +89,17 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     }
     engine::Screen::SetSafeAreaInsets(options.safeLeft, options.safeTop, options.safeRight,
                                       options.safeBottom);
+    // The ads network of the desktop build: simulated, with test ads only.
+    engine::SimulatedAdsSettings adsSettings;
+    adsSettings.FillRate = options.adsFill;
+    adsSettings.LatencySeconds = options.adsLatency;
+    adsSettings.Instant = options.adsInstant || (options.headless && options.autoplay > 0);
+    if (options.seed) adsSettings.Seed = *options.seed;
+    engine::SimulatedMobileAds ads(adsSettings);
+    engine::IMobileAds::SetCurrent(&ads);
+    if (options.adsOffline) {
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    }
     auto& loop = engine::Engine::Main().Loop();
     SDL_Renderer* renderer = platform->Renderer();
     const char* locale = std::getenv("LANG");
@@ -120,6 +135,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     // Free every object and unwind every waiting routine before the platform goes away.
     engine::SceneManager::Reset();
     engine::RoutineScheduler::Main().CancelAll();
+    engine::IMobileAds::SetCurrent(nullptr);
     if (scratchData) fs::remove_all(data, ec);
     return code;
 }

@@ -42,6 +42,7 @@ CoinHud CoinHud::Build(engine::RectTransform* parent, const ui::Anchor& anchor,
         ui::Label(valueRt, "Text", "", th::TextBody, th::TextLight, true, engine::TextAlign::Right);
     hud.counter = text->gameObject()->AddComponent<corvane::TextResourceValue>();
     hud.counter->Configure(corvane::ResourcesService::CoinKey);
+    for (auto* rt : {hud.pill, hud.icon, valueRt, text->Rect()}) ui::MirrorInRtl(rt);
     return hud;
 }
 

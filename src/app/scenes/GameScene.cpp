@@ -7,7 +7,6 @@
 #include "app/scenes/BoardFitter.h"
 #include "app/scenes/CoinHud.h"
 #include "app/scenes/LevelRefusedNotice.h"
-#include "app/scenes/SafeAreaFit.h"
 #include "app/scenes/SharedPanels.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -18,9 +17,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/ads/SafeArea.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/app/scenes/SceneParams.h"
 #include "framework/gameview/GameStateChecker.h"
+#include "framework/localization/TextLocalization.h"
 #include "framework/menus/ButtonGotoScene.h"
 #include "framework/menus/MenusService.h"
 #include "framework/services/AppService.h"
@@ -54,7 +55,10 @@ void BuildWinMenu(engine::GameObject& o) {
     auto* card = PanelFrame(o, 860);
     auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 70}, {700, 150});
     ui::Paint(ribbon, th::Accent, th::RadiusButton, 5, th::AccentEdge, 10);
-    ui::Label(ribbon, "Text", "Level complete!", th::TextLarge, th::TextLight, true);
+    ui::LocalizedLabel(ribbon, "Text", "strLevelComplete", th::TextLarge, th::TextLight, true)
+        ->Widget()
+        ->Rect()
+        ->SetOffsets({40, 0}, {-40, 0});
     auto* stars = ui::Rect("Stars", card, ui::TopStretch, {0, -150}, {0, 200});
     for (int i = 0; i < 3; ++i) {
         auto* star = ui::Emoji(stars, "Star", "⭐", i == 1 ? 170.0f : 130.0f)->Rect();
@@ -62,12 +66,15 @@ void BuildWinMenu(engine::GameObject& o) {
         star->SetLocalRotation((1 - i) * 12.0f);
     }
     auto* caption = ui::Rect("Caption", card, ui::TopStretch, {0, -380}, {0, 70});
-    ui::Label(caption, "Text", "Your reward", th::TextSmall, th::TextMuted, true);
+    ui::LocalizedLabel(caption, "Text", "strYourReward", th::TextSmall, th::TextMuted, true);
     auto* coinsRt = ui::Rect("Coins", card, ui::TopStretch, {0, -450}, {0, 120});
     auto* coins = ui::Label(coinsRt, "Text", "+10", th::TextTitle, th::TextDark, true);
-    ui::Emoji(coinsRt, "Coin", "🪙", 100)->Rect()->SetAnchoredPosition({-170, 0});
-    auto* claim = ui::MakeButton(card, "ClaimButton", "Claim", th::Play, th::PlayEdge,
-                                 ui::BottomCenter, {0, 70}, {560, th::ButtonHeight}, th::TextTitle);
+    auto* coin = ui::Emoji(coinsRt, "Coin", "🪙", 100)->Rect();
+    coin->SetAnchoredPosition({-170, 0});
+    ui::MirrorInRtl(coin);
+    auto* claim =
+        ui::LocalizedButton(card, "ClaimButton", "strClaim", th::Play, th::PlayEdge,
+                            ui::BottomCenter, {0, 70}, {560, th::ButtonHeight}, th::TextTitle);
     o.AddComponent<tripletile::WinMenu>()->Configure(coins, claim, WinReward);
 }
 
@@ -75,21 +82,34 @@ void BuildLoseMenu(engine::GameObject& o) {
     auto* card = PanelFrame(o, 980);
     auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 70}, {700, 150});
     ui::Paint(ribbon, th::Neutral, th::RadiusButton, 5, th::NeutralEdge, 10);
-    ui::Label(ribbon, "Text", "Out of space!", th::TextLarge, th::TextLight, true);
+    ui::LocalizedLabel(ribbon, "Text", "strOutOfSpace", th::TextLarge, th::TextLight, true)
+        ->Widget()
+        ->Rect()
+        ->SetOffsets({40, 0}, {-40, 0});
     auto* glyph = ui::Rect("Glyph", card, ui::TopStretch, {0, -150}, {0, 190});
     ui::Emoji(glyph, "Picture", "📦", 170);
     auto* body = ui::Rect("Body", card, ui::TopStretch, {0, -350}, {-140, 150});
-    auto* text = ui::Label(body, "Text", "The tray is full. Watch a short video to keep going?",
-                           th::TextSmall + 4, th::TextDark);
+    auto* text =
+        ui::LocalizedLabel(body, "Text", "strTrayFull", th::TextSmall + 4, th::TextDark)->Widget();
     text->SetWrap(true);
     auto* reward =
-        ui::MakeButton(card, "ContinueButton", "▶ Continue", th::Play, th::PlayEdge,
-                       ui::BottomCenter, {0, 250}, {620, th::ButtonHeight}, th::TextLarge);
-    auto* home = ui::MakeButton(card, "HomeButton", "Home", th::Neutral, th::NeutralEdge,
-                                ui::BottomCenter, {0, 60}, {420, 140}, th::TextBody);
+        ui::LocalizedButton(card, "ContinueButton", "strContinue", th::Play, th::PlayEdge,
+                            ui::BottomCenter, {0, 250}, {620, th::ButtonHeight}, th::TextLarge);
+    auto* home = ui::LocalizedButton(card, "HomeButton", "strHome", th::Neutral, th::NeutralEdge,
+                                     ui::BottomCenter, {0, 60}, {420, 140}, th::TextBody);
     home->gameObject()->AddComponent<corvane::ButtonGotoScene>()->_sceneIndex =
         tripletile::WinMenu::MenuSceneIndex;
     o.AddComponent<tripletile::LoseMenu>()->Configure(reward, home);
+}
+
+// The default title is "Level N" in the current language; a title given by code shows as is.
+void ShowLevelTitle(engine::Text* title, const corvane::GameParams& params) {
+    auto* localizer = corvane::TextLocalization::On(title);
+    if (!localizer) return;
+    if (params.LevelTitle == corvane::GameParams(params.LevelNumber, nullptr).LevelTitle)
+        localizer->SetText("strLevel", std::to_string(params.LevelNumber));
+    else
+        localizer->SetText(params.LevelTitle, std::nullopt, false);
 }
 
 }  // namespace
@@ -141,7 +161,7 @@ void GameScene::Build(engine::Scene&) {
     // The view: board and tray fade together on a win; the bar above stays.
     // Bars, board and tray keep clear of notches; the background above fills the screen.
     auto* safe = ui::Stretch("SafeArea", root);
-    safe->gameObject()->AddComponent<SafeAreaFit>()->Fit();
+    safe->gameObject()->AddComponent<corvane::SafeArea>()->Refresh();
     auto* viewRt = ui::Stretch("GameView", safe);
     auto* viewObject = viewRt->gameObject();
     viewObject->AddComponent<engine::CanvasGroup>();
@@ -182,13 +202,15 @@ void GameScene::Build(engine::Scene&) {
     auto* bar =
         ui::Rect("TopBar", safe, ui::TopStretch, {0, -30}, {-2 * th::SideMargin, th::TopBarHeight});
     ui::Paint(bar, th::Bar, th::RadiusBar, 0, {}, 10);
-    auto* title = ui::Label(bar, "Title", "Level", th::TextLarge, th::TextLight, true);
+    auto* title = ui::Label(bar, "Title", "", th::TextLarge, th::TextLight, true);
+    // Clear of the coin counter on either side, whichever way the language reads.
+    title->Rect()->SetOffsets({290, 0}, {-290, 0});
     auto coinHud = CoinHud::Build(bar, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-24, 0}, {260, 100});
 
     engine::Ref<engine::Text> titleRef = title;
     engine::Ref<tripletile::TripleTileGameView> viewRef = view;
     view->OnInitComplete.Subscribe([titleRef, viewRef] {
-        if (titleRef && viewRef) titleRef->SetText(viewRef->GetGameParams().LevelTitle);
+        if (titleRef && viewRef) ShowLevelTitle(titleRef.Get(), viewRef->GetGameParams());
     });
     // Coins leave the tray for the counter, which counts them in as they land; they fly above
     // everything but the panels.

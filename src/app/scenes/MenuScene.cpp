@@ -5,8 +5,8 @@
 
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
+#include "app/scenes/AdsSetup.h"
 #include "app/scenes/GameScene.h"
-#include "app/scenes/SafeAreaFit.h"
 #include "app/scenes/SharedPanels.h"
 #include "app/scenes/menu/DifficultyMenuLayout.h"
 #include "app/scenes/menu/MainMenuLayout.h"
@@ -15,11 +15,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "framework/ads/SafeArea.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/menus/MenusService.h"
 #include "framework/services/AppService.h"
 #include "tilegame/logic/TripleTileGameConfig.h"
-#include "tilegame/menus/DifficultBtn.h"
 #include "tilegame/menus/MainMenu.h"
 #include "tilegame/menus/SelectDifficultMenu.h"
 
@@ -63,8 +63,6 @@ void MenuScene::Build(engine::Scene&) {
         appService->SetGameConfig(
             std::const_pointer_cast<tripletile::TripleTileGameConfig>(GameScene::Config()));
 
-    tripletile::DifficultBtn::TitleText() = menu::DifficultyTitle;
-
     auto* canvas = ui::MakeCanvas("MenuCanvas");
     // The whole reference stays on screen: wide screens get more table, tall ones more height.
     canvas->GetComponent<engine::CanvasScaler>()->SetMatchMode(engine::ScreenMatchMode::Expand);
@@ -75,12 +73,14 @@ void MenuScene::Build(engine::Scene&) {
     Decorate(root);
 
     auto* safe = ui::Stretch("SafeArea", root);
-    safe->gameObject()->AddComponent<SafeAreaFit>()->Fit();
+    safe->gameObject()->AddComponent<corvane::SafeArea>()->Refresh();
     menu::BuildTopBar(safe);
 
     auto* menusRt = ui::Stretch("Menus", safe);
     auto* service = menusRt->gameObject()->AddComponent<corvane::MenusService>();
     service->Configure(&menus, menusRt->gameObject(), menusRt->gameObject());
+    // Between levels, every few visits, an interstitial.
+    AdsSetup::AddSceneVisitCounter(canvas->gameObject());
 }
 
 }  // namespace app

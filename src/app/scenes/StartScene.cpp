@@ -5,16 +5,19 @@
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
 #include "app/dev/SaveStress.h"
+#include "app/scenes/AdsSetup.h"
 #include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ads/AdsService.h"
 #include "framework/app/startup/Preloader.h"
 #include "framework/collection/GameCsvSave.h"
 #include "framework/components/PersistAcrossScenes.h"
 #include "framework/gold/GoldCoin.h"
+#include "framework/localization/LocalizationService.h"
 #include "framework/services/AppService.h"
 #include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesPrizesConfig.h"
@@ -61,7 +64,10 @@ void BuildLogo(engine::GameObject* logoObject) {
     ui::Paint(face, theme::TileFace, theme::RadiusTile, 6, theme::TileEdgeLine);
     ui::Emoji(face, "Glyph", "🍀", 190);
     auto* name = ui::Rect("Name", root, ui::Center, {0, -140}, {1000, 160});
-    ui::Label(name, "Text", "Triple Tiles", theme::TextHuge, theme::TextLight, true);
+    ui::LocalizedLabel(name, "Text", "strGameTitle", theme::TextHuge, theme::TextLight, true);
+    auto* loading = ui::Rect("Loading", root, ui::BottomStretch, {0, 220}, {-160, 80});
+    ui::LocalizedLabel(loading, "Text", "strLoading", theme::TextBody,
+                       theme::TextLight.WithAlpha(0.75f));
 }
 
 }  // namespace
@@ -80,7 +86,10 @@ void StartScene::Build(engine::Scene&) {
     auto* resources = ServiceObject<corvane::ResourcesService>("ResourcesService");
     resources->SetResourcesConfig(LoadResourcesConfig());
     auto* progress = ServiceObject<corvane::LevelsProgressService>("LevelsProgressService");
+    auto* localization = ServiceObject<corvane::LocalizationService>("LocalizationService");
+    localization->SetConfig(corvane::LocalizationsConfig::FromAssets());
     if (stressSaves) resources->gameObject()->AddComponent<SaveStress>();
+    auto* ads = AdsSetup::BuildStartObjects();
     engine::GameObject::Create("GameCsvSave")->AddComponent<corvane::GameCsvSave>();
     // The coin balance's door for lives, pictures and rewards; it outlives every scene.
     engine::GameObject::Create("GoldCoin")->AddComponent<corvane::GoldCoin>();
@@ -91,7 +100,8 @@ void StartScene::Build(engine::Scene&) {
     BuildLogo(logoObject);
 
     auto* preloader = engine::GameObject::Create("Preloader")->AddComponent<corvane::Preloader>();
-    preloader->Configure(logo, &SharedAppData(), {appService, resources, progress});
+    preloader->Configure(logo, &SharedAppData(),
+                         {appService, resources, progress, localization, ads});
 }
 
 }  // namespace app

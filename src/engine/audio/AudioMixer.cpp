@@ -61,6 +61,7 @@ std::optional<float> AudioMixer::GetFloat(std::string_view parameter) const {
 AudioMixer& AudioMixer::Main() {
     static AudioMixer mixer = [] {
         AudioMixer m;
+        m.Expose("masterVolume", m.Master());
         m.Expose("musicVolume", m.AddGroup("Music"));
         m.Expose("uiVolume", m.AddGroup("UI"));
         m.Expose("gameVolume", m.AddGroup("Game"));

@@ -50,8 +50,8 @@ public:
     // Raised after any volume change, so players update what is already sounding.
     Event<> OnChanged;
 
-    // The game's mixer: Master with Music, UI and Game below it, exposed as "musicVolume",
-    // "uiVolume" and "gameVolume".
+    // The game's mixer: Master ("masterVolume") with Music, UI and Game below it, exposed as
+    // "musicVolume", "uiVolume" and "gameVolume".
     static AudioMixer& Main();
 
 private:

@@ -1,6 +1,8 @@
 // The engine's systems on the frame loop; see Engine.h.
 #include "engine/core/Engine.h"
 
+#include "engine/ads/MobileAds.h"
+#include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputRouter.h"
 #include "engine/loop/FrameLoop.h"
@@ -39,6 +41,8 @@ void Engine::Reset() {
     Time::Reset();
     PlayerPrefs::Reset();
     Application::Reset();
+    IMobileAds::SetCurrent(nullptr);
+    SimulatedMobileAds::Default().Reset();
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ public:
     FrameLoop& Loop() { return _loop; }
 
     // Frees every scene and object, unwinds every routine, stops every tween, forgets the
-    // pointers, and resets time, preferences and the application state (test set-up, tear-down).
+    // pointers, and resets time, preferences, the application state and the ads platform
+    // (test set-up, tear-down).
     static void Reset();
 
 private:

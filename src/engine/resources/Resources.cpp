@@ -10,6 +10,7 @@ namespace fs = std::filesystem;
 
 struct Resources::StateData {
     fs::path root;
+    fs::path generatedRoot = TT_GENERATED_ASSETS;
     std::map<std::type_index, AnyLoader> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
 };
@@ -26,6 +27,15 @@ void Resources::SetRoot(fs::path root) {
 
 const fs::path& Resources::Root() {
     return State().root;
+}
+
+void Resources::SetGeneratedRoot(fs::path root) {
+    State().generatedRoot = std::move(root);
+    State().cache.clear();
+}
+
+const fs::path& Resources::GeneratedRoot() {
+    return State().generatedRoot;
 }
 
 fs::path Resources::FindDefaultRoot(const fs::path& executableDir) {
@@ -50,12 +60,15 @@ std::optional<fs::path> Resources::Resolve(std::string_view path,
     for (auto& part : relative) {
         if (part == "..") return std::nullopt;
     }
-    fs::path base = Root() / relative;
-    if (FileIO::Exists(base)) return base;
-    for (auto& extension : extensions) {
-        fs::path candidate = base;
-        candidate += extension;
-        if (FileIO::Exists(candidate)) return candidate;
+    for (const fs::path* root : {&Root(), &GeneratedRoot()}) {
+        if (root->empty() && root != &Root()) continue;
+        fs::path base = *root / relative;
+        if (FileIO::Exists(base)) return base;
+        for (auto& extension : extensions) {
+            fs::path candidate = base;
+            candidate += extension;
+            if (FileIO::Exists(candidate)) return candidate;
+        }
     }
     return std::nullopt;
 }

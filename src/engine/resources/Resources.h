@@ -1,7 +1,9 @@
 // Resources: assets shipped with the game, looked up by path under the assets folder
 // ("image_list/3", "Unlock_Image"), with or without extension. Text assets are built in;
 // other kinds (sprites) come from loaders that their subsystem registers. A missing resource
-// gives none and a log line. Paths that leave the assets folder are refused.
+// gives none and a log line. Paths that leave the assets folder are refused. Assets the build
+// makes (the language tables) live in a second folder, searched after the first, so that a
+// source tree or an --assets folder needs no generated files.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +23,9 @@ class Resources {
 public:
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
+    // The build's generated assets (TT_GENERATED_ASSETS); empty: none.
+    static void SetGeneratedRoot(std::filesystem::path root);
+    static const std::filesystem::path& GeneratedRoot();
     // The first existing of: <exe>/assets, <exe>/../assets, <exe>/../share/tripletile/assets,
     // the source tree's assets (TT_SOURCE_ASSETS).
     static std::filesystem::path FindDefaultRoot(const std::filesystem::path& executableDir);

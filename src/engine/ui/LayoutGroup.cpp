@@ -148,6 +148,7 @@ void LayoutGroup::Rebuild() {
     if (!own) return;
     Settings s = CurrentSettings();
     auto children = LayoutChildren(*gameObject(), _controlWidth, _controlHeight);
+    if (_reverse) std::reverse(children.begin(), children.end());
     std::vector<Vector2> sizes;
     for (auto& c : children) sizes.push_back(c.size);
     if (_fitContent) {

@@ -40,6 +40,11 @@ public:
     }
     // Sizes its own rectangle along its axis to hold every child.
     void SetFitContent(bool fit) { _fitContent = fit; }
+    // Places the children last to first (a row read right to left).
+    void SetReverseArrangement(bool reverse) { _reverse = reverse; }
+    bool ReverseArrangement() const { return _reverse; }
+    TextAlign ChildAlignH() const { return _alignH; }
+    VerticalAlign ChildAlignV() const { return _alignV; }
 
     // Places the children now.
     void Rebuild();
@@ -72,6 +77,7 @@ private:
     bool _controlWidth = false, _controlHeight = false;
     bool _expandWidth = false, _expandHeight = false;
     bool _fitContent = false;
+    bool _reverse = false;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {

@@ -8,8 +8,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/ui/Button.h"
-#include "framework/lives/Life_Manager.h"
 #include "framework/gold/GoldCoin.h"
+#include "framework/lives/Life_Manager.h"
 
 namespace corvane {
 namespace {

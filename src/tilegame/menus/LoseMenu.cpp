@@ -5,6 +5,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "framework/ads/AdsService.h"
 #include "framework/gameview/GameView.h"
 #include "tilegame/logic/TripleTileGame.h"
 
@@ -29,8 +30,29 @@ void LoseMenu::SetData(const corvane::MenuDataPtr& data) {
 void LoseMenu::OnClickReward() {
     // One advertisement per loss, however many taps.
     if (_watching) return;
-    _watching = true;
-    StartCoroutine([this] { return SimulatedAd(); });
+    auto* ads = corvane::AdsService::Instance();
+    if (!ads) {
+        // No ads service (a menu on its own): the advertisement is a short wait.
+        _watching = true;
+        StartCoroutine([this] { return SimulatedAd(); });
+        return;
+    }
+    if (!ads->IsRewardAvailable()) {
+        engine::Log::Info("LoseMenu: no rewarded ad available yet");
+        ads->CheckInternetConnection();
+        return;
+    }
+    // Closing the ad early earns nothing; a used ad is no longer available, so taps during
+    // and right after it find none until the next one has loaded.
+    engine::Ref<LoseMenu> self = this;
+    ads->ShowReward(
+        [self] {
+            if (self.IsAlive() && !self->_watching) {
+                self->_watching = true;
+                self->OnRewardComplete();
+            }
+        },
+        nullptr);
 }
 
 engine::Task LoseMenu::SimulatedAd() {

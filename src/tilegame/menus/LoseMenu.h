@@ -1,5 +1,5 @@
-// The lose panel (first version): continue the same board after a rewarded advertisement,
-// or go home. Until the ads service exists the advertisement is a short simulated wait.
+// The lose panel (first version): continue the same board after a rewarded advertisement
+// from the ads service, or go home. Without an ads service the advertisement is a short wait.
 #pragma once
 
 #include <functional>

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/TextLocalization.h"
 #include "framework/services/resources/ResourcesService.h"
 
 namespace tripletile {
@@ -30,7 +31,7 @@ int MainMenu::CurrentLevel() {
 }
 
 void MainMenu::ShowStart() {
-    if (auto* text = _levelText.Get()) text->SetText("Level " + std::to_string(CurrentLevel()));
+    corvane::TextLocalization::SetOn(_levelText.Get(), "strLevel", std::to_string(CurrentLevel()));
 }
 
 }  // namespace tripletile

@@ -1,6 +1,6 @@
 // The whole road of a level, headless, by taps only: start scene -> menu -> play -> a level won
 // by the autoplay bot -> win panel -> claim -> menu -> another level lost -> lose panel ->
-// continue -> lost again -> home -> menu.
+// continue after a rewarded ad -> lost again -> home -> menu.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +9,7 @@
 #include "app/scenes/GameScene.h"
 #include "app/scenes/LevelRefusedNotice.h"
 #include "app/scenes/SceneList.h"
+#include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Screen.h"
 #include "engine/input/InputRouter.h"
 #include "engine/log/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -174,8 +176,19 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GameState(), corvane::GameStateType::Lose);
     Frames(30);
+    // The continue is a rewarded ad: it opens over the game, which stands still until the
+    // ad has run to its end and the player closes it.
+    auto& ads = engine::SimulatedMobileAds::Default();
     Tap(RectOf(Ready<tripletile::LoseMenu>()->RewardButton()));
-    ASSERT_TRUE(RunUntil([&] { return view->GameState() == corvane::GameStateType::Play; }));
+    ASSERT_TRUE(RunUntil([&] { return ads.IsFullScreenAdOpen(); }, 10));
+    EXPECT_TRUE(ads.IsOpenAdRewarded());
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    ASSERT_TRUE(RunUntil([&] { return ads.IsOpenAdEarned(); }));
+    ASSERT_TRUE(RunUntil([&] { return view->GameState() == corvane::GameStateType::Play; }, 10));
+    Tap(RectOf(ads.FullScreenCloseButton()));
+    ASSERT_TRUE(RunUntil([&] { return !ads.IsFullScreenAdOpen(); }, 2));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(ads.Stats().RewardsEarned, 1);
     EXPECT_FALSE(corvane::MenusService::GetInstance<tripletile::LoseMenu>()->IsShow());
     EXPECT_EQ(view->TileGame()->CollectedCells.size(), 7u);  // the tray as it was
 

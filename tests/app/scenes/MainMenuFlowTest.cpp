@@ -165,12 +165,14 @@ TEST_F(MainMenuFlowTest, LivesPillHeartPopupAndBuyingLivesByTaps) {
 TEST_F(MainMenuFlowTest, DoubleTapOnPlayStartsOneLevel) {
     auto* menu = StartToMenu();
     ASSERT_NE(menu, nullptr);
+    engine::LogCapture log;
     Tap(menu->PlayButton());
     Tap(menu->PlayButton());
     ASSERT_NE(GameReady(), nullptr);
     Frames(60);
     EXPECT_EQ(gameLoads, 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("ad_count", -1), 1);
+    // One counted click (scene visits count into the same key on their own).
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "ad_count value: "), 1);
 }
 
 TEST_F(MainMenuFlowTest, ModeMenuStartsTheLevelWithItsShareOfKindsAfterTheLivesCheck) {
@@ -190,13 +192,15 @@ TEST_F(MainMenuFlowTest, ModeMenuStartsTheLevelWithItsShareOfKindsAfterTheLivesC
     ASSERT_NE(modes, nullptr);
     ASSERT_EQ(modes->Buttons().size(), 3u);
     EXPECT_TRUE(menu->IsShow());
-    Tap(modes->gameObject()->FindInChildren("Dim"));
+    // Near the top of the screen, well away from the card.
+    TapAt({engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.9f});
     Frames(30);
     EXPECT_FALSE(modes->IsShow());
 
     // Without lives a mode opens the heart popup, not a level.
     Life_Manager::Instance()->SaveLife(0);
     modes = openModes();
+    ASSERT_NE(modes, nullptr);
     Tap(modes->Buttons()[0].Get());  // the last mode, hard
     Frames(30);
     EXPECT_NE(HeartPopup(), nullptr);

@@ -60,12 +60,14 @@ protected:
         T* m = corvane::MenusService::GetInstance<T>();
         return m && m->IsShow() && !LoaderBusy() ? m : nullptr;
     }
+    static void TapAt(engine::Vector2 p) {
+        engine::InputRouter::Main().PointerDown(0, p);
+        engine::InputRouter::Main().PointerUp(0, p);
+    }
     static void Tap(engine::RectTransform* rt) {
         ASSERT_NE(rt, nullptr);
         engine::Rect r = rt->WorldRect();
-        engine::Vector2 p{r.x + r.width / 2, r.y + r.height / 2};
-        engine::InputRouter::Main().PointerDown(0, p);
-        engine::InputRouter::Main().PointerUp(0, p);
+        TapAt({r.x + r.width / 2, r.y + r.height / 2});
     }
     static void Tap(engine::Component* c) {
         ASSERT_NE(c, nullptr);

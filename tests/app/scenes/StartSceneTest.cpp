@@ -50,7 +50,9 @@ TEST_F(StartSceneTest, ServicesStartInOrderAndTheMenuIsReachedThroughTheLoader) 
     EXPECT_EQ(finished, (std::vector<std::string>{
                             "Finish init service: AppService     success = True",
                             "Finish init service: ResourcesService     success = True",
-                            "Finish init service: LevelsProgressService     success = True"}));
+                            "Finish init service: LevelsProgressService     success = True",
+                            "Finish init service: LocalizationService     success = True",
+                            "Finish init service: AdsService     success = True"}));
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "time to load scene 'Menu' = "), 1);
 
     // The services outlived the start scene and did their start work.

@@ -111,7 +111,8 @@ TEST_F(GameCsvSaveTest, PutsTheCurrentLevelsPictureIntoTheMenuSlot) {
     _save->LoadAndSetLevelImage();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to find Image_center object"));
 
-    auto* slot = engine::RectTransform::Create("Image_center", static_cast<engine::RectTransform*>(nullptr));
+    auto* slot =
+        engine::RectTransform::Create("Image_center", static_cast<engine::RectTransform*>(nullptr));
     auto* image = slot->gameObject()->AddComponent<engine::UIImage>();
     _save->LoadAndSetLevelImage();
     ASSERT_TRUE(image->GetSprite());

@@ -22,10 +22,15 @@ using engine::LogLevel;
 
 class LevelStartButtonsTest : public engine::EngineFixture {
 protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        _request = ButtonPlay::TryShowInterstitial();
+    }
     void TearDown() override {
-        ButtonPlay::TryShowInterstitial() = nullptr;
+        ButtonPlay::TryShowInterstitial() = _request;
         EngineFixture::TearDown();
     }
+    std::function<void()> _request;
 };
 
 TEST_F(LevelStartButtonsTest, EveryThirdClickAsksForOneInterstitialAFrameLater) {

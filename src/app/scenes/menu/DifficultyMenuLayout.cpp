@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/localization/TextLocalization.h"
 #include "framework/menus/MenusService.h"
 #include "tilegame/menus/DifficultBtn.h"
 #include "tilegame/menus/SelectDifficultMenu.h"
@@ -30,19 +31,12 @@ void BuildDifficultButton(engine::GameObject& o) {
     image->SetCornerRadius(th::RadiusButton);
     image->SetBorder(4, engine::Color{0, 0, 0, 0.18f});
     image->SetShadow({.color = th::TileShadow, .offset = {0.0f, -8.0f}, .blur = 10.0f});
-    auto* title = ui::Label(rt, "Title", "", th::TextLarge, th::TextLight, true);
+    auto* title = ui::LocalizedLabel(rt, "Title", "", th::TextLarge, th::TextLight, true);
     o.AddComponent<engine::Button>()->SetTargetGraphic(image);
     o.AddComponent<tripletile::DifficultBtn>()->Configure(image, title);
 }
 
 }  // namespace
-
-std::string DifficultyTitle(const std::string& key) {
-    if (key == "difficult_easy") return "Easy";
-    if (key == "difficult_normal") return "Normal";
-    if (key == "difficult_hard") return "Hard";
-    return key;
-}
 
 void BuildDifficultyMenu(engine::GameObject& o) {
     auto* rt = o.AddComponent<engine::RectTransform>();
@@ -66,7 +60,7 @@ void BuildDifficultyMenu(engine::GameObject& o) {
     ui::Paint(card, th::Card, th::RadiusCard, 6, th::CardEdge, 18);
     auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 96}, {520, 110});
     ui::Paint(ribbon, th::Neutral, th::RadiusButton, 5, th::NeutralEdge, 8);
-    ui::Label(ribbon, "Text", "Choose a mode", th::TextBody, th::TextLight, true);
+    ui::LocalizedLabel(ribbon, "Text", "strChooseMode", th::TextBody, th::TextLight, true);
     menu->Configure(popup, {th::Play, th::Accent, th::Hard}, BuildDifficultButton, card, 60.0f,
                     24.0f);
 }

@@ -29,7 +29,7 @@ namespace th = theme;
 
 constexpr ui::Anchor LeftMiddle{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
 constexpr ui::Anchor RightMiddle{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}};
-constexpr Vector2 PillSize{330, 110};
+constexpr Vector2 PillSize{350, 110};
 // Clicks on the play button between two interstitials.
 constexpr int PlayClicksPerInterstitial = 3;
 
@@ -88,10 +88,9 @@ void BuildTitle(engine::RectTransform* content) {
         ui::Emoji(face, "Glyph", glyphs[i], 140);
     }
     auto* name = ui::Rect("Name", content, ui::TopCenter, {0, -250}, {1000, 150});
-    ui::Label(name, "Text", "Triple Tiles", th::TextHuge, th::TextLight, true);
+    ui::LocalizedLabel(name, "Text", "strGameTitle", th::TextHuge, th::TextLight, true);
     auto* tagline = ui::Rect("Tagline", content, ui::TopCenter, {0, -395}, {1000, 70});
-    ui::Label(tagline, "Text", "Match three, clear the board", th::TextBody,
-              engine::Color{1, 1, 1, 0.8f});
+    ui::LocalizedLabel(tagline, "Text", "strTagline", th::TextBody, engine::Color{1, 1, 1, 0.8f});
 }
 
 // The level card: its number on a ribbon, its picture, continue and play.
@@ -100,7 +99,7 @@ tripletile::ButtonPlay* BuildLevelCard(engine::GameObject& o, engine::RectTransf
     ui::Paint(card, th::Card, th::RadiusCard, 6, th::CardEdge, 18);
     auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 56}, {520, 132});
     ui::Paint(ribbon, th::Accent, th::RadiusButton, 5, th::AccentEdge, 10);
-    auto* level = ui::Label(ribbon, "Text", "Level 1", th::TextLarge, th::TextLight, true);
+    auto* level = ui::Label(ribbon, "Text", "", th::TextLarge, th::TextLight, true);
 
     const int number = tripletile::MainMenu::CurrentLevel();
     auto* frame = ui::Rect("PictureFrame", card, ui::TopCenter, {0, -110},
@@ -116,11 +115,11 @@ tripletile::ButtonPlay* BuildLevelCard(engine::GameObject& o, engine::RectTransf
     auto* column = buttons->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     column->SetSpacing(28);
     column->SetChildAlignment(engine::TextAlign::Center, engine::VerticalAlign::Middle);
-    auto* resume = ui::MakeButton(buttons, "ContinueButton", "Continue", th::Accent, th::AccentEdge,
-                                  ui::Center, {}, {600, 150}, th::TextLarge);
+    auto* resume = ui::LocalizedButton(buttons, "ContinueButton", "strContinue", th::Accent,
+                                       th::AccentEdge, ui::Center, {}, {600, 150}, th::TextLarge);
     resume->gameObject()->AddComponent<tripletile::ButtonContinue>();
-    auto* play = ui::MakeButton(buttons, "PlayButton", "Play", th::Play, th::PlayEdge, ui::Center,
-                                {}, {600, th::ButtonHeight}, th::TextTitle);
+    auto* play = ui::LocalizedButton(buttons, "PlayButton", "strPlay", th::Play, th::PlayEdge,
+                                     ui::Center, {}, {600, th::ButtonHeight}, th::TextTitle);
     auto* start = play->gameObject()->AddComponent<tripletile::ButtonPlay>();
     start->Configure(HeartPopup(), PlayClicksPerInterstitial);
     o.AddComponent<tripletile::MainMenu>()->Configure(level, play, resume);
@@ -130,7 +129,7 @@ tripletile::ButtonPlay* BuildLevelCard(engine::GameObject& o, engine::RectTransf
 // The mode entry: the difficulty menu rises from just above it.
 engine::Button* BuildDifficultyEntry(engine::RectTransform* row, tripletile::ButtonPlay* play) {
     auto* slot = ui::Rect("DifficultySlot", row, ui::Center, {0, 0}, {SideSlotSize, SideSlotSize});
-    auto* entry = MakeEntryButton(slot, "🎯", "Mode");
+    auto* entry = MakeEntryButton(slot, "🎯", "strMode");
     auto* marker = ui::Rect("MenuMarker", slot, ui::TopCenter, {0, 30}, {10, 10});
     entry->gameObject()->AddComponent<tripletile::ButtonPlayDiff>()->Configure(marker, play);
     return entry;
