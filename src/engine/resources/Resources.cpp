@@ -12,7 +12,11 @@ struct Resources::StateData {
     fs::path root;
     fs::path generatedRoot = TT_GENERATED_ASSETS;
     std::map<std::type_index, AnyLoader> loaders;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    struct Cached {
+        std::shared_ptr<void> kept;  // empty for WhileUsed resources
+        std::weak_ptr<void> used;
+    };
+    std::map<std::pair<std::type_index, std::string>, Cached> cache;
 };
 
 Resources::StateData& Resources::State() {
@@ -82,19 +86,22 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 
 void Resources::AddLoader(std::type_index type, AnyLoader loader) {
     auto& slot = State().loaders[type];
-    if (!loader.provide) loader.provide = std::move(slot.provide);
+    if (loader.providers.empty()) loader.providers = std::move(slot.providers);
     slot = std::move(loader);
 }
 
-void Resources::AddProvider(std::type_index type,
-                            std::function<std::shared_ptr<void>(std::string_view)> provide) {
-    State().loaders[type].provide = std::move(provide);
+void Resources::AddProvider(std::type_index type, AnyProvider provide, CachePolicy cache) {
+    State().loaders[type].providers.emplace_back(std::move(provide), cache);
 }
 
 std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view path) {
     auto& s = State();
     auto key = std::make_pair(type, std::string(path));
-    if (auto hit = s.cache.find(key); hit != s.cache.end()) return hit->second;
+    if (auto hit = s.cache.find(key); hit != s.cache.end()) {
+        if (hit->second.kept) return hit->second.kept;
+        if (auto used = hit->second.used.lock()) return used;
+        s.cache.erase(hit);
+    }
     auto loader = s.loaders.find(type);
     if (loader == s.loaders.end()) {
         Log::Error("Resource '" + std::string(path) + "': no loader for this kind of resource");
@@ -103,12 +110,21 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view 
     auto file = Resolve(path, loader->second.extensions);
     std::shared_ptr<void> loaded =
         file && loader->second.load ? loader->second.load(*file) : nullptr;
-    if (!loaded && !file && loader->second.provide) loaded = loader->second.provide(path);
+    CachePolicy policy = CachePolicy::Keep;
+    if (!file) {
+        for (const auto& [provide, cache] : loader->second.providers) {
+            if ((loaded = provide(path))) {
+                policy = cache;
+                break;
+            }
+        }
+    }
     if (!loaded) {
         Log::Warning("Resource not found: " + std::string(path));
         return nullptr;
     }
-    s.cache.emplace(std::move(key), loaded);
+    s.cache[std::move(key)] =
+        StateData::Cached{policy == CachePolicy::Keep ? loaded : nullptr, loaded};
     return loaded;
 }
 

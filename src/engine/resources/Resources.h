@@ -46,10 +46,13 @@ public:
     static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader);
     template <typename T>
     using Provider = std::function<std::shared_ptr<T>(std::string_view path)>;
+    // Keep: made once, shared until UnloadAll. WhileUsed: shared while someone holds it, made
+    // again after the last owner let go (large generated pictures).
+    enum class CachePolicy { Keep, WhileUsed };
     // Makes a T for paths no file answers (sprites drawn from the emoji font, "emoji/1f34e");
-    // it returns null for paths it does not know.
+    // it returns null for paths it does not know. Providers are asked in registration order.
     template <typename T>
-    static void RegisterProvider(Provider<T> provider);
+    static void RegisterProvider(Provider<T> provider, CachePolicy cache = CachePolicy::Keep);
 
     // The T at this path, loaded once and then shared; null and a log line when missing or when
     // no loader for T is registered.
@@ -61,16 +64,16 @@ public:
     static void Reset();
 
 private:
+    using AnyProvider = std::function<std::shared_ptr<void>(std::string_view)>;
     struct AnyLoader {
         std::vector<std::string> extensions;
         std::function<std::shared_ptr<void>(const std::filesystem::path&)> load;
-        std::function<std::shared_ptr<void>(std::string_view)> provide;
+        std::vector<std::pair<AnyProvider, CachePolicy>> providers;
     };
     struct StateData;
     static StateData& State();
     static void AddLoader(std::type_index type, AnyLoader loader);
-    static void AddProvider(std::type_index type,
-                            std::function<std::shared_ptr<void>(std::string_view)> provide);
+    static void AddProvider(std::type_index type, AnyProvider provide, CachePolicy cache);
     static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path);
 };
 
@@ -83,10 +86,13 @@ void Resources::RegisterLoader(std::vector<std::string> extensions, Loader<T> lo
 }
 
 template <typename T>
-void Resources::RegisterProvider(Provider<T> provider) {
-    AddProvider(typeid(T), [provider = std::move(provider)](std::string_view path) {
-        return std::static_pointer_cast<void>(provider(path));
-    });
+void Resources::RegisterProvider(Provider<T> provider, CachePolicy cache) {
+    AddProvider(
+        typeid(T),
+        [provider = std::move(provider)](std::string_view path) {
+            return std::static_pointer_cast<void>(provider(path));
+        },
+        cache);
 }
 
 template <typename T>

@@ -39,7 +39,8 @@ void GameCsvSave::OnDestroy() {
 int GameCsvSave::CurrentLevel() const {
     ResourcesService* resources = resourcesService.Get();
     if (!resources) resources = ResourcesService::Instance();
-    return resources ? static_cast<int>(resources->GetCurrentLevel()) : 1;
+    // Levels count from 1; a counter not yet set reads as the first level.
+    return resources ? std::max(1, static_cast<int>(resources->GetCurrentLevel())) : 1;
 }
 
 int GameCsvSave::PictureForLevel(int levelNumber) const {
@@ -88,17 +89,22 @@ void GameCsvSave::all_clear_zero() {
 }
 
 void GameCsvSave::LoadAndSetLevelImage() {
-    SetLevelImage(CenterImagePath, CenterImageName);
+    SetLevelImage(CenterImagePath, CenterImageName, false);
 }
 
 void GameCsvSave::LoadAndSetLevelImage_2() {
-    SetLevelImage(ExpansionImagePath, nullptr);
+    SetLevelImage(ExpansionImagePath, nullptr, false);
 }
 
-void GameCsvSave::SetLevelImage(const char* path, const char* fallbackName) {
+void GameCsvSave::LoadAndSetVeiledLevelImage() {
+    SetLevelImage(CenterImagePath, CenterImageName, true);
+}
+
+void GameCsvSave::SetLevelImage(const char* path, const char* fallbackName, bool veiled) {
     try {
         int level = CurrentLevel();
-        std::string spritePath = SpritePath(PictureForLevel(level));
+        int picture = PictureForLevel(level);
+        std::string spritePath = veiled ? VeiledSpritePath(picture) : SpritePath(picture);
         auto sprite = engine::Resources::Load<engine::Sprite>(spritePath);
         if (!sprite) {
             engine::Log::Error("Failed to load image for level " + std::to_string(level) +

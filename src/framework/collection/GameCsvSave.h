@@ -37,6 +37,8 @@ public:
     void MarkLevelWon(int levelNumber);
     void LoadAndSetLevelImage();
     void LoadAndSetLevelImage_2();
+    // The menu's slot with the frosted teaser of the current level's picture (still locked).
+    void LoadAndSetVeiledLevelImage();
     void all_clear_zero();
 
     // The picture a level shows and unlocks.
@@ -45,12 +47,15 @@ public:
     int CurrentLevel() const;
     // Whether the record has this picture unlocked.
     bool IsCleared(int picture);
+    // "image_list/N": full size; the gallery's grid shows "/small", a locked teaser "/veiled".
     static std::string SpritePath(int picture);
+    static std::string SmallSpritePath(int picture) { return SpritePath(picture) + "/small"; }
+    static std::string VeiledSpritePath(int picture) { return SpritePath(picture) + "/veiled"; }
 
     CSVLoader* Loader() { return csvLoader.get(); }
 
 private:
-    void SetLevelImage(const char* path, const char* fallbackName);
+    void SetLevelImage(const char* path, const char* fallbackName, bool veiled);
 
     engine::Ref<ResourcesService> resourcesService;
     std::unique_ptr<CSVLoader> csvLoader;

@@ -11,6 +11,7 @@
 #include "tilegame/logic/DifficultyKinds.h"
 #include "tilegame/logic/LayoutRules.h"
 #include "tilegame/menus/ButtonPlayDiff.h"
+#include "tilegame/views/TileSounds.h"
 
 namespace tripletile {
 
@@ -117,6 +118,7 @@ void TripleTileGameView::ContinueFromGameOver() {
 }
 
 void TripleTileGameView::OnCollectCell(CellGameModel* cell, int index) {
+    if (cell) TileSounds::Pick();  // null: the tray closing up after a triple
     auto* tray = _collectedView.Get();
     if (!tray) return;
     TripleTileBoardCell* view = _board ? _board->GetCell(cell) : nullptr;
@@ -128,6 +130,7 @@ void TripleTileGameView::OnCollectCell(CellGameModel* cell, int index) {
 }
 
 void TripleTileGameView::OnRemoveCell(CellGameModel* cell) {
+    TileSounds::Triple();
     if (auto* tray = _collectedView.Get()) tray->RemoveCell(cell);
 }
 

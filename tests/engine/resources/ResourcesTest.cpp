@@ -69,5 +69,43 @@ TEST_F(ResourcesTest, RegisteredLoaderServesItsKindOnceAndShared) {
     EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Resource not found: image_list/4"), 1);
 }
 
+// Providers are asked in turn (the emoji font and the picture generator both make sprites);
+// what one marks WhileUsed is made again once nobody holds it.
+TEST_F(ResourcesTest, ProvidersAreAskedInTurnAndWhileUsedOnesAreNotKept) {
+    int made = 0;
+    Resources::RegisterProvider<FakeSprite>(
+        [](std::string_view path) -> std::shared_ptr<FakeSprite> {
+            if (path.rfind("emoji/", 0) != 0) return nullptr;
+            return std::make_shared<FakeSprite>(FakeSprite{"emoji"});
+        });
+    Resources::RegisterProvider<FakeSprite>(
+        [&made](std::string_view path) -> std::shared_ptr<FakeSprite> {
+            if (path.rfind("picture/", 0) != 0) return nullptr;
+            ++made;
+            return std::make_shared<FakeSprite>(FakeSprite{"picture"});
+        },
+        Resources::CachePolicy::WhileUsed);
+    auto emoji = Resources::Load<FakeSprite>("emoji/1f34e");
+    ASSERT_TRUE(emoji);
+    EXPECT_EQ(emoji->from, "emoji");
+    std::weak_ptr<FakeSprite> kept = emoji;
+    emoji.reset();
+    EXPECT_FALSE(kept.expired());  // Keep: the cache holds it
+
+    auto picture = Resources::Load<FakeSprite>("picture/1");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->from, "picture");
+    EXPECT_EQ(Resources::Load<FakeSprite>("picture/1"), picture);
+    EXPECT_EQ(made, 1);
+    std::weak_ptr<FakeSprite> used = picture;
+    picture.reset();
+    EXPECT_TRUE(used.expired());
+    EXPECT_TRUE(Resources::Load<FakeSprite>("picture/1"));
+    EXPECT_EQ(made, 2);
+    LogCapture log;
+    EXPECT_FALSE(Resources::Load<FakeSprite>("other/1"));
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Resource not found"), 1);
+}
+
 }  // namespace
 }  // namespace engine
