@@ -59,9 +59,9 @@ void LaunchOptions::Register(OptionParser& parser) {
                         return "";
                     });
     parser.AddValue("--show", "NAME",
-                    "developer: show an effect for screenshots (reward, message, coins)",
+                    "developer: show an effect for screenshots (reward, message, coins, shop)",
                     [this](const std::string& v) -> std::string {
-                        if (!Showcase::IsKnown(v)) return "expected reward, message or coins";
+                        if (!Showcase::IsKnown(v)) return "expected reward, message, coins or shop";
                         show = v;
                         return "";
                     });

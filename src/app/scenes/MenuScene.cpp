@@ -8,6 +8,7 @@
 #include "app/scenes/AdsSetup.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/SharedPanels.h"
+#include "app/scenes/menu/CoinShop.h"
 #include "app/scenes/menu/DifficultyMenuLayout.h"
 #include "app/scenes/menu/MainMenuLayout.h"
 #include "engine/scene/GameObject.h"
@@ -55,6 +56,7 @@ void MenuScene::Build(engine::Scene&) {
         data._startMenu = corvane::MenuTemplate::Of<tripletile::MainMenu>(menu::BuildMainMenu);
         data._menusPrefabs = {
             data._startMenu, SharedPanels::RewardPanel(), SharedPanels::MessagePanel(),
+            menu::CoinShopPanel(),
             corvane::MenuTemplate::Of<tripletile::SelectDifficultMenu>(menu::BuildDifficultyMenu)};
         return data;
     }();

@@ -38,6 +38,9 @@ public:
     void SetGain(VoiceId voice, float gain) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
+    void SetPaused(bool paused) override {
+        if (_inner) _inner->SetPaused(paused);
+    }
 
     // Renders up to the clock's time.
     void Advance() const;

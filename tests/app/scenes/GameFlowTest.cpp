@@ -37,6 +37,7 @@
 #include "framework/resourcesviews/TextResourceValue.h"
 #include "framework/services/ServiceFixture.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "framework/services/sound/SoundsAndVibroService.h"
 #include "tilegame/logic/TripleTileGameConfig.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
@@ -205,6 +206,10 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
         EXPECT_EQ(Count(sounds, "win"), 1);
         EXPECT_EQ(Count(sounds, "lose"), 0);
         EXPECT_EQ(vibrations, Count(sounds, "click") + triples + 1);
+        // Effects end quickly, so a whole level needs only a handful of players.
+        auto* service = corvane::SoundsAndVibroService::Instance();
+        ASSERT_NE(service, nullptr);
+        EXPECT_LE(service->Items().size(), 6u);
     }
     EXPECT_EQ(resources->GetResourceValueInt("level"), 2);
     // The won level's picture is unlocked, not the next one's.

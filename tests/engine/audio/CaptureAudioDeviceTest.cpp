@@ -95,7 +95,9 @@ TEST_F(CaptureAudioDeviceTest, PassesEveryCallOnAndWritesAReadableWav) {
         void SetGain(VoiceId, float g) override { gain = g; }
         void Stop(VoiceId) override { ++stops; }
         bool IsPlaying(VoiceId) const override { return true; }
+        void SetPaused(bool p) override { paused = p; }
         int plays = 0, stops = 0;
+        bool paused = false;
         float gain = -1;
     } inner;
     double now = 0.0;
@@ -108,6 +110,10 @@ TEST_F(CaptureAudioDeviceTest, PassesEveryCallOnAndWritesAReadableWav) {
     device.Stop(v);
     EXPECT_EQ(inner.plays, 1);
     EXPECT_EQ(inner.stops, 1);
+    device.SetPaused(true);
+    EXPECT_TRUE(inner.paused);
+    device.SetPaused(false);
+    EXPECT_FALSE(inner.paused);
     now = 0.5;
 
     auto file = std::filesystem::temp_directory_path() /
