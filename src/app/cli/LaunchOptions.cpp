@@ -60,9 +60,11 @@ void LaunchOptions::Register(OptionParser& parser) {
                         return "";
                     });
     parser.AddValue("--show", "NAME",
-                    "developer: show an effect for screenshots (reward, message, coins, shop)",
+                    "developer: show an effect for screenshots (reward, message, coins, shop, "
+                    "level, win, lose)",
                     [this](const std::string& v) -> std::string {
-                        if (!Showcase::IsKnown(v)) return "expected reward, message, coins or shop";
+                        if (!Showcase::IsKnown(v))
+                            return "expected reward, message, coins, shop, level, win or lose";
                         show = v;
                         return "";
                     });
