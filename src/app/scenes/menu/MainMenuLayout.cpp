@@ -133,6 +133,7 @@ void BuildTopBar(engine::RectTransform* safeArea) {
         ui::Rect("SettingsSlot", bar, LeftMiddle, {0, 0}, {CornerSlotSize, CornerSlotSize}));
     BuildLivesPill(bar);
     BuildCoinsPill(bar);
+    ui::MirrorTreeInRtl(bar);
 }
 
 void BuildMainMenu(engine::GameObject& o) {
@@ -154,6 +155,7 @@ void BuildMainMenu(engine::GameObject& o) {
     PlaceWheelEntry(ui::Rect("WheelSlot", row, LeftMiddle, {0, 0}, {SideSlotSize, SideSlotSize}));
     PlaceCollectionEntry(
         ui::Rect("CollectionSlot", row, RightMiddle, {0, 0}, {SideSlotSize, SideSlotSize}));
+    ui::MirrorTreeInRtl(row);
 }
 
 }  // namespace app::menu
