@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/io/FileIO.h"
-
 #include "engine/resources/Resources.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/localization/LocalizationsConfig.h"
@@ -107,7 +106,8 @@ TEST_F(LanguageTablesTest, KeysTheScreensAndConfigurationsNameExist) {
 TEST_F(LanguageTablesTest, EveryKeyTheCodeAndTheDesignDataNameIsInTheTables) {
     namespace fs = std::filesystem;
     const fs::path root = fs::path(TT_SOURCE_ASSETS).parent_path();
-    const std::regex key(R"re("((?:str[A-Z]\w*)|(?:reward_\d+)|(?:tutorial_step_\d+)|(?:difficult_[a-z]+))")re");
+    const std::regex key(
+        R"re("((?:str[A-Z]\w*)|(?:reward_\d+)|(?:tutorial_step_\d+)|(?:difficult_[a-z]+))")re");
     std::map<std::string, std::string> used;  // key -> a file that names it
     auto scan = [&](const fs::path& folder, std::initializer_list<const char*> extensions) {
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
