@@ -58,13 +58,16 @@ void LaunchOptions::Register(OptionParser& parser) {
                         demo = v;
                         return "";
                     });
-    parser.AddValue("--show", "NAME",
-                    "developer: show an effect for screenshots (reward, message, coins)",
-                    [this](const std::string& v) -> std::string {
-                        if (!Showcase::IsKnown(v)) return "expected reward, message or coins";
-                        show = v;
-                        return "";
-                    });
+    parser.AddValue(
+        "--show", "NAME",
+        "developer: show an effect for screenshots (reward, message, coins, collection, "
+        "picture, box)",
+        [this](const std::string& v) -> std::string {
+            if (!Showcase::IsKnown(v))
+                return "expected reward, message, coins, collection, picture or box";
+            show = v;
+            return "";
+        });
     parser.AddFlag("--stress-saves", "developer: save the record files on every frame",
                    [this] { stressSaves = true; });
     parser.AddFlag("--developer-tools",

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/dev/CollectionShowcase.h"
 #include "engine/scene/Component.h"
 
 namespace app {
@@ -19,7 +20,8 @@ public:
     static constexpr int FramesBetweenTriples = 5;
 
     static bool IsKnown(const std::string& name) {
-        return name == "reward" || name == "message" || name == "coins";
+        return name == "reward" || name == "message" || name == "coins" ||
+               CollectionShowcase::IsKnown(name);
     }
     void Configure(std::string name) { _name = std::move(name); }
 

@@ -1,9 +1,35 @@
-// The collection entry of the main menu: bottom right of the main menu.
+// The collection entry of the main menu: bottom right of the main menu. It opens the picture
+// gallery ("ButtonCollection", whose popup opener the collection's event manager uses too).
+#include "app/scenes/collection/CollectionTemplates.h"
 #include "app/scenes/menu/MenuEntries.h"
+#include "engine/popup/PopupOpener.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/TextLocalization.h"
 
 namespace app::menu {
 
-// Empty until its owner adds the entry button here (MakeEntryButton and friends).
-void PlaceCollectionEntry(engine::RectTransform* /*slot*/) {}
+void PlaceCollectionEntry(engine::RectTransform* slot) {
+    engine::Button* button = MakeEntryButton(slot, "🖼️", "Collection");
+    engine::GameObject* object = button->gameObject();
+    object->SetName("ButtonCollection");
+    if (engine::GameObject* caption = object->FindChild("Caption/Text")) {
+        if (auto* text = caption->GetComponent<engine::Text>())
+            corvane::TextLocalization::SetOn(text, "strCollection");
+    }
+    auto* opener = object->AddComponent<engine::PopupOpener>();
+    opener->SetPopupPrefab(collection::CollectionPopup());
+    engine::Ref<engine::PopupOpener> ref = opener;
+    button->OnClick.Subscribe([ref] {
+        auto* o = ref.Get();
+        if (!o) return;
+        // Inside the safe area, so the screen stays clear of notches and the banner.
+        if (auto* safe = engine::GameObject::Find("MenuCanvas/SafeArea")) o->SetParent(safe);
+        o->OpenPopup();
+    });
+}
 
 }  // namespace app::menu
