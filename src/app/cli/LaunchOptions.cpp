@@ -68,6 +68,27 @@ void LaunchOptions::Register(OptionParser& parser) {
             show = v;
             return "";
         });
+    parser.AddValue("--capture-audio", "FILE",
+                    "write what the mixer plays to FILE as 16-bit PCM WAV (at the frame clock)",
+                    [this](const std::string& v) -> std::string {
+                        if (v.empty()) return "must not be empty";
+                        captureAudio = v;
+                        return "";
+                    });
+    parser.AddValue("--vibrator", "API|none",
+                    "developer: simulate a vibrator of Android API level API (or none) and "
+                    "log every request",
+                    [this](const std::string& v) -> std::string {
+                        logVibration = true;
+                        if (v == "none") {
+                            vibratorApi = -1;
+                            return "";
+                        }
+                        auto n = OptionParser::ParseInteger(v);
+                        if (!n || *n < 1 || *n > 99) return "expected an API level 1 to 99 or none";
+                        vibratorApi = int(*n);
+                        return "";
+                    });
     parser.AddFlag("--stress-saves", "developer: save the record files on every frame",
                    [this] { stressSaves = true; });
     parser.AddFlag("--developer-tools",

@@ -25,6 +25,10 @@ struct LaunchOptions {
     std::string demo;             // a developer demo scene to open instead of the game ("widgets")
     std::string show;             // developer: an effect to put on screen (reward, message, coins)
     bool developerTools = false;  // developer: the picture record's and gold's cheat buttons
+    // Sound and vibration.
+    std::string captureAudio;   // write what the mixer plays to this WAV file
+    int vibratorApi = 0;        // developer: simulated vibrator's API level; 0 default, -1 none
+    bool logVibration = false;  // developer: log each vibration request
     // Device emulation.
     int windowWidth = 540;
     int windowHeight = 960;

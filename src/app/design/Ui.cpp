@@ -14,6 +14,8 @@
 #include "engine/ui/UIImage.h"
 #include "framework/localization/LayoutMirror.h"
 #include "framework/localization/TextLocalization.h"
+#include "framework/services/sound/SoundElement.h"
+#include "framework/services/sound/SoundIds.h"
 
 namespace app::ui {
 
@@ -117,6 +119,10 @@ engine::Button* MakeButton(engine::RectTransform* parent, const std::string& nam
     hit->SetColor(engine::Color::Clear());
     auto* button = rt->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(faceImage);
+    // Every button clicks and gives a faint tick under the finger.
+    auto* sound = rt->gameObject()->AddComponent<corvane::SoundElement>();
+    sound->Configure(corvane::SoundIds::Click, corvane::VibrationType::VeryLight);
+    sound->PlayOnClick(button);
     return button;
 }
 

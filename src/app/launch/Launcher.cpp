@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "app/autoplay/AutoPlayer.h"
@@ -18,10 +20,12 @@
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/audio/CaptureAudioDevice.h"
 #include "engine/backends/SdlPlatform.h"
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/backends/sdl/audio/SdlAudio.h"
 #include "engine/core/Engine.h"
+#include "engine/haptics/SimulatedVibrator.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -47,6 +51,27 @@ fs::path DataFolder(const LaunchOptions& options) {
     }
     engine::Log::Warning("No per-user data folder; using the current folder");
     return ".";
+}
+
+// The simulated vibrator as the options describe the device.
+void SetUpVibrator(const LaunchOptions& options) {
+    auto* simulated = dynamic_cast<engine::SimulatedVibrator*>(&engine::IVibrator::Current());
+    if (!simulated) return;
+    if (options.vibratorApi > 0) simulated->SetApiLevel(options.vibratorApi);
+    simulated->SetHasVibrator(options.vibratorApi >= 0);
+    simulated->SetLogRequests(options.logVibration);
+}
+
+// Writes the capture and one line that says how loud it was.
+void FinishCapture(engine::CaptureAudioDevice& capture, const std::string& file) {
+    if (!capture.Finish(file)) return;
+    engine::CaptureAudioDevice::Summary s = capture.Measure();
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "Audio capture: wrote %s (%.1f s, peak %.3f, rms %.4f, %lld clipped samples)",
+                  file.c_str(), s.seconds, double(s.peak), s.rms,
+                  static_cast<long long>(s.clipped));
+    engine::Log::Info(line);
 }
 
 fs::path ExecutableFolder(const char* argv0) {
@@ -107,6 +132,15 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     SDL_Renderer* renderer = platform->Renderer();
     const char* locale = std::getenv("LANG");
     engine::sdl::SdlAudio audio(options.headless);
+    std::unique_ptr<engine::CaptureAudioDevice> capture;
+    engine::IAudioDevice* soundDevice =
+        audio.HasDevice() ? &engine::IAudioDevice::Current() : nullptr;
+    if (!options.captureAudio.empty()) {
+        // Records the mix and passes every call on to the sound device, if there is one.
+        capture = std::make_unique<engine::CaptureAudioDevice>(soundDevice);
+        engine::IAudioDevice::SetCurrent(capture.get());
+    }
+    SetUpVibrator(options);
     engine::sdl::SdlGraphics graphics(
         renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
     engine::UIRuntime::Install(loop);
@@ -142,6 +176,10 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     // Free every object and unwind every waiting routine before the platform goes away.
     engine::SceneManager::Reset();
     engine::RoutineScheduler::Main().CancelAll();
+    if (capture) {
+        FinishCapture(*capture, options.captureAudio);
+        engine::IAudioDevice::SetCurrent(soundDevice);
+    }
     engine::IMobileAds::SetCurrent(nullptr);
     if (scratchData) fs::remove_all(data, ec);
     return code;

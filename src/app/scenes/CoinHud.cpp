@@ -3,6 +3,7 @@
 
 #include "app/design/Theme.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -11,11 +12,22 @@
 #include "framework/resourcesviews/ImageResourceIcon.h"
 #include "framework/resourcesviews/TextResourceValue.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "framework/services/sound/SoundIds.h"
+#include "framework/services/sound/SoundsAndVibroService.h"
 
 namespace app {
 namespace {
 
 namespace th = theme;
+
+// Coins that land in the same frame ring once: copies of one sound only add up in loudness.
+void CoinLanded() {
+    static std::int64_t lastFrame = -1;
+    auto* sounds = corvane::SoundsAndVibroService::Instance();
+    if (!sounds || engine::Time::FrameCount() == lastFrame) return;
+    lastFrame = engine::Time::FrameCount();
+    sounds->PlaySound(corvane::SoundIds::Coin, corvane::AudioGroup::Game);
+}
 
 constexpr float FlyIconSize = 84.0f;
 
@@ -64,6 +76,7 @@ corvane::FlyResource* CoinHud::AddFlight(engine::RectTransform* root, bool holdU
     fly->Configure(FlyIcon, bezier,
                    {corvane::FlyResourceDestination(corvane::ResourcesService::CoinKey, icon,
                                                     counter, holdUntilLanded)});
+    fly->OnLanded.Subscribe(CoinLanded);
     return fly;
 }
 

@@ -25,6 +25,9 @@
 #include "framework/menus/ButtonGotoScene.h"
 #include "framework/menus/MenusService.h"
 #include "framework/services/AppService.h"
+#include "framework/services/sound/BGMController.h"
+#include "framework/services/sound/SoundElement.h"
+#include "framework/services/sound/SoundIds.h"
 #include "tilegame/config/TripleTileConfigLoader.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/WinMenu.h"
@@ -75,7 +78,11 @@ void BuildWinMenu(engine::GameObject& o) {
     auto* claim =
         ui::LocalizedButton(card, "ClaimButton", "strClaim", th::Play, th::PlayEdge,
                             ui::BottomCenter, {0, 70}, {560, th::ButtonHeight}, th::TextTitle);
-    o.AddComponent<tripletile::WinMenu>()->Configure(coins, claim, WinReward);
+    auto* win = o.AddComponent<tripletile::WinMenu>();
+    win->Configure(coins, claim, WinReward);
+    auto* fanfare = o.AddComponent<corvane::SoundElement>();
+    fanfare->Configure(corvane::SoundIds::Win, corvane::VibrationType::Light);
+    win->SetWinSound(fanfare);
 }
 
 void BuildLoseMenu(engine::GameObject& o) {
@@ -99,7 +106,11 @@ void BuildLoseMenu(engine::GameObject& o) {
                                      ui::BottomCenter, {0, 60}, {420, 140}, th::TextBody);
     home->gameObject()->AddComponent<corvane::ButtonGotoScene>()->_sceneIndex =
         tripletile::WinMenu::MenuSceneIndex;
-    o.AddComponent<tripletile::LoseMenu>()->Configure(reward, home);
+    auto* lose = o.AddComponent<tripletile::LoseMenu>();
+    lose->Configure(reward, home);
+    auto* sting = o.AddComponent<corvane::SoundElement>();
+    sting->Configure(corvane::SoundIds::Lose, corvane::VibrationType::Failure);
+    lose->SetLoseSound(sting);
 }
 
 // The default title is "Level N" in the current language; a title given by code shows as is.
@@ -215,6 +226,8 @@ void GameScene::Build(engine::Scene&) {
     // Coins leave the tray for the counter, which counts them in as they land; they fly above
     // everything but the panels.
     coinHud.AddFlight(root, true);
+
+    engine::GameObject::Create("BGM")->AddComponent<corvane::BGMController>();
 
     auto* menusRt = ui::Stretch("Menus", root);
     menusRt->gameObject()->AddComponent<corvane::MenusService>()->Configure(

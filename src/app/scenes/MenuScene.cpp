@@ -18,6 +18,7 @@
 #include "framework/app/inject/InjectService.h"
 #include "framework/menus/MenusService.h"
 #include "framework/services/AppService.h"
+#include "framework/services/sound/BGMController.h"
 #include "tilegame/logic/TripleTileGameConfig.h"
 #include "tilegame/menus/MainMenu.h"
 
@@ -72,6 +73,8 @@ void MenuScene::Build(engine::Scene&) {
     auto* safe = ui::Stretch("SafeArea", root);
     safe->gameObject()->AddComponent<corvane::SafeArea>()->Refresh();
     menu::BuildTopBar(safe);
+
+    engine::GameObject::Create("BGM")->AddComponent<corvane::BGMController>();
 
     auto* menusRt = ui::Stretch("Menus", safe);
     auto* service = menusRt->gameObject()->AddComponent<corvane::MenusService>();

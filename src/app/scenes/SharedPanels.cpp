@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/localization/TextLocalization.h"
 #include "framework/menus/panels/RewardResourceMenu.h"
 #include "framework/menus/panels/TextMessageMenu.h"
 #include "framework/menus/texts/TextWithIcon.h"
@@ -32,7 +33,7 @@ void BuildRewardPanel(engine::GameObject& o) {
     ui::Paint(card, th::Card, th::RadiusCard, 6, th::Gold, 20);
     auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 60}, {520, 130});
     ui::Paint(ribbon, th::Accent, th::RadiusButton, 5, th::AccentEdge, 10);
-    ui::Label(ribbon, "Text", "Reward!", th::TextLarge, th::TextLight, true);
+    ui::LocalizedLabel(ribbon, "Text", "strReward", th::TextLarge, th::TextLight, true);
 
     auto* pair = ui::Rect("Amount", card, ui::Center, {0, -40}, {400, 170});
     auto* icon = ui::Rect("Icon", pair, ui::Center, {}, {150, 150});
@@ -69,7 +70,7 @@ void BuildMessagePanel(engine::GameObject& o) {
     text->SetWrap(true);
     text->SetAlignment(engine::TextAlign::Center);
     auto* menu = o.AddComponent<corvane::TextMessageMenu>();
-    menu->Configure(text);
+    menu->Configure(corvane::TextLocalization::On(text));
     menu->SetNeedHideOtherMenus(false);
 }
 

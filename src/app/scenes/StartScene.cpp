@@ -6,6 +6,7 @@
 #include "app/design/Ui.h"
 #include "app/dev/SaveStress.h"
 #include "app/scenes/AdsSetup.h"
+#include "app/sounds/GameSounds.h"
 #include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -22,6 +23,7 @@
 #include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesPrizesConfig.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "framework/services/sound/SoundsAndVibroService.h"
 #include "tilegame/config/TripleTileConfigLoader.h"
 
 namespace app {
@@ -91,6 +93,9 @@ void StartScene::Build(engine::Scene&) {
     if (stressSaves) resources->gameObject()->AddComponent<SaveStress>();
     auto* ads = AdsSetup::BuildStartObjects();
     engine::GameObject::Create("GameCsvSave")->AddComponent<corvane::GameCsvSave>();
+    GameSounds::Register();
+    auto* sounds = ServiceObject<corvane::SoundsAndVibroService>("SoundsAndVibroService");
+    sounds->Configure(corvane::SoundsConfig::FromAssets());
     // The coin balance's door for lives, pictures and rewards; it outlives every scene.
     engine::GameObject::Create("GoldCoin")->AddComponent<corvane::GoldCoin>();
 
@@ -101,7 +106,7 @@ void StartScene::Build(engine::Scene&) {
 
     auto* preloader = engine::GameObject::Create("Preloader")->AddComponent<corvane::Preloader>();
     preloader->Configure(logo, &SharedAppData(),
-                         {appService, resources, progress, localization, ads});
+                         {appService, resources, progress, localization, sounds, ads});
 }
 
 }  // namespace app

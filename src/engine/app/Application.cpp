@@ -23,6 +23,7 @@ struct AppState {
     bool focused = true;
     bool paused = false;
     bool headless = false;
+    bool editor = false;
 };
 
 AppState& State() {
@@ -211,6 +212,13 @@ bool Application::IsHeadless() {
 }
 void Application::SetHeadless(bool headless) {
     State().headless = headless;
+}
+
+bool Application::IsEditor() {
+    return State().editor;
+}
+void Application::SetEditor(bool editor) {
+    State().editor = editor;
 }
 
 void Application::Reset() {

@@ -54,6 +54,10 @@ public:
     static bool IsPaused();
     static bool IsHeadless();
     static void SetHeadless(bool headless);
+    // Inside a design tool rather than on a device: device-only effects (vibration) stay off.
+    // Never true for the game itself; tests set it.
+    static bool IsEditor();
+    static void SetEditor(bool editor);
 
     // Frame loop side.
     static void SetFocused(bool focused);

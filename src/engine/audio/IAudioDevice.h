@@ -19,6 +19,9 @@ public:
     virtual void SetGain(VoiceId voice, float gain) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;
+    // The application went to the background (true) or came back: a device that plays on a
+    // thread of its own holds every voice meanwhile, as a phone game falls silent.
+    virtual void SetPaused(bool /*paused*/) {}
 
     // The device players use; the silent device until a backend installs another.
     static IAudioDevice& Current();

@@ -57,7 +57,13 @@ std::vector<std::int16_t> Finish(std::vector<double> buf, double peak, bool loop
     return out;
 }
 
+std::map<std::string, ProceduralSounds::Maker, std::less<>>& Makers() {
+    static std::map<std::string, ProceduralSounds::Maker, std::less<>> makers;
+    return makers;
+}
+
 std::vector<std::int16_t> Make(std::string_view name) {
+    if (auto it = Makers().find(name); it != Makers().end()) return it->second();
     std::vector<double> b;
     if (name == "tap") {
         // A short wooden knock: a falling pitch with a quick decay.
@@ -107,6 +113,16 @@ std::vector<std::int16_t> Make(std::string_view name) {
 }
 
 }  // namespace
+
+void ProceduralSounds::Register(std::string name, Maker maker) {
+    if (maker) Makers()[std::move(name)] = std::move(maker);
+}
+
+bool ProceduralSounds::Has(std::string_view name) {
+    static constexpr std::string_view builtIn[] = {"tap", "match", "win", "lose", "music"};
+    return Makers().contains(name) ||
+           std::find(std::begin(builtIn), std::end(builtIn), name) != std::end(builtIn);
+}
 
 std::vector<std::int16_t> ProceduralSounds::Samples(std::string_view name) {
     return Make(name);

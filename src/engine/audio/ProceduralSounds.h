@@ -1,9 +1,12 @@
-// The game's sounds, made at start instead of shipped: a soft tap, a chime for a match, a rising
-// arpeggio for a win, a falling one for a loss, and a calm looping tune. Served through
-// engine::Resources as "synth/tap", "synth/match", "synth/win", "synth/lose", "synth/music";
-// WAV and OGG files under the assets folder load too.
+// Sounds made at start instead of shipped, each rendered once on first use and kept. The engine
+// has a few test tones of its own (a soft tap, a chime, a rising and a falling arpeggio and a
+// short looping tune: "tap", "match", "win", "lose", "music"); the game registers its own sound
+// set by name. Served through engine::Resources as "synth/<name>"; WAV and OGG files under the
+// assets folder load too.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +17,12 @@ namespace engine {
 class ProceduralSounds {
 public:
     static constexpr int SampleRate = 44100;
+    using Maker = std::function<std::vector<std::int16_t>()>;
+
+    // Adds (or replaces, before its first use) a named sound made by `maker` (mono samples at
+    // SampleRate).
+    static void Register(std::string name, Maker maker);
+    static bool Has(std::string_view name);
 
     // The named sound (made once); null for an unknown name.
     static AudioClipPtr Get(std::string_view name);

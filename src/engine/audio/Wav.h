@@ -1,5 +1,6 @@
-// 16-bit PCM WAV files in memory: writing generated sounds, and reading a file's length so the
-// silent device can time voices. Reading tolerates damaged headers.
+// 16-bit PCM WAV files in memory: writing generated sounds, reading a file's length so the
+// silent device can time voices, and decoding samples for the capture mixer. Reading tolerates
+// damaged headers.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,15 @@ public:
                               int channels);
     // Length in seconds; nullopt when the bytes are not a readable PCM WAV.
     static std::optional<double> Length(std::string_view bytes);
+
+    struct Pcm {
+        int sampleRate = 0;
+        int channels = 0;
+        std::vector<std::int16_t> samples;  // interleaved
+    };
+    // The samples of a 16-bit PCM file (a truncated data chunk gives what is there); nullopt
+    // for anything else.
+    static std::optional<Pcm> Decode(std::string_view bytes);
 };
 
 }  // namespace engine

@@ -24,11 +24,33 @@ FrameLoop& FrameLoop::Main() {
 }
 
 SubscriptionId FrameLoop::Attach(FrameSlot slot, std::function<void()> run) {
-    return _slots[static_cast<std::size_t>(slot)].Subscribe(std::move(run));
+    _slots[static_cast<std::size_t>(slot)].push_back(
+        std::make_unique<Client>(Client{++_nextClient, std::move(run), true}));
+    return _nextClient;
 }
 
 void FrameLoop::Detach(FrameSlot slot, SubscriptionId id) {
-    _slots[static_cast<std::size_t>(slot)].Unsubscribe(id);
+    auto index = static_cast<int>(slot);
+    Clients& clients = _slots[static_cast<std::size_t>(index)];
+    for (auto& client : clients) {
+        if (client->id == id) client->attached = false;
+    }
+    // A running slot drops its detached clients once it is done.
+    if (_runningSlot != index) std::erase_if(clients, [](auto& c) { return !c->attached; });
+}
+
+void FrameLoop::RunSlot(FrameSlot slot) {
+    auto index = static_cast<int>(slot);
+    Clients& clients = _slots[static_cast<std::size_t>(index)];
+    _runningSlot = index;
+    bool detached = false;
+    for (std::size_t i = 0, n = clients.size(); i < n; ++i) {
+        Client& client = *clients[i];
+        if (client.attached) client.run();
+        detached = detached || !client.attached;
+    }
+    _runningSlot = -1;
+    if (detached) std::erase_if(clients, [](auto& c) { return !c->attached; });
 }
 
 void FrameLoop::HandleEvent(const PlatformEvent& event) {

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,7 +50,8 @@ public:
     // A PNG of the last frame is written here on quit, when set.
     void SetScreenshotPath(std::string path) { _screenshotPath = std::move(path); }
 
-    // Attaches `run` to a slot; several in one slot run in the order they attached.
+    // Attaches `run` to a slot; several in one slot run in the order they attached. One
+    // attached while its slot runs starts on the next frame; one detached then runs no more.
     SubscriptionId Attach(FrameSlot slot, std::function<void()> run);
     void Detach(FrameSlot slot, SubscriptionId id);
 
@@ -63,11 +66,21 @@ private:
     void HandleEvent(const PlatformEvent& event);
     void Step(double realDelta, const std::vector<PlatformEvent>& events, Platform* platform,
               bool lastFrame);
-    void RunSlot(FrameSlot slot) { _slots[static_cast<std::size_t>(slot)].Invoke(); }
+    void RunSlot(FrameSlot slot);
     // The shown part of a frame: layout, then the renderer's frame around OnRender.
     void Draw(Platform* platform, bool capture);
 
-    std::array<Event<>, static_cast<std::size_t>(FrameSlot::Count)> _slots;
+    struct Client {
+        SubscriptionId id;
+        std::function<void()> run;
+        bool attached;
+    };
+    // Boxed, so a client attached while its slot runs moves no running one. Slots run every
+    // frame: walking them allocates nothing.
+    using Clients = std::vector<std::unique_ptr<Client>>;
+    std::array<Clients, static_cast<std::size_t>(FrameSlot::Count)> _slots;
+    SubscriptionId _nextClient = 0;
+    int _runningSlot = -1;
     double _fixedAccumulator = 0.0;
     std::string _screenshotPath;
     bool _shutDown = false;

@@ -5,13 +5,15 @@
 
 #include "engine/ui/Text.h"
 #include "framework/app/inject/InjectService.h"
+#include "framework/localization/LocalizationService.h"
 #include "framework/menus/texts/NumberText.h"
 #include "framework/services/resources/ResourcesService.h"
 
 namespace corvane {
 
-const bool TextResourceValue::Injected =
-    InjectField<TextResourceValue>().Field(&TextResourceValue::_resourcesService);
+const bool TextResourceValue::Injected = InjectField<TextResourceValue>()
+                                             .Field(&TextResourceValue::_resourcesService)
+                                             .Field(&TextResourceValue::_localizationService);
 
 void TextResourceValue::Configure(std::string resourceId, std::string format,
                                   bool updateFromEvent) {
@@ -47,7 +49,10 @@ void TextResourceValue::Init(std::string resourceId) {
 }
 
 void TextResourceValue::Refresh() {
-    _localizedFormat = _format;
+    if (!_localizationService) _localizationService = LocalizationService::Instance();
+    _localizedFormat = _localizationService && !_format.empty()
+                           ? _localizationService->GetStrById(_format)
+                           : _format;
     double value = _resourcesService ? _resourcesService->GetResourceValue(_resourceId, 0) : 0.0;
     SetValue(value - _held);
 }

@@ -16,6 +16,8 @@ class Text;
 
 namespace corvane {
 
+class LocalizationService;
+
 class TextResourceValue : public engine::Component {
 public:
     // Design, before the component wakes: the resource, the format key (empty: the bare
@@ -44,6 +46,7 @@ private:
     std::string _format;
     bool _updateFromEvent = true;
     ResourcesService* _resourcesService = nullptr;
+    LocalizationService* _localizationService = nullptr;
     std::string _localizedFormat;
     engine::Ref<engine::Text> _txt;
     double _held = 0.0;

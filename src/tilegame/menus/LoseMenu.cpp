@@ -20,6 +20,11 @@ void LoseMenu::Start() {
     AddedListenerToButton(_rewardBtn.Get(), [this] { OnClickReward(); });
 }
 
+void LoseMenu::ShowStart() {
+    _watching = false;
+    if (auto* sound = _loseSound.Get()) sound->Play();
+}
+
 void LoseMenu::SetData(const corvane::MenuDataPtr& data) {
     if (!data) return;
     if (auto* callback = data->TryGet<std::function<void()>>("rewardCallback")) {

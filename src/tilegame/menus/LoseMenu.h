@@ -7,6 +7,7 @@
 #include "engine/routine/Task.h"
 #include "engine/scene/Ref.h"
 #include "framework/menus/BaseMenu.h"
+#include "framework/services/sound/SoundElement.h"
 
 namespace engine {
 class Button;
@@ -19,12 +20,14 @@ public:
     static constexpr float SimulatedAdSeconds = 0.6f;
 
     void Configure(engine::Button* rewardBtn, engine::Button* homeBtn);
+    // Design: the sound (and vibration) as the panel starts to show; none when null.
+    void SetLoseSound(corvane::SoundElement* loseSound) { _loseSound = loseSound; }
     engine::Button* RewardButton() const { return _rewardBtn.Get(); }
     engine::Button* HomeButton() const { return _homeBtn.Get(); }
 
     void Start() override;
     void SetData(const corvane::MenuDataPtr& data) override;
-    void ShowStart() override { _watching = false; }
+    void ShowStart() override;
     void OnClickReward();
     void OnRewardComplete();
 
@@ -33,6 +36,7 @@ private:
 
     engine::Ref<engine::Button> _rewardBtn;
     engine::Ref<engine::Button> _homeBtn;
+    engine::Ref<corvane::SoundElement> _loseSound;
     std::function<void()> _rewardCallback;
     bool _watching = false;
 };

@@ -33,6 +33,7 @@ void WinMenu::SetData(const corvane::MenuDataPtr& data) {
 
 void WinMenu::ShowStart() {
     _claimed = false;
+    if (auto* sound = _winSound.Get()) sound->Play();
     if (auto* text = _coinsText.Get()) text->SetText("+" + std::to_string(_normalRewardGold));
 }
 

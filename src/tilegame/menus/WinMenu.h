@@ -5,6 +5,7 @@
 #include "engine/routine/Task.h"
 #include "engine/scene/Ref.h"
 #include "framework/menus/BaseMenu.h"
+#include "framework/services/sound/SoundElement.h"
 
 namespace engine {
 class Button;
@@ -18,6 +19,8 @@ public:
     static constexpr int MenuSceneIndex = 2;
 
     void Configure(engine::Text* coinsText, engine::Button* claimBtn, int normalRewardGold);
+    // Design: the sound (and vibration) as the panel starts to show; none when null.
+    void SetWinSound(corvane::SoundElement* winSound) { _winSound = winSound; }
     engine::Button* ClaimButton() const { return _claimBtn.Get(); }
     int EarnedCoins() const { return _earned; }
 
@@ -31,6 +34,7 @@ private:
 
     engine::Ref<engine::Text> _coinsText;
     engine::Ref<engine::Button> _claimBtn;
+    engine::Ref<corvane::SoundElement> _winSound;
     int _normalRewardGold = 10;
     int _earned = 0;
     bool _claimed = false;

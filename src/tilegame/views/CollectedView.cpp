@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "tilegame/views/TileSounds.h"
 
 namespace tripletile {
 
@@ -30,6 +32,8 @@ void CollectedView::AddedCell(TripleTileBoardCell* cell, int index) {
     if (!cell) return;
     index = std::clamp(index, 0, int(_cells.size()));
     _cells.insert(_cells.begin() + index, engine::Ref<TripleTileBoardCell>(cell));
+    // Heard as it settles, however often a later tap re-aims its move.
+    StartCoroutine([this] { return LandLater(); });
     if (auto* content = _contentRt.Get()) cell->Rect()->SetParent(content, true);
     RefreshCellsPositions();
 }
@@ -42,9 +46,14 @@ void CollectedView::RefreshCellsPositions() {
         engine::RectTransform* rt = _cells[i]->Rect();
         engine::Vector2 size = rt->Size();
         engine::Tweens::Kill(rt, false);
-        engine::Tweens::MoveAnchored(rt, {(float(i) + 0.5f) * size.x, 0.5f * size.y}, 0.2f);
-        engine::Tweens::Scale(rt, 1.0f, 0.2f);
+        engine::Tweens::MoveAnchored(rt, {(float(i) + 0.5f) * size.x, 0.5f * size.y}, MoveSeconds);
+        engine::Tweens::Scale(rt, 1.0f, MoveSeconds);
     }
+}
+
+engine::Task CollectedView::LandLater() {
+    co_await engine::WaitForSeconds(MoveSeconds);
+    TileSounds::Land();
 }
 
 void CollectedView::RemoveCell(const CellGameModel* cellGameModel) {

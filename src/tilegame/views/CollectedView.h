@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/routine/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "framework/game/RewardResourceModule.h"
@@ -19,6 +20,8 @@ namespace tripletile {
 
 class CollectedView : public engine::Component {
 public:
+    static constexpr float MoveSeconds = 0.2f;  // a tile's slide into its slot
+
     // Design: the tile template (for its size) and the rectangle that holds the tray's views.
     void Configure(CellTemplate cellPrefab, engine::RectTransform* contentRt);
 
@@ -33,6 +36,8 @@ public:
     engine::Event<TripleTileBoardCell*> OnCellRemoved;
 
 private:
+    engine::Task LandLater();
+
     CellTemplate _cellPrefab;
     engine::Ref<engine::RectTransform> _contentRt;
     std::vector<engine::Ref<TripleTileBoardCell>> _cells;

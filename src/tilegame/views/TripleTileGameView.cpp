@@ -6,6 +6,7 @@
 #include "framework/app/inject/InjectService.h"
 #include "framework/services/resources/ResourcesService.h"
 #include "tilegame/logic/LayoutRules.h"
+#include "tilegame/views/TileSounds.h"
 
 namespace tripletile {
 
@@ -75,6 +76,7 @@ void TripleTileGameView::ContinueFromGameOver() {
 }
 
 void TripleTileGameView::OnCollectCell(CellGameModel* cell, int index) {
+    if (cell) TileSounds::Pick();  // null: the tray closing up after a triple
     auto* tray = _collectedView.Get();
     if (!tray) return;
     TripleTileBoardCell* view = _board ? _board->GetCell(cell) : nullptr;
@@ -86,6 +88,7 @@ void TripleTileGameView::OnCollectCell(CellGameModel* cell, int index) {
 }
 
 void TripleTileGameView::OnRemoveCell(CellGameModel* cell) {
+    TileSounds::Triple();
     if (auto* tray = _collectedView.Get()) tray->RemoveCell(cell);
 }
 

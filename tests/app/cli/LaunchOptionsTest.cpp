@@ -38,5 +38,40 @@ TEST(LaunchOptionsTest, DeviceEmulationOptions) {
     }
 }
 
+TEST(LaunchOptionsTest, SoundAndVibrationOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string capture;
+        int api;
+        bool log;
+    };
+    const Case cases[] = {
+        {{}, "", 0, false},
+        {{"--capture-audio", "/tmp/mix.wav"}, "/tmp/mix.wav", 0, false},
+        {{"--vibrator", "25"}, "", 25, true},
+        {{"--vibrator", "none"}, "", -1, true},
+        {{"--vibrator=33", "--capture-audio=a.wav"}, "a.wav", 33, true},
+    };
+    for (const Case& c : cases) {
+        LaunchOptions o;
+        OptionParser p("tripletile");
+        o.Register(p);
+        ASSERT_TRUE(p.Parse(c.args)) << p.Error();
+        EXPECT_EQ(o.captureAudio, c.capture);
+        EXPECT_EQ(o.vibratorApi, c.api);
+        EXPECT_EQ(o.logVibration, c.log);
+    }
+    const std::vector<std::string> bad[] = {{"--capture-audio", ""},
+                                            {"--vibrator", "0"},
+                                            {"--vibrator", "soft"},
+                                            {"--vibrator", "100"}};
+    for (const auto& args : bad) {
+        LaunchOptions o;
+        OptionParser p("tripletile");
+        o.Register(p);
+        EXPECT_FALSE(p.Parse(args)) << args[0] << " " << args[1];
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -3,7 +3,9 @@
 // continue after a rewarded ad -> lost again -> home -> menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "app/autoplay/AutoPlayer.h"
 #include "app/pictures/PictureSprites.h"
@@ -12,6 +14,9 @@
 #include "app/scenes/SceneList.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Screen.h"
+#include "engine/audio/ProceduralSounds.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/haptics/SimulatedVibrator.h"
 #include "engine/input/InputRouter.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -32,6 +37,7 @@
 #include "framework/resourcesviews/TextResourceValue.h"
 #include "framework/services/ServiceFixture.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "framework/services/sound/SoundsAndVibroService.h"
 #include "tilegame/logic/TripleTileGameConfig.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
@@ -40,6 +46,19 @@
 
 namespace app {
 namespace {
+
+// Keeps time like the silent device and remembers what was played, in order.
+class RecordingAudioDevice : public engine::SilentAudioDevice {
+public:
+    engine::VoiceId Play(const engine::AudioClip& clip, bool loop, float gain) override {
+        played.push_back(clip.Name());
+        return SilentAudioDevice::Play(clip, loop, gain);
+    }
+    int Count(const std::string& name) const {
+        return int(std::count(played.begin(), played.end(), name));
+    }
+    std::vector<std::string> played;
+};
 
 class GameFlowTest : public corvane::testing::ServiceFixture {
 protected:
@@ -65,13 +84,35 @@ protected:
         app::pictures::PictureSprites::Register(
             std::make_shared<app::pictures::PictureGenerator>(nullptr));
         RegisterScenes();
+        engine::ProceduralSounds::RegisterWithResources();
+        engine::IAudioDevice::SetCurrent(&_audio);
+        Vibrator().Reset();
+    }
+    static engine::SimulatedVibrator& Vibrator() {
+        return dynamic_cast<engine::SimulatedVibrator&>(engine::IVibrator::Current());
+    }
+    // Sounds and vibrations since the last call.
+    std::vector<std::string> TakeSounds() { return std::exchange(_audio.played, {}); }
+    static int TakeVibrations() {
+        int n = int(Vibrator().Requests().size());
+        for (const auto& r : Vibrator().Requests())
+            EXPECT_EQ(r, (engine::VibrationRequest{20, 40, true}));
+        Vibrator().Reset();
+        return n;
+    }
+    static int Count(const std::vector<std::string>& sounds, const std::string& id) {
+        return int(std::count(sounds.begin(), sounds.end(), "game/" + id));
     }
     void TearDown() override {
+        engine::IAudioDevice::SetCurrent(nullptr);
+        Vibrator().Reset();
         engine::UIRuntime::Uninstall();
         engine::InputRouter::Main().Reset();
         ServiceFixture::TearDown();
         engine::Resources::Reset();
     }
+
+    RecordingAudioDevice _audio;
 
     // Runs frames until `done` holds; false after `limit` frames.
     template <typename F>
@@ -148,6 +189,28 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
     EXPECT_TRUE(sawWinPanel);
     EXPECT_TRUE(sawCoinsInFlight);
     EXPECT_TRUE(counterCaughtUp);
+    // Music in the menu and in the game (each scene starts the tune), a click for every
+    // button, a pick and a landing for every tile, a chime per triple with one coin sound for
+    // each of its coins, the fanfare; a vibration for each button and triple and the win panel.
+    {
+        auto sounds = TakeSounds();
+        int vibrations = TakeVibrations();
+        EXPECT_EQ(Count(sounds, "main_bgm"), 3) << "menu, game, menu";
+        EXPECT_GE(Count(sounds, "click"), 2) << "play, claim";
+        int picks = Count(sounds, "tile_pick");
+        EXPECT_GT(picks, 10);
+        EXPECT_EQ(Count(sounds, "tile_land"), picks);
+        int triples = Count(sounds, "triple");
+        EXPECT_EQ(triples * 3, picks);
+        EXPECT_EQ(Count(sounds, "coin"), picks);
+        EXPECT_EQ(Count(sounds, "win"), 1);
+        EXPECT_EQ(Count(sounds, "lose"), 0);
+        EXPECT_EQ(vibrations, Count(sounds, "click") + triples + 1);
+        // Effects end quickly, so a whole level needs only a handful of players.
+        auto* service = corvane::SoundsAndVibroService::Instance();
+        ASSERT_NE(service, nullptr);
+        EXPECT_LE(service->Items().size(), 6u);
+    }
     EXPECT_EQ(resources->GetResourceValueInt("level"), 2);
     // The won level's picture is unlocked, not the next one's.
     auto* pictures = corvane::GameCsvSave::Instance();
@@ -203,6 +266,14 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
         return Ready<tripletile::LoseMenu>() != nullptr;
     }));
     Frames(30);
+    {
+        // Two losses: the sting each time, and no vibration for a failure.
+        auto sounds = TakeSounds();
+        int vibrations = TakeVibrations();
+        EXPECT_EQ(Count(sounds, "lose"), 2);
+        EXPECT_EQ(Count(sounds, "win"), 0);
+        EXPECT_EQ(vibrations, Count(sounds, "click") + Count(sounds, "triple"));
+    }
     Tap(RectOf(Ready<tripletile::LoseMenu>()->HomeButton()));
     ASSERT_TRUE(RunUntil([&] { return Ready<tripletile::MainMenu>() != nullptr; }));
     EXPECT_EQ(resources->GetResourceValueInt("level"), LaterLevel);

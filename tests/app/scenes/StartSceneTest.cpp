@@ -2,6 +2,7 @@
 
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
+#include "engine/audio/ProceduralSounds.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,7 @@
 #include "framework/services/ServiceFixture.h"
 #include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "framework/services/sound/SoundsAndVibroService.h"
 
 namespace app {
 namespace {
@@ -21,6 +23,7 @@ protected:
     void SetUp() override {
         ServiceFixture::SetUp();
         engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        engine::ProceduralSounds::RegisterWithResources();
         RegisterScenes();
     }
     void TearDown() override {
@@ -52,7 +55,11 @@ TEST_F(StartSceneTest, ServicesStartInOrderAndTheMenuIsReachedThroughTheLoader) 
                             "Finish init service: ResourcesService     success = True",
                             "Finish init service: LevelsProgressService     success = True",
                             "Finish init service: LocalizationService     success = True",
+                            "Finish init service: SoundsAndVibroService     success = True",
                             "Finish init service: AdsService     success = True"}));
+    // Every sound of the table was made; none is silent for want of its clip.
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "sound"), 0);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "synth/"), 0);
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "time to load scene 'Menu' = "), 1);
 
     // The services outlived the start scene and did their start work.
@@ -69,6 +76,13 @@ TEST_F(StartSceneTest, ServicesStartInOrderAndTheMenuIsReachedThroughTheLoader) 
     EXPECT_EQ(resources->GetCurrentLevel(), 1);
     EXPECT_NE(corvane::LevelsProgressService::Instance(), nullptr);
     EXPECT_NE(Read("ResourcesSave.dat"), "<missing>");
+    // The menu plays the tune.
+    auto* sounds = corvane::SoundsAndVibroService::Instance();
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_NE(sounds->MusicItem(), nullptr);
+    EXPECT_TRUE(sounds->MusicItem()->IsPlaying());
+    EXPECT_EQ(sounds->MusicItem()->Source()->clip->Name(), "game/main_bgm");
+    EXPECT_TRUE(sounds->MusicItem()->Source()->loop);
 }
 
 }  // namespace

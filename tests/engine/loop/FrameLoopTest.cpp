@@ -219,5 +219,21 @@ TEST_F(FrameLoopTest, SlotsRunInTheFrameOrderAndTheDrawHookGetsTheRenderer) {
     EXPECT_EQ(window.shown, 0);
 }
 
+TEST_F(FrameLoopTest, AClientMayDetachItselfAndAttachAnotherWhileItsSlotRuns) {
+    int once = 0, later = 0;
+    SubscriptionId self = 0;
+    self = _loop.Attach(FrameSlot::Routines, [&] {
+        ++once;
+        _loop.Detach(FrameSlot::Routines, self);
+        _loop.Attach(FrameSlot::Routines, [&] { ++later; });
+    });
+    Frame();
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(later, 0);  // attached during the pass: from the next frame on
+    Frames(2);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(later, 2);
+}
+
 }  // namespace
 }  // namespace engine

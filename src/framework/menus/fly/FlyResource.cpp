@@ -106,6 +106,7 @@ void FlyResource::Landed(std::uint64_t id) {
         target->SetLocalScale({LandPunchScale, LandPunchScale});
         engine::Tweens::Scale(target, 1.0f, LandPunchSeconds);
     }
+    OnLanded.Invoke();
 }
 
 void FlyResource::ReleaseAll() {

@@ -30,6 +30,8 @@ public:
 
     // Icons in the air for which a counter still waits.
     std::size_t PendingLandings() const { return _pending.size(); }
+    // An icon a counter waited for has arrived (its sound, a haptic tick).
+    engine::Event<> OnLanded;
 
     void Awake() override;
     void OnEnable() override;

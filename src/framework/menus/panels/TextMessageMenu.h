@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
-#include "engine/ui/Text.h"
+#include "framework/localization/TextLocalization.h"
 #include "framework/menus/BaseMenu.h"
 
 namespace corvane {
@@ -15,7 +15,7 @@ public:
     static constexpr const char* AdsNotReady = "strNoAds";
 
     // Design.
-    void Configure(engine::Text* text) { _text = text; }
+    void Configure(TextLocalization* text) { _text = text; }
 
     // Shows the panel with {"text": key}.
     static void ShowWithText(const std::string& text);
@@ -24,7 +24,7 @@ public:
     void ShowComplete() override { Hide(); }
 
 private:
-    engine::Ref<engine::Text> _text;
+    engine::Ref<TextLocalization> _text;
 };
 
 }  // namespace corvane

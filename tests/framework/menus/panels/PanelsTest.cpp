@@ -8,10 +8,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/localization/LocalizationService.h"
+#include "framework/localization/LocalizationsConfig.h"
+#include "framework/localization/TextLocalization.h"
 #include "framework/menus/MenusService.h"
 #include "framework/menus/panels/RewardResourceMenu.h"
 #include "framework/menus/panels/TextMessageMenu.h"
@@ -56,7 +60,8 @@ protected:
                 o.AddComponent<engine::RectTransform>();
                 o.AddComponent<engine::Animator>()->SetController(Controller(1.0f));
                 auto* menu = o.AddComponent<TextMessageMenu>();
-                menu->Configure(MakeText("Text", o.GetComponent<engine::RectTransform>()));
+                menu->Configure(TextLocalization::On(
+                    MakeText("Text", o.GetComponent<engine::RectTransform>())));
                 menu->SetNeedHideOtherMenus(false);
             })};
         engine::GameObject::Create("Menus")->AddComponent<MenusService>()->Configure(&data, nullptr,
@@ -141,18 +146,25 @@ TEST_F(PanelsTest, AFreedPanelIsNeverCalledBack) {
 }
 
 TEST_F(PanelsTest, MessageShowsItsTextForTheLengthOfItsShow) {
+    engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+    auto* localization =
+        engine::GameObject::Create("Localization")->AddComponent<LocalizationService>();
+    localization->SetConfig(LocalizationsConfig::FromAssets());
+    localization->Init(&_appData, nullptr);
+    localization->ChangeLanguage("en");
     TextMessageMenu::ShowWithText(TextMessageMenu::AdsNotReady);
     auto* menu = MenusService::GetInstance<TextMessageMenu>();
     ASSERT_TRUE(menu);
     auto* text = menu->gameObject()->GetComponentInChildren<engine::Text>(true);
-    EXPECT_NE(text->GetText(), "");
-    EXPECT_NE(text->GetText(), "strNoAds");
+    EXPECT_EQ(text->GetText(), localization->GetStrById("strNoAds"));
+    EXPECT_EQ(text->GetText(), "No video available right now. Please try again later.");
     Seconds(0.9);
     EXPECT_TRUE(menu->IsShow());
     Seconds(0.2);
     EXPECT_FALSE(menu->IsShow());  // hiding
     Seconds(0.3);
     EXPECT_FALSE(menu->gameObject()->ActiveSelf());
+    engine::Resources::Reset();
 }
 
 }  // namespace

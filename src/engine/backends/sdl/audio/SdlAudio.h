@@ -1,10 +1,12 @@
 // The audio of a run: opens the SDL_mixer device (none when headless: the silent device keeps
-// time instead), installs it as the current device, and makes the game's sounds loadable.
+// time instead), installs it as the current device, makes the game's sounds loadable, and
+// holds the current device's voices while the application is in the background.
 #pragma once
 
 #include <memory>
 
 #include "engine/backends/sdl/audio/SdlMixerAudioDevice.h"
+#include "engine/events/Event.h"
 
 namespace engine::sdl {
 
@@ -19,6 +21,7 @@ public:
 
 private:
     std::unique_ptr<SdlMixerAudioDevice> _device;
+    SubscriptionId _events = 0;
 };
 
 }  // namespace engine::sdl

@@ -101,6 +101,14 @@ void SdlMixerAudioDevice::Stop(VoiceId voice) {
     _channelVoice[channel] = 0;
 }
 
+void SdlMixerAudioDevice::SetPaused(bool paused) {
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
 bool SdlMixerAudioDevice::IsPlaying(VoiceId voice) const {
     int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;

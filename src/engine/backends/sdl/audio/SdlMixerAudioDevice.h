@@ -25,6 +25,7 @@ public:
     void SetGain(VoiceId voice, float gain) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
+    void SetPaused(bool paused) override;
 
     // The SDL audio driver in use ("pulseaudio", "alsa", "dummy", ...).
     const char* DriverName() const;
