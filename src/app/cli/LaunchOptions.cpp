@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "app/dev/AdsShowcase.h"
 #include "app/dev/Showcase.h"
 
 namespace app {
@@ -60,11 +61,11 @@ void LaunchOptions::Register(OptionParser& parser) {
                     });
     parser.AddValue(
         "--show", "NAME",
-        "developer: show an effect for screenshots (reward, message, coins, collection, "
+        "developer: show an effect for screenshots (reward, message, coins, shop, collection, "
         "picture, box)",
         [this](const std::string& v) -> std::string {
             if (!Showcase::IsKnown(v))
-                return "expected reward, message, coins, collection, picture or box";
+                return "expected reward, message, coins, shop, collection, picture or box";
             show = v;
             return "";
         });
@@ -152,6 +153,14 @@ void LaunchOptions::Register(OptionParser& parser) {
                    "ads load and play to their end on the next frame (default for headless "
                    "autoplay)",
                    [this] { adsInstant = true; });
+    parser.AddValue("--show-ad", "KIND",
+                    "developer: open a test ad over the menu for screenshots (interstitial, "
+                    "rewarded)",
+                    [this](const std::string& v) -> std::string {
+                        if (!AdsShowcase::IsKnown(v)) return "expected interstitial or rewarded";
+                        showAd = v;
+                        return "";
+                    });
     parser.AddValue(
         "--lang", "ID", "device language id (en, ar, jp, ko, zh, zh_tw, ru, th, ...)",
         [this](const std::string& v) -> std::string {

@@ -18,12 +18,12 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     std::int64_t frames = -1;  // run until quit
     std::string screenshot;
-    bool poorBot = false;         // the bot taps carelessly (developer: the losing road)
-    int autoplay = 0;             // levels for the bot to play; 0: a person plays
-    std::string assetsDir;        // empty: found next to the executable or in the source tree
-    bool stressSaves = false;     // developer: save the record files on every frame
-    std::string demo;             // a developer demo scene to open instead of the game ("widgets")
-    std::string show;             // developer: an effect to put on screen (reward, message, coins)
+    bool poorBot = false;      // the bot taps carelessly (developer: the losing road)
+    int autoplay = 0;          // levels for the bot to play; 0: a person plays
+    std::string assetsDir;     // empty: found next to the executable or in the source tree
+    bool stressSaves = false;  // developer: save the record files on every frame
+    std::string demo;          // a developer demo scene to open instead of the game ("widgets")
+    std::string show;  // developer: an effect to put on screen (reward, message, coins, shop)
     bool developerTools = false;  // developer: the picture record's and gold's cheat buttons
     // Sound and vibration.
     std::string captureAudio;   // write what the mixer plays to this WAV file
@@ -39,6 +39,7 @@ struct LaunchOptions {
     double adsLatency = 0.8;  // seconds to answer a load
     bool adsOffline = false;  // the device has no network: nothing loads
     bool adsInstant = false;  // ads answer and play to their end on the next frame
+    std::string showAd;       // developer: a full-screen test ad to open over the menu
 
     void Register(OptionParser& parser);
 };

@@ -14,7 +14,7 @@ bool CollectionShowcase::Show(const std::string& name) {
     if (!IsKnown(name)) return false;
     engine::GameObject* entry = engine::GameObject::Find("ButtonCollection");
     auto* opener = entry ? entry->GetComponent<engine::PopupOpener>() : nullptr;
-    if (auto* safe = engine::GameObject::Find("MenuCanvas/SafeArea"); opener && safe)
+    if (auto* safe = engine::GameObject::Find("MenuCanvas/SafeArea/Menus"); opener && safe)
         opener->SetParent(safe);
     if (!opener || !opener->OpenPopup()) {
         engine::Log::Error("Showcase: no collection entry to open");

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "framework/app/scenes/SceneLoader.h"
 #include "framework/gameview/GameLauncher.h"
+#include "framework/gold/GoldShopMenu.h"
 #include "framework/menus/MenusService.h"
 #include "framework/menus/panels/RewardResourceMenu.h"
 #include "framework/menus/panels/TextMessageMenu.h"
@@ -38,7 +39,7 @@ void Showcase::LateUpdate() {
         return;
     }
     Act();
-    _done = _name != "coins" || _sent >= CoinBurst;
+    _done = (_name != "coins" && _name != "shop") || _sent >= CoinBurst;
     if (_done)
         engine::Log::Info("Showcase: " + _name + " at frame " +
                           std::to_string(engine::Time::FrameCount()));
@@ -50,6 +51,15 @@ void Showcase::Act() {
         corvane::RewardResourceMenu::ShowReward({corvane::ResourcesService::CoinKey, 100}, true);
     } else if (_name == "message") {
         corvane::TextMessageMenu::ShowWithText(corvane::TextMessageMenu::AdsNotReady);
+    } else if (_name == "shop") {
+        // First the panel, then a tap on its video button.
+        if (_sent == 0) {
+            corvane::MenusService::Show<corvane::GoldShopMenu>();
+            _wait = ShopFrames;
+        } else if (auto* shop = corvane::MenusService::GetInstance<corvane::GoldShopMenu>()) {
+            shop->OnClickWatch();
+        }
+        _sent = _sent == 0 ? 1 : CoinBurst;
     } else if (_name == "coins") {
         auto* board = engine::GameObject::FindObjectOfType<tripletile::TripleTileBoardView>();
         auto* resources = corvane::ResourcesService::Instance();

@@ -1,6 +1,7 @@
 // Developer: puts one effect on screen at a fixed moment for screenshots (`--show NAME`): the
 // reward panel or the message panel over the main menu, or a burst of 30 coins flying from the
-// board to the counter in the game scene. It logs the frame it acted on.
+// board to the counter in the game scene, or the coin shop, whose video it then watches. It
+// logs the frame it acted on.
 #pragma once
 
 #include <string>
@@ -18,9 +19,11 @@ public:
     // A level with a full board; coins leave it three at a time, as from vanishing triples.
     static constexpr int CoinsLevel = 15;
     static constexpr int FramesBetweenTriples = 5;
+    // How long the shop stays open before its video is asked for.
+    static constexpr int ShopFrames = 90;
 
     static bool IsKnown(const std::string& name) {
-        return name == "reward" || name == "message" || name == "coins" ||
+        return name == "reward" || name == "message" || name == "coins" || name == "shop" ||
                CollectionShowcase::IsKnown(name);
     }
     void Configure(std::string name) { _name = std::move(name); }

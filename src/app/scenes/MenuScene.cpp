@@ -8,6 +8,7 @@
 #include "app/scenes/AdsSetup.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/SharedPanels.h"
+#include "app/scenes/menu/CoinShop.h"
 #include "app/scenes/menu/MainMenuLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -52,7 +53,7 @@ void MenuScene::Build(engine::Scene&) {
         corvane::MenusData data;
         data._startMenu = corvane::MenuTemplate::Of<tripletile::MainMenu>(menu::BuildMainMenu);
         data._menusPrefabs = {data._startMenu, SharedPanels::RewardPanel(),
-                              SharedPanels::MessagePanel()};
+                              SharedPanels::MessagePanel(), menu::CoinShopPanel()};
         return data;
     }();
     // The difficulty list and other custom data are read from the game's configuration.

@@ -14,6 +14,8 @@
 #include "framework/menus/panels/RewardResourceMenu.h"
 #include "framework/menus/panels/TextMessageMenu.h"
 #include "framework/menus/texts/TextWithIcon.h"
+#include "framework/services/sound/PrefabSound.h"
+#include "framework/services/sound/SoundIds.h"
 
 namespace app {
 namespace {
@@ -48,6 +50,7 @@ void BuildRewardPanel(engine::GameObject& o) {
     auto* layout = pair->gameObject()->AddComponent<corvane::TextWithIcon>();
     layout->Configure(iconImage, count, true, 24.0f, true);
 
+    o.AddComponent<corvane::PrefabSound>()->Configure(corvane::SoundIds::Reward, false);
     auto* menu = o.AddComponent<corvane::RewardResourceMenu>();
     menu->Configure(iconImage, count);
     menu->SetNeedHideOtherMenus(false);

@@ -21,7 +21,10 @@
 #include "framework/collection/GameCsvSave.h"
 #include "framework/extensions/ScrollListExtensions.h"
 #include "framework/gold/GoldCoin.h"
+#include "framework/gold/GoldShopMenu.h"
 #include "framework/localization/TextLocalization.h"
+#include "framework/menus/MenuClassName.h"
+#include "framework/menus/MenusService.h"
 #include "framework/services/resources/ResourcesService.h"
 
 namespace corvane {
@@ -280,6 +283,11 @@ void ImageCollectionListLoader::gold_check() {
     ShowNotice(NotEnoughCoinsKey);
     engine::GameObject* shop = engine::GameObject::Find(CoinShopName);
     if (!shop) {
+        // Our coin shop is a menu of its own.
+        if (MenusService::Instance() && MenusService::GetMenu(MenuClassName<GoldShopMenu>())) {
+            MenusService::Show<GoldShopMenu>();
+            return;
+        }
         engine::Log::Error("Credits-Coins object not found in the scene.");
         return;
     }

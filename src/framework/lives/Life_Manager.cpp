@@ -12,15 +12,10 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/services/SingleInstance.h"
 
 namespace corvane {
 namespace {
-
-// A weak reference: it reads as none once the registered manager has been freed.
-engine::Ref<Life_Manager>& Registered() {
-    static engine::Ref<Life_Manager> registered;
-    return registered;
-}
 
 // A negative count is damage, not a debt; counts above the maximum are bought lives.
 [[maybe_unused]] const bool LifeRule =
@@ -42,12 +37,12 @@ void Life_Manager::Configure(engine::Text* lifeAmountText, engine::Text* chargin
 }
 
 void Life_Manager::Awake() {
-    if (!Registered()) Registered() = this;
+    SingleInstance<Life_Manager>::Register(this);
     LoadChargingState();
 }
 
 Life_Manager* Life_Manager::Instance() {
-    return Registered().Get();
+    return SingleInstance<Life_Manager>::Get();
 }
 
 void Life_Manager::SetClock(std::function<Clock::time_point()> clock) {

@@ -26,8 +26,9 @@ void PlaceCollectionEntry(engine::RectTransform* slot) {
     button->OnClick.Subscribe([ref] {
         auto* o = ref.Get();
         if (!o) return;
-        // Inside the safe area, so the screen stays clear of notches and the banner.
-        if (auto* safe = engine::GameObject::Find("MenuCanvas/SafeArea")) o->SetParent(safe);
+        // Among the menus inside the safe area: clear of notches and the banner, and under the
+        // coin shop when the random box sends the player there.
+        if (auto* safe = engine::GameObject::Find("MenuCanvas/SafeArea/Menus")) o->SetParent(safe);
         o->OpenPopup();
     });
 }

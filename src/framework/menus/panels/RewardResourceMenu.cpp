@@ -13,6 +13,7 @@
 #include "framework/menus/MenusService.h"
 #include "framework/menus/texts/NumberText.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "framework/services/sound/PrefabSound.h"
 
 namespace corvane {
 
@@ -90,6 +91,10 @@ void RewardResourceMenu::ShowEnd() {
     auto callback = std::move(_callbackEnd);
     _callbackEnd = nullptr;
     if (callback) callback();
+}
+
+void RewardResourceMenu::ShowStart() {
+    if (auto* sound = GetComponent<PrefabSound>()) sound->PlaySound();
 }
 
 void RewardResourceMenu::OnDestroy() {

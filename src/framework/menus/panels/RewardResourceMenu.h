@@ -39,6 +39,8 @@ public:
     void HideRewardUI();
     void ShowEnd();
 
+    // Rings the panel's sound (a PrefabSound on the same object), if it has one.
+    void ShowStart() override;
     void OnDestroy() override;
 
 private:
