@@ -61,11 +61,12 @@ void LaunchOptions::Register(OptionParser& parser) {
                     });
     parser.AddValue(
         "--show", "NAME",
-        "developer: show an effect for screenshots (reward, message, coins, shop, collection, "
-        "picture, box)",
+        "developer: show an effect for screenshots (reward, message, coins, shop, "
+        "level, win, lose; collection, picture, box)",
         [this](const std::string& v) -> std::string {
             if (!Showcase::IsKnown(v))
-                return "expected reward, message, coins, shop, collection, picture or box";
+                return "expected reward, message, coins, shop, level, win, lose, collection, "
+                       "picture or box";
             show = v;
             return "";
         });
