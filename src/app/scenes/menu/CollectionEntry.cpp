@@ -7,19 +7,13 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "framework/localization/TextLocalization.h"
 
 namespace app::menu {
 
 void PlaceCollectionEntry(engine::RectTransform* slot) {
-    engine::Button* button = MakeEntryButton(slot, "🖼️", "Collection");
+    engine::Button* button = MakeEntryButton(slot, "🖼️", "strCollection");
     engine::GameObject* object = button->gameObject();
     object->SetName("ButtonCollection");
-    if (engine::GameObject* caption = object->FindChild("Caption/Text")) {
-        if (auto* text = caption->GetComponent<engine::Text>())
-            corvane::TextLocalization::SetOn(text, "strCollection");
-    }
     auto* opener = object->AddComponent<engine::PopupOpener>();
     opener->SetPopupPrefab(collection::CollectionPopup());
     engine::Ref<engine::PopupOpener> ref = opener;
