@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "app/dev/AdsShowcase.h"
 #include "app/dev/Showcase.h"
 #include "engine/review/InAppReview.h"
 
@@ -61,9 +62,12 @@ void LaunchOptions::Register(OptionParser& parser) {
                     });
     parser.AddValue(
         "--show", "NAME",
-        "developer: show an effect for screenshots (reward, message, coins, shop, exit)",
+        "developer: show an effect for screenshots (reward, message, coins, shop, "
+        "level, win, lose, exit; collection, picture, box)",
         [this](const std::string& v) -> std::string {
-            if (!Showcase::IsKnown(v)) return "expected reward, message, coins, shop or exit";
+            if (!Showcase::IsKnown(v))
+                return "expected reward, message, coins, shop, level, win, lose, exit, "
+                       "collection, picture or box";
             show = v;
             return "";
         });
@@ -163,6 +167,14 @@ void LaunchOptions::Register(OptionParser& parser) {
                    "ads load and play to their end on the next frame (default for headless "
                    "autoplay)",
                    [this] { adsInstant = true; });
+    parser.AddValue("--show-ad", "KIND",
+                    "developer: open a test ad over the menu for screenshots (interstitial, "
+                    "rewarded)",
+                    [this](const std::string& v) -> std::string {
+                        if (!AdsShowcase::IsKnown(v)) return "expected interstitial or rewarded";
+                        showAd = v;
+                        return "";
+                    });
     parser.AddValue(
         "--lang", "ID", "device language id (en, ar, jp, ko, zh, zh_tw, ru, th, ...)",
         [this](const std::string& v) -> std::string {

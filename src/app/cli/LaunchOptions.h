@@ -42,6 +42,7 @@ struct LaunchOptions {
     double adsLatency = 0.8;  // seconds to answer a load
     bool adsOffline = false;  // the device has no network: nothing loads
     bool adsInstant = false;  // ads answer and play to their end on the next frame
+    std::string showAd;       // developer: a full-screen test ad to open over the menu
 
     void Register(OptionParser& parser);
 };

@@ -11,6 +11,7 @@
 
 #include "app/autoplay/AutoPlayer.h"
 #include "app/demo/WidgetsDemo.h"
+#include "app/dev/AdsShowcase.h"
 #include "app/dev/Showcase.h"
 #include "app/launch/SaveCodecs.h"
 #include "app/pictures/EmojiImages.h"
@@ -124,8 +125,16 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
             if (pair.Id == options.language) name = corvane::ToString(pair.Language);
         engine::Application::SetSystemLanguage(name);
     }
-    auto platform =
-        engine::SdlPlatform::Create(options.headless, options.windowWidth, options.windowHeight);
+    engine::SdlPlatform::Failure failure = engine::SdlPlatform::Failure::None;
+    auto platform = engine::SdlPlatform::Create(options.headless, options.windowWidth,
+                                                options.windowHeight, &failure);
+    if (!platform && failure == engine::SdlPlatform::Failure::NoDisplay) {
+        // One line, and the status of a bad start: an invisible window would run forever.
+        std::fprintf(stderr,
+                     "tripletile: no display to show the window; run with --headless (or under "
+                     "xvfb-run)\n");
+        return 2;
+    }
     if (!platform) {
         engine::Log::Error(options.headless ? "Cannot start headless"
                                             : "Cannot open the window; try --headless");
@@ -183,6 +192,11 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         engine::GameObject::DontDestroyOnLoad(object);
         bot = object->AddComponent<AutoPlayer>();
         bot->Configure(options.autoplay, options.poorBot);
+    }
+    if (!options.showAd.empty()) {
+        auto* object = engine::GameObject::Create("AdsShowcase");
+        engine::GameObject::DontDestroyOnLoad(object);
+        object->AddComponent<AdsShowcase>()->Configure(options.showAd);
     }
     if (!options.show.empty()) {
         auto* object = engine::GameObject::Create("Showcase");

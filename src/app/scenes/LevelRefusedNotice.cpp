@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/app/scenes/SceneLoader.h"
+#include "framework/localization/TextLocalization.h"
 #include "framework/gameview/GameView.h"
 
 namespace app {
@@ -44,11 +45,11 @@ void LevelRefusedNotice::Show() {
     auto* glyph = ui::Rect("Glyph", card, ui::TopStretch, {0, -60}, {0, 170});
     ui::Emoji(glyph, "Picture", "🧩", 150);
     auto* body = ui::Rect("Body", card, ui::TopStretch, {0, -250}, {-140, 170});
-    auto* text = ui::Label(body, "Text", "This level cannot be played. Back to the menu…",
-                           th::TextSmall + 4, th::TextDark);
-    text->SetWrap(true);
-    auto* ok = ui::MakeButton(card, "OkButton", "OK", th::Play, th::PlayEdge, ui::BottomCenter,
-                              {0, 60}, {420, 140}, th::TextBody);
+    auto* text = ui::LocalizedLabel(body, "Text", "strLevelUnplayable", th::TextSmall + 4,
+                                    th::TextDark);
+    text->Widget()->SetWrap(true);
+    auto* ok = ui::LocalizedButton(card, "HomeButton", "strHome", th::Play, th::PlayEdge,
+                                   ui::BottomCenter, {0, 60}, {420, 140}, th::TextBody);
     ok->OnClick.Subscribe([this] { BackToMenu(); });
     engine::Repaint::Request();
     StartCoroutine([this] { return ReturnLater(); });

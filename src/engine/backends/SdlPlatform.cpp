@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/app/Screen.h"
 #include "engine/backends/sdl/image/SdlImageCodec.h"
@@ -24,15 +26,22 @@ std::string SdlError(const std::string& what) {
 
 }  // namespace
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Create(bool headless, int width, int height) {
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(bool headless, int width, int height,
+                                                 Failure* failure) {
+    Failure reason = Failure::None;
+    std::unique_ptr<SdlPlatform> result;
     if (headless) {
         auto platform = std::make_unique<SdlHeadlessPlatform>();
-        if (!platform->Init(width, height)) return nullptr;
-        return platform;
+        if (platform->Init(width, height))
+            result = std::move(platform);
+        else
+            reason = Failure::Other;
+    } else {
+        auto platform = std::make_unique<SdlWindowPlatform>();
+        if (platform->Init(width, height, reason)) result = std::move(platform);
     }
-    auto platform = std::make_unique<SdlWindowPlatform>();
-    if (!platform->Init(width, height)) return nullptr;
-    return platform;
+    if (failure) *failure = reason;
+    return result;
 }
 
 SdlPlatform::~SdlPlatform() = default;
@@ -67,12 +76,25 @@ bool SdlPlatform::SaveCapture(const std::string& path) {
 
 // --- window ---------------------------------------------------------------------------------
 
-bool SdlWindowPlatform::Init(int width, int height) {
+bool SdlWindowPlatform::Init(int width, int height, Failure& failure) {
+    failure = Failure::Other;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        // Without any display SDL may find no video driver at all.
+        failure = Failure::NoDisplay;
         Log::Error(SdlError("Cannot start the video system"));
         return false;
     }
     _videoInit = true;
+    // With no display SDL falls back to drivers that show nothing: the game would run
+    // invisibly forever. Asked for by name (tests, capture tools), they are fine.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool invisible =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && !(asked && *asked)) {
+        failure = Failure::NoDisplay;
+        return false;
+    }
     // Touch is read from finger events; synthetic mouse events would double every tap.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -87,6 +109,7 @@ bool SdlWindowPlatform::Init(int width, int height) {
     Vector2 size = _device->OutputSize();
     Screen::Set(static_cast<int>(size.x), static_cast<int>(size.y),
                 width > 0 ? size.x / static_cast<float>(width) : 1.0f);
+    failure = Failure::None;
     return true;
 }
 

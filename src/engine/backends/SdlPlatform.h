@@ -27,9 +27,16 @@ public:
     static constexpr int DefaultWidth = 540;
     static constexpr int DefaultHeight = 960;
 
-    // The window, or the offscreen target when headless; null (and a log line) on failure.
+    // Why Create gave nothing.
+    enum class Failure { None, NoDisplay, Other };
+
+    // The window, or the offscreen target when headless; null (and a log line) on failure, with
+    // the reason in `failure`. A window needs a display: SDL's offscreen or dummy video driver,
+    // unless asked for with SDL_VIDEODRIVER, would run an invisible window, so that is
+    // NoDisplay.
     static std::unique_ptr<SdlPlatform> Create(bool headless, int width = DefaultWidth,
-                                               int height = DefaultHeight);
+                                               int height = DefaultHeight,
+                                               Failure* failure = nullptr);
 
     sdl::SdlRenderDevice& Device() const { return *_device; }
     SDL_Renderer* Renderer() const { return _device->Renderer(); }
@@ -52,7 +59,7 @@ protected:
 class SdlWindowPlatform final : public SdlPlatform {
 public:
     ~SdlWindowPlatform() override;
-    bool Init(int width, int height);
+    bool Init(int width, int height, Failure& failure);
 
     bool IsHeadless() const override { return false; }
     void PollEvents(std::vector<PlatformEvent>& out) override;

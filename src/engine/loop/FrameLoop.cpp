@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/app/Application.h"
+#include "engine/log/Guarded.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/IRenderer.h"
@@ -44,9 +45,14 @@ void FrameLoop::RunSlot(FrameSlot slot) {
     Clients& clients = _slots[static_cast<std::size_t>(index)];
     _runningSlot = index;
     bool detached = false;
+    static constexpr const char* Names[] = {"The routines", "The tweens", "The layout"};
     for (std::size_t i = 0, n = clients.size(); i < n; ++i) {
         Client& client = *clients[i];
-        if (client.attached) client.run();
+        // One client that throws does not keep the others of its slot from running.
+        if (client.attached) {
+            Guarded([index] { return std::string(Names[static_cast<std::size_t>(index)]); },
+                    [&client] { client.run(); });
+        }
         detached = detached || !client.attached;
     }
     _runningSlot = -1;
@@ -89,8 +95,14 @@ void FrameLoop::HandleEvent(const PlatformEvent& event) {
 void FrameLoop::Step(double realDelta, const std::vector<PlatformEvent>& events, Platform* platform,
                      bool lastFrame) {
     Time::AdvanceFrame(realDelta);
-    for (auto& event : events) HandleEvent(event);
-    SceneManager::ProcessLoads();
+    // Each dispatch point catches what its callbacks throw (components inside World, routines
+    // in their promise, tweens one by one): a failing callback is a log line, and the frame
+    // and the next run on.
+    for (auto& event : events) {
+        Guarded([] { return std::string("Handling a platform event"); },
+                [&] { HandleEvent(event); });
+    }
+    Guarded([] { return std::string("Building a scene"); }, [] { SceneManager::ProcessLoads(); });
 
     _fixedAccumulator += Time::DeltaTime();
     const double step = Time::FixedDeltaTime();
@@ -107,7 +119,8 @@ void FrameLoop::Step(double realDelta, const std::vector<PlatformEvent>& events,
     RunSlot(FrameSlot::Tweens);
     World::RunLateUpdate();
     World::FlushDestroys();
-    SceneManager::ProcessUnloads();
+    Guarded([] { return std::string("Unloading a scene"); },
+            [] { SceneManager::ProcessUnloads(); });
 
     bool capture = !_screenshotPath.empty() && (lastFrame || Application::IsQuitRequested());
     if (platform) {
@@ -124,7 +137,9 @@ void FrameLoop::Draw(Platform* platform, bool capture) {
     if (platform) platform->BeginFrame();
     if (IRenderer* renderer = IRenderer::Current()) {
         renderer->BeginFrameOverContents();
-        OnRender.Invoke(*renderer);
+        // The frame is ended whatever a drawing callback did, so the next one starts clean.
+        Guarded([] { return std::string("Drawing the frame"); },
+                [&] { OnRender.Invoke(*renderer); });
         renderer->EndFrame();
     }
     if (platform) platform->EndFrame(capture);

@@ -290,6 +290,13 @@ void SceneManager::ProcessUnloads() {
     }
 }
 
+bool SceneManager::IsLoadPending(std::string_view name) {
+    for (const auto& load : State().loads) {
+        if (load.name == name) return true;
+    }
+    return false;
+}
+
 SceneData* SceneManager::TargetForNewObjects() {
     auto& s = State();
     return s.building ? s.building : GetActiveScene().Data();

@@ -45,6 +45,8 @@ public:
     // The scene's objects are destroyed at the end of the frame. Unloading the last loaded
     // scene is refused with a warning (there must always be a scene for new objects).
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+    // A load of that scene was asked for and has not been built yet.
+    static bool IsLoadPending(std::string_view name);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
 
     // Where objects created without a parent go. Never invalid: an empty scene is made when

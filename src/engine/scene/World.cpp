@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log/Guarded.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -34,6 +35,17 @@ std::vector<Ref<Component>> TreeComponents(GameObject& root, bool includeInactiv
     return out;
 }
 
+// One component callback; a throw is logged with the callback and the object's name.
+template <typename F>
+void Call(const char* callback, Component* c, F&& fn) {
+    Guarded(
+        [callback, c] {
+            GameObject* o = c->gameObject();
+            return std::string(callback) + " on '" + (o ? o->Name() : std::string("?")) + "'";
+        },
+        std::forward<F>(fn));
+}
+
 bool OnActiveObject(const Component* c) {
     return c->gameObject() && c->gameObject()->ActiveInHierarchy();
 }
@@ -54,7 +66,7 @@ void World::RunStarts() {
     ForEachRegistered([](Component* c) {
         if (c->_activeAndEnabled && !c->_started) {
             c->_started = true;
-            c->Start();
+            Call("Start", c, [c] { c->Start(); });
         }
     });
 }
@@ -62,38 +74,41 @@ void World::RunStarts() {
 void World::RunFixedUpdate() {
     RunStarts();
     ForEachRegistered([](Component* c) {
-        if (c->_activeAndEnabled && c->_started) c->FixedUpdate();
+        if (c->_activeAndEnabled && c->_started) Call("FixedUpdate", c, [c] { c->FixedUpdate(); });
     });
 }
 
 void World::RunUpdate() {
     RunStarts();
     ForEachRegistered([](Component* c) {
-        if (c->_activeAndEnabled && c->_started) c->Update();
+        if (c->_activeAndEnabled && c->_started) Call("Update", c, [c] { c->Update(); });
     });
 }
 
 void World::RunLateUpdate() {
     ForEachRegistered([](Component* c) {
-        if (c->_activeAndEnabled && c->_started) c->LateUpdate();
+        if (c->_activeAndEnabled && c->_started) Call("LateUpdate", c, [c] { c->LateUpdate(); });
     });
 }
 
 void World::NotifyPause(bool paused) {
     ForEachRegistered([paused](Component* c) {
-        if (c->_awoken && OnActiveObject(c)) c->OnApplicationPause(paused);
+        if (c->_awoken && OnActiveObject(c))
+            Call("OnApplicationPause", c, [c, paused] { c->OnApplicationPause(paused); });
     });
 }
 
 void World::NotifyFocus(bool focused) {
     ForEachRegistered([focused](Component* c) {
-        if (c->_awoken && OnActiveObject(c)) c->OnApplicationFocus(focused);
+        if (c->_awoken && OnActiveObject(c))
+            Call("OnApplicationFocus", c, [c, focused] { c->OnApplicationFocus(focused); });
     });
 }
 
 void World::NotifyQuit() {
     ForEachRegistered([](Component* c) {
-        if (c->_awoken && OnActiveObject(c)) c->OnApplicationQuit();
+        if (c->_awoken && OnActiveObject(c))
+            Call("OnApplicationQuit", c, [c] { c->OnApplicationQuit(); });
     });
 }
 
@@ -143,20 +158,20 @@ void World::Wake(Component* c) {
     if (c->IsDestroying() || !OnActiveObject(c)) return;
     if (!c->_awoken) {
         c->_awoken = true;
-        c->Awake();
+        Call("Awake", c, [c] { c->Awake(); });
         // Awake may have deactivated the object or disabled the component.
         if (c->IsDestroying() || !OnActiveObject(c)) return;
     }
     if (c->_enabled && !c->_activeAndEnabled) {
         c->_activeAndEnabled = true;
-        c->OnEnable();
+        Call("OnEnable", c, [c] { c->OnEnable(); });
     }
 }
 
 void World::Disable(Component* c) {
     if (!c->_activeAndEnabled) return;
     c->_activeAndEnabled = false;
-    c->OnDisable();
+    Call("OnDisable", c, [c] { c->OnDisable(); });
 }
 
 void World::ComponentAdded(Component* component) {
@@ -209,7 +224,7 @@ void World::DestroyNow(Component* c) {
     c->_destroying = true;
     c->StopAllCoroutines();
     Disable(c);
-    if (c->_awoken) c->OnDestroy();
+    if (c->_awoken) Call("OnDestroy", c, [c] { c->OnDestroy(); });
     Unregister(c);
     if (!owner) return;
     auto& list = owner->_components;
@@ -238,7 +253,7 @@ void World::DestroyNow(GameObject* object) {
         }
     }
     for (auto& r : components) {
-        if (Component* c = r.Get(); c && c->_awoken) c->OnDestroy();
+        if (Component* c = r.Get(); c && c->_awoken) Call("OnDestroy", c, [c] { c->OnDestroy(); });
     }
     for (auto& r : components) {
         if (Component* c = r.Get()) Unregister(c);

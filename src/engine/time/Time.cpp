@@ -11,6 +11,7 @@ struct TimeState {
     double gameTime = 0.0;
     double unscaledTime = 0.0;
     double realtime = 0.0;
+    double realDelta = 0.0;
     std::int64_t frameCount = 0;
     float timeScale = 1.0f;
     float fixedDelta = 0.02f;
@@ -30,6 +31,9 @@ float Time::DeltaTime() {
 }
 float Time::UnscaledDeltaTime() {
     return State().unscaledDelta;
+}
+double Time::RealDeltaTime() {
+    return State().realDelta;
 }
 double Time::GameTime() {
     return State().gameTime;
@@ -72,6 +76,7 @@ void Time::AdvanceFrame(double realDeltaSeconds) {
     auto& s = State();
     double real = std::max(0.0, realDeltaSeconds);
     s.realtime += real;
+    s.realDelta = real;
     s.unscaledDelta = static_cast<float>(std::min<double>(real, s.maximumDelta));
     s.delta = s.unscaledDelta * s.timeScale;
     s.unscaledTime += s.unscaledDelta;

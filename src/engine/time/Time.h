@@ -12,6 +12,8 @@ public:
     static float DeltaTime();
     // Clamped but unscaled duration of the last frame.
     static float UnscaledDeltaTime();
+    // Real duration of the last frame, neither clamped nor scaled (a stall counts in full).
+    static double RealDeltaTime();
     // Game time since start-up (sum of DeltaTime).
     static double GameTime();
     // Unscaled game time since start-up (sum of UnscaledDeltaTime).

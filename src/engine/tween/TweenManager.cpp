@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "engine/log/Guarded.h"
+
 namespace engine {
 
 TweenManager& TweenManager::Main() {
@@ -25,7 +27,10 @@ void TweenManager::Tick(float deltaSeconds, float unscaledSeconds) {
     for (std::size_t i = 0; i < count; ++i) {
         TweenRef tween = _tweens[i];  // a copy: callbacks may add to the list
         if (!tween->IsActive()) continue;
-        tween->Step(tween->Unscaled() ? unscaledSeconds : deltaSeconds);
+        const float seconds = tween->Unscaled() ? unscaledSeconds : deltaSeconds;
+        // A tween whose value or completion callback throws ends; the others step on.
+        if (!Guarded([] { return std::string("A tween"); }, [&] { tween->Step(seconds); }))
+            tween->Kill(false);
     }
     _ticking = false;
     std::erase_if(_tweens, [](const TweenRef& t) { return !t->IsActive(); });

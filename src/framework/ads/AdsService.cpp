@@ -8,14 +8,10 @@
 #include "framework/app/inject/InjectService.h"
 #include "framework/app/scenes/SceneLoader.h"
 #include "framework/gameview/GameView.h"
+#include "framework/services/SingleInstance.h"
 
 namespace corvane {
 namespace {
-
-engine::Ref<AdsService>& TheInstance() {
-    static engine::Ref<AdsService> instance;
-    return instance;
-}
 
 // Takes back every pending copy of `action`.
 void RemoveAllDelayedCalls(const DelayedAction& action) {
@@ -31,15 +27,11 @@ void RemoveAllDelayedCalls(const DelayedAction& action) {
 }  // namespace
 
 AdsService* AdsService::Instance() {
-    return TheInstance().Get();
+    return SingleInstance<AdsService>::Get();
 }
 
 void AdsService::Awake() {
-    if (TheInstance().IsAlive() && TheInstance().Get() != this) {
-        engine::Object::Destroy(this);
-        return;
-    }
-    TheInstance() = this;
+    if (!SingleInstance<AdsService>::Claim(this)) return;
     // The delayed calls hold the service weakly: a call that falls due after the service is
     // gone does nothing.
     engine::Ref<AdsService> self = this;

@@ -1,7 +1,8 @@
 // A callback without arguments that can be compared, so that a delayed call can be taken back
 // with the same callback it was added with. Two actions are equal when they are the same method
 // bound to the same object (Bind), or copies of one wrapped function (From); two separately
-// wrapped lambdas never are.
+// wrapped lambdas never are. A bound scene object (a component, an object) is held by its
+// handle: once it is destroyed the action does nothing.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,9 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 
 namespace corvane {
 
@@ -28,13 +32,21 @@ public:
         _key = _fn.get();
     }
 
-    // target->Method(); equal to every other Bind of the same method to the same object.
+    // target->Method(); equal to every other Bind of the same method to the same object. A plain
+    // (non-scene) target must outlive the call or take it back.
     template <auto Method, typename T>
     static DelayedAction Bind(T* target) {
         DelayedAction action;
         if (!target) return action;
-        action._fn =
-            std::make_shared<const std::function<void()>>([target] { (target->*Method)(); });
+        if constexpr (std::is_base_of_v<engine::Object, T>) {
+            action._fn =
+                std::make_shared<const std::function<void()>>([ref = engine::Ref<T>(target)] {
+                    if (ref.IsAlive()) (ref.Get()->*Method)();
+                });
+        } else {
+            action._fn =
+                std::make_shared<const std::function<void()>>([target] { (target->*Method)(); });
+        }
         action._key = &MethodKey<Method>::key;
         action._target = target;
         return action;

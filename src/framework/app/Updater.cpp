@@ -60,7 +60,9 @@ void Updater::Awake() {
 }
 
 void Updater::Update() {
-    DispatchFrame(engine::Time::UnscaledDeltaTime(), engine::Time::DeltaTime());
+    // Real time in full: a call due in five real seconds is due five seconds later, also when
+    // a stall made one frame long (the game's clamped time would run it late).
+    DispatchFrame(static_cast<float>(engine::Time::RealDeltaTime()), engine::Time::DeltaTime());
 }
 
 void Updater::Add(ITick* tick) {

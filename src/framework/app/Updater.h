@@ -57,8 +57,8 @@ public:
     // Takes back the earliest pending call with an equal action.
     void RemoveDelayedCall(const DelayedAction& action);
 
-    // What the engine callbacks run. `unscaledDelta` is the frame's real duration, `delta` its
-    // game-time duration (real time times the time scale).
+    // What the engine callbacks run. `unscaledDelta` is the frame's real duration, unclamped
+    // (Time::RealDeltaTime), `delta` its game-time duration (clamped, times the time scale).
     void DispatchFrame(float unscaledDelta, float delta);
     void DispatchFixedStep();
     void DispatchLate();

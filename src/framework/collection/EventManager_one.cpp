@@ -5,32 +5,20 @@
 #include "engine/popup/PopupOpener.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "framework/services/SingleInstance.h"
 
 namespace corvane {
-namespace {
-
-engine::Ref<EventManager_one>& TheInstance() {
-    static engine::Ref<EventManager_one> instance;
-    return instance;
-}
-
-}  // namespace
-
 EventManager_one* EventManager_one::Instance() {
-    return TheInstance().Get();
+    return SingleInstance<EventManager_one>::Get();
 }
 
 void EventManager_one::Awake() {
-    if (TheInstance().IsAlive() && TheInstance().Get() != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    TheInstance() = this;
+    if (!SingleInstance<EventManager_one>::Claim(this, gameObject())) return;
     engine::GameObject::DontDestroyOnLoad(gameObject()->Root());
 }
 
 void EventManager_one::OnDestroy() {
-    if (TheInstance().Get() == this) TheInstance().Reset();
+    SingleInstance<EventManager_one>::Release(this);
 }
 
 void EventManager_one::TriggerObjectDestroyed() {

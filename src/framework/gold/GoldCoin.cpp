@@ -8,14 +8,10 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "framework/services/SingleInstance.h"
 
 namespace corvane {
 namespace {
-
-engine::Ref<GoldCoin>& Registered() {
-    static engine::Ref<GoldCoin> instance;
-    return instance;
-}
 
 constexpr const char* NotInitialized = "ResourcesService is not initialized properly.";
 
@@ -24,7 +20,7 @@ constexpr const char* NotInitialized = "ResourcesService is not initialized prop
 engine::Event<int> GoldCoin::OnGoldChanged;
 
 GoldCoin* GoldCoin::Instance() {
-    return Registered().Get();
+    return SingleInstance<GoldCoin>::Get();
 }
 
 void GoldCoin::SetLabels(engine::Text* label1, engine::Text* label2) {
@@ -35,8 +31,7 @@ void GoldCoin::SetLabels(engine::Text* label1, engine::Text* label2) {
 }
 
 void GoldCoin::Awake() {
-    if (!Registered()) {
-        Registered() = this;
+    if (SingleInstance<GoldCoin>::Register(this)) {
         // Only a root object can outlive its scene; a nested manager still works in its own.
         if (!gameObject()->Parent()) engine::GameObject::DontDestroyOnLoad(gameObject());
     }
@@ -46,7 +41,7 @@ void GoldCoin::Awake() {
 }
 
 void GoldCoin::OnDestroy() {
-    if (Registered().Get() == this) Registered().Reset();
+    SingleInstance<GoldCoin>::Release(this);
 }
 
 void GoldCoin::Start() {

@@ -5,27 +5,19 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "framework/services/SingleInstance.h"
 
 namespace corvane {
-namespace {
-
-engine::Ref<Star_coin_manager>& Registered() {
-    static engine::Ref<Star_coin_manager> instance;
-    return instance;
-}
-
-}  // namespace
-
 Star_coin_manager* Star_coin_manager::Instance() {
-    return Registered().Get();
+    return SingleInstance<Star_coin_manager>::Get();
 }
 
 void Star_coin_manager::Awake() {
-    if (!Registered()) Registered() = this;
+    SingleInstance<Star_coin_manager>::Register(this);
 }
 
 void Star_coin_manager::OnDestroy() {
-    if (Registered().Get() == this) Registered().Reset();
+    SingleInstance<Star_coin_manager>::Release(this);
 }
 
 void Star_coin_manager::Start() {

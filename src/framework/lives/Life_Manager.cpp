@@ -12,15 +12,12 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LocalizationService.h"
+#include "framework/localization/TextLocalization.h"
+#include "framework/services/SingleInstance.h"
 
 namespace corvane {
 namespace {
-
-// A weak reference: it reads as none once the registered manager has been freed.
-engine::Ref<Life_Manager>& Registered() {
-    static engine::Ref<Life_Manager> registered;
-    return registered;
-}
 
 // A negative count is damage, not a debt; counts above the maximum are bought lives.
 [[maybe_unused]] const bool LifeRule =
@@ -42,12 +39,12 @@ void Life_Manager::Configure(engine::Text* lifeAmountText, engine::Text* chargin
 }
 
 void Life_Manager::Awake() {
-    if (!Registered()) Registered() = this;
+    SingleInstance<Life_Manager>::Register(this);
     LoadChargingState();
 }
 
 Life_Manager* Life_Manager::Instance() {
-    return Registered().Get();
+    return SingleInstance<Life_Manager>::Get();
 }
 
 void Life_Manager::SetClock(std::function<Clock::time_point()> clock) {
@@ -237,7 +234,14 @@ std::string Life_Manager::ChargingText() const {
 }
 
 void Life_Manager::ShowChargingText() {
-    if (auto* text = _chargingTimeText.Get()) text->SetText(ChargingText());
+    auto* text = _chargingTimeText.Get();
+    if (!text) return;
+    // "Full" in the player's language (as written without the service); the countdown is
+    // digits in every one.
+    const bool full = GetCurrentLife() >= MaxLife;
+    const bool translated = full && LocalizationService::Instance();
+    TextLocalization::On(text)->SetText(translated ? FullKey : ChargingText(), std::nullopt,
+                                        translated);
 }
 
 void Life_Manager::UpdateLifeUI() {

@@ -8,17 +8,9 @@
 #include "engine/text/ITextService.h"
 #include "engine/text/LanguageProfile.h"
 #include "framework/app/inject/InjectService.h"
+#include "framework/services/SingleInstance.h"
 
 namespace corvane {
-namespace {
-
-engine::Ref<LocalizationService>& TheInstance() {
-    static engine::Ref<LocalizationService> instance;
-    return instance;
-}
-
-}  // namespace
-
 const std::vector<LocalizationService::LanguagePair>& LocalizationService::pairs() {
     using L = DeviceLanguage;
     static const std::vector<LanguagePair> table = {
@@ -64,19 +56,15 @@ const std::vector<LocalizationService::LanguagePair>& LocalizationService::pairs
 }
 
 LocalizationService* LocalizationService::Instance() {
-    return TheInstance().Get();
+    return SingleInstance<LocalizationService>::Get();
 }
 
 void LocalizationService::Awake() {
-    if (TheInstance().IsAlive() && TheInstance().Get() != this) {
-        engine::Object::Destroy(this);
-        return;
-    }
-    TheInstance() = this;
+    SingleInstance<LocalizationService>::Claim(this);
 }
 
 void LocalizationService::OnDestroy() {
-    if (TheInstance().Get() == this) TheInstance().Reset();
+    SingleInstance<LocalizationService>::Release(this);
 }
 
 void LocalizationService::Init(AppData* appData, CompleteCallback callbackComplete) {

@@ -102,6 +102,11 @@ void BaseMenu::Tick() {
 void BaseMenu::Register() {
     if (_registered) return;
     if (Updater* updater = Updater::Instance()) {
+        // Registered again before the dispatcher took out the last unregistration (a hide
+        // right after the show ended): the dispatcher would then list the menu twice, and one
+        // removal would leave a copy that ticks the menu after it is gone. A removal first
+        // keeps exactly one entry either way.
+        updater->Remove(static_cast<ITick*>(this));
         updater->Add(static_cast<ITick*>(this));
         _registered = true;
     }

@@ -1,6 +1,7 @@
 // One live component of type T per process: the first to wake holds the place, a later copy
-// destroys itself as it wakes, and the place is free again once the holder is destroyed.
-// A service claims it in Awake and releases it in OnDestroy; its Instance() reads Get().
+// destroys itself as it wakes (Claim) or lives on without it (Register), and the place is free
+// again once the holder is destroyed. A service claims it in Awake and releases it in
+// OnDestroy; its Instance() reads Get().
 #pragma once
 
 #include "engine/scene/Object.h"
@@ -20,6 +21,15 @@ public:
             engine::Object::Destroy(dropInstead ? dropInstead : self);
             return false;
         }
+        Slot() = self;
+        return true;
+    }
+
+    // Takes the place when it is free; a later one lives on without it. True when `self`
+    // holds the place.
+    // A holder being destroyed keeps the place until it is freed.
+    static bool Register(T* self) {
+        if (Slot() && Slot().Get() != self) return false;
         Slot() = self;
         return true;
     }

@@ -8,14 +8,10 @@
 #include "engine/scene/Ref.h"
 #include "framework/ads/AdsService.h"
 #include "framework/app/scenes/SceneLoader.h"
+#include "framework/services/SingleInstance.h"
 
 namespace tripletile {
 namespace {
-
-engine::Ref<BannerAdController>& TheInstance() {
-    static engine::Ref<BannerAdController> instance;
-    return instance;
-}
 
 std::string Trimmed(const std::string& text) {
     auto first = text.find_first_not_of(" \t\r\n");
@@ -27,15 +23,11 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 BannerAdController* BannerAdController::Instance() {
-    return TheInstance().Get();
+    return corvane::SingleInstance<BannerAdController>::Get();
 }
 
 void BannerAdController::Awake() {
-    if (TheInstance().IsAlive() && TheInstance().Get() != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    TheInstance() = this;
+    if (!corvane::SingleInstance<BannerAdController>::Claim(this, gameObject())) return;
     engine::GameObject::DontDestroyOnLoad(gameObject()->Root());
     std::weak_ptr<int> alive = _alive;
     engine::IMobileAds::Current().Initialize([this, alive] {

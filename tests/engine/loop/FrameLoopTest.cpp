@@ -2,16 +2,20 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/EngineFixture.h"
 #include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/io/FileIO.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Platform.h"
 #include "engine/render/GeometryRenderer.h"
 #include "engine/render/Repaint.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 namespace {
@@ -217,6 +221,73 @@ TEST_F(FrameLoopTest, SlotsRunInTheFrameOrderAndTheDrawHookGetsTheRenderer) {
     _loop.Run(window, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"Update", "Routines", "Tweens", "LateUpdate"}));
     EXPECT_EQ(window.shown, 0);
+}
+
+// Throws from the callback named by `where` while armed.
+class Thrower : public Component {
+public:
+    static inline std::string Planned;  // where the next one throws (Awake comes with the add)
+    std::string where = Planned;
+    bool armed = true;
+    int updates = 0;
+    void Awake() override { Maybe("Awake"); }
+    void Start() override { Maybe("Start"); }
+    void FixedUpdate() override { Maybe("FixedUpdate"); }
+    void Update() override {
+        ++updates;
+        Maybe("Update");
+    }
+    void LateUpdate() override { Maybe("LateUpdate"); }
+    void OnDestroy() override { Maybe("OnDestroy"); }
+
+private:
+    void Maybe(const std::string& at) {
+        if (armed && where == at) throw std::runtime_error("boom in " + at);
+    }
+};
+
+// Every dispatch point catches what its callbacks throw: a log line names it, the other
+// callbacks of the frame still run, and the next frame runs normally.
+TEST_F(FrameLoopTest, ACallbackThatThrowsIsLoggedAndTheFramesGoOn) {
+    const char* places[] = {"Awake",      "Start",     "FixedUpdate",  "Update",
+                            "LateUpdate", "OnDestroy", "Routines",     "Tweens",
+                            "Layout",     "Render",    "PlatformEvent"};
+    for (const char* where : places) {
+        SCOPED_TRACE(where);
+        Engine::Reset();
+        IRenderer::SetCurrent(&_renderer);
+        LogCapture log;
+        Thrower::Planned = where;
+        Ref<Thrower> bad = GameObject::Create("Bad")->AddComponent<Thrower>();
+        auto* good = GameObject::Create("Good")->AddComponent<StepCounter>();
+        bool armed = true;
+        std::vector<SubscriptionId> slots;
+        const std::string place = where;
+        auto maybe = [&armed, place](const char* at) {
+            if (armed && place == at) throw std::runtime_error("boom");
+        };
+        FrameSlot slotOf[] = {FrameSlot::Routines, FrameSlot::Tweens, FrameSlot::Layout};
+        const char* slotNames[] = {"Routines", "Tweens", "Layout"};
+        for (int i = 0; i < 3; ++i)
+            slots.push_back(_loop.Attach(slotOf[i], [maybe, n = slotNames[i]] { maybe(n); }));
+        auto render = _loop.OnRender.Subscribe([maybe](IRenderer&) { maybe("Render"); });
+        auto input = _loop.OnPlatformEvent.Subscribe(
+            [maybe](const PlatformEvent&) { maybe("PlatformEvent"); });
+        if (place == "OnDestroy") Object::Destroy(bad->gameObject());
+        _loop.RunFrame(1.0 / 60.0, {PlatformEvent{PlatformEventType::FocusLost}});
+        EXPECT_EQ(good->updates, 1);
+        EXPECT_GE(log.CountContaining(LogLevel::Error, "failed: boom"), 1);
+        armed = false;
+        if (bad) bad->armed = false;  // freed when it was destroyed
+        int before = good->updates;
+        _loop.RunFrame(1.0 / 60.0);
+        EXPECT_EQ(good->updates, before + 1);
+        EXPECT_EQ(_device.presents, 2);
+        for (int i = 0; i < 3; ++i) _loop.Detach(slotOf[i], slots[static_cast<std::size_t>(i)]);
+        _loop.OnRender.Unsubscribe(render);
+        _loop.OnPlatformEvent.Unsubscribe(input);
+        _device.presents = 0;
+    }
 }
 
 TEST_F(FrameLoopTest, AClientMayDetachItselfAndAttachAnotherWhileItsSlotRuns) {

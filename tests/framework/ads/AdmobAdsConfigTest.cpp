@@ -1,21 +1,20 @@
 // Reading the AdMob wrapper's design data: every field or a clear refusal; and the test
 // devices the wrapper hands to the SDK.
-#include "framework/ads/admob/AdmobAdsConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "framework/ads/AdsFixture.h"
+#include "framework/ads/admob/AdmobAdsConfig.h"
 #include "framework/ads/admob/AdmobConfiguration.h"
 
 namespace corvane {
 namespace {
 
 nlohmann::json Valid() {
-    nlohmann::json ids = {{"AppId", "a"}, {"BannerId", "b"}, {"InterstitialId", "i"},
-                          {"RewardId", "r"}};
+    nlohmann::json ids = {
+        {"AppId", "a"}, {"BannerId", "b"}, {"InterstitialId", "i"}, {"RewardId", "r"}};
     nlohmann::json android = ids;
     android["BannerId"] = "android-banner";
     return {{"IOS", ids},
@@ -47,8 +46,10 @@ TEST(AdmobAdsConfigTest, ReadsEveryFieldOrSaysWhichIsWrong) {
         const char* error;
     } cases[] = {
         {"StartDelaySeconds", nullptr, "StartDelaySeconds: expected a whole number of seconds"},
-        {"DelayBetweenAdsSeconds", "60", "DelayBetweenAdsSeconds: expected a whole number of seconds"},
-        {"DelayBetweenAdsSeconds", 1.5, "DelayBetweenAdsSeconds: expected a whole number of seconds"},
+        {"DelayBetweenAdsSeconds", "60",
+         "DelayBetweenAdsSeconds: expected a whole number of seconds"},
+        {"DelayBetweenAdsSeconds", 1.5,
+         "DelayBetweenAdsSeconds: expected a whole number of seconds"},
         {"IsTest", nullptr, "IsTest: expected true or false"},
         {"BannerPosition", "Left", "BannerPosition: expected Bottom or Top"},
         {"Android", nullptr, "Android: expected an object of ad unit identifiers"},

@@ -1,12 +1,11 @@
 // The one safe-area fitter: inside the device's safe area, above the ads service's banner,
 // applied again whenever the banner changes.
-#include "framework/ads/SafeArea.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ads/AdsFixture.h"
+#include "framework/ads/SafeArea.h"
 
 namespace corvane {
 namespace {

@@ -1,13 +1,12 @@
 // The wrapper that is not implemented: its failures reach whoever asks, which is why it is
 // never in the shipped wrapper list.
-#include "framework/ads/StubAdWrapper.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/log/Log.h"
 #include "framework/ads/AdsFixture.h"
+#include "framework/ads/StubAdWrapper.h"
 
 namespace corvane {
 namespace {
@@ -19,10 +18,14 @@ TEST_F(StubAdWrapperTest, EveryOperationButThreeIsNotImplemented) {
     stub->Configure("ios", "android", true);
     EXPECT_EQ(stub->GameId(), "android");
     std::function<void()> failing[] = {
-        [&] { stub->IsInterstitialAvailable(); }, [&] { stub->ShowInterstitial(); },
-        [&] { stub->IsRewardAvailable(); },       [&] { stub->ShowReward(nullptr, nullptr); },
-        [&] { stub->IsBannerAvailable(); },       [&] { stub->ShowBanner(); },
-        [&] { stub->HideBanner(); },              [&] { stub->GetBannerHeight(); },
+        [&] { stub->IsInterstitialAvailable(); },
+        [&] { stub->ShowInterstitial(); },
+        [&] { stub->IsRewardAvailable(); },
+        [&] { stub->ShowReward(nullptr, nullptr); },
+        [&] { stub->IsBannerAvailable(); },
+        [&] { stub->ShowBanner(); },
+        [&] { stub->HideBanner(); },
+        [&] { stub->GetBannerHeight(); },
         [&] { stub->CheckAvailableAd(); },
     };
     for (auto& call : failing) EXPECT_THROW(call(), NotImplementedError);

@@ -446,5 +446,43 @@ TEST_F(UpdaterComponentTest, RunsFromTheEngineCallbacksAndOnlyTheFirstOneLives) 
     EXPECT_EQ(focus, (std::vector<bool>{false}));
 }
 
+// After a stall (one frame of real time far past the game's clamp) real-time calls and the
+// pulse count the whole stall, not the clamped frame.
+TEST_F(UpdaterComponentTest, RealTimeCallsAndThePulseCountAStallInFull) {
+    Journal journal;
+    Probe probe("P", journal);
+    auto* updater = engine::GameObject::Create("App")->AddComponent<Updater>();
+    updater->Add(static_cast<ITick*>(&probe));
+    updater->AddDelayedCall(
+        2.0f, [&] { journal.Write("real"); }, true);
+    updater->AddDelayedCall(2.0f, [&] { journal.Write("game"); });
+    Frame();
+    journal.lines.clear();
+    _loop.RunFrame(2.5);  // the game sees 1/3 s of it
+    EXPECT_EQ(journal.lines, (Lines{"0:P.Tick", "0:P.Second", "0:real"}));
+}
+
+// A call bound to a component does nothing once the component is destroyed (it used to call
+// through a dangling pointer).
+class Bound : public engine::Component {
+public:
+    int* runs = nullptr;
+    void Run() { ++*runs; }
+};
+
+TEST_F(UpdaterComponentTest, ACallBoundToADestroyedComponentDoesNothing) {
+    auto* updater = engine::GameObject::Create("App")->AddComponent<Updater>();
+    int runs = 0;
+    auto* first = engine::GameObject::Create("First")->AddComponent<Bound>();
+    auto* second = engine::GameObject::Create("Second")->AddComponent<Bound>();
+    first->runs = second->runs = &runs;
+    updater->AddDelayedCall(0.1f, DelayedAction::Bind<&Bound::Run>(first));
+    updater->AddDelayedCall(0.1f, DelayedAction::Bind<&Bound::Run>(second));
+    engine::Object::Destroy(first->gameObject());
+    Frames(12);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(updater->PendingDelayedCalls(), 0u);
+}
+
 }  // namespace
 }  // namespace corvane

@@ -150,6 +150,36 @@ TEST_F(MenusServiceTest, HideDuringTheShowAnimationEndsWithTheHideState) {
     EXPECT_FALSE(menu->gameObject()->ActiveSelf());
 }
 
+// Counts the dispatcher's calls.
+class CountedMenu : public ProbeMenu {
+public:
+    int ticks = 0;
+    void Tick() override {
+        ++ticks;
+        BaseMenu::Tick();
+    }
+};
+
+TEST_F(MenusServiceTest, AHideRightAfterTheShowEndedLeavesTheDispatcherForGood) {
+    data._menusPrefabs.push_back(MenuTemplate::Of<CountedMenu>([this](engine::GameObject& o) {
+        o.AddComponent<engine::RectTransform>();
+        o.AddComponent<engine::Animator>()->SetController(ShowHideController());
+        o.AddComponent<CountedMenu>()->journal = &journal;
+    }));
+    MenusService::Show<CountedMenu>();
+    auto* menu = Live<CountedMenu>();
+    for (int i = 0; i < 30 && journal.lines.empty(); ++i) Step();
+    ASSERT_EQ(journal.lines, (std::vector<std::string>{"CountedMenu.ShowComplete"}));
+    // Hidden before the dispatcher has taken the ended show's unregistration out.
+    menu->Hide();
+    for (int i = 0; i < 30 && journal.lines.size() < 2; ++i) Step();
+    ASSERT_EQ(journal.lines.back(), "CountedMenu.HideComplete");
+    Step();
+    int ticks = menu->ticks;
+    Steps(5);
+    EXPECT_EQ(menu->ticks, ticks);
+}
+
 TEST_F(MenusServiceTest, ButtonsReachTheLiveMenuByClassName) {
     auto* open = engine::GameObject::Create("Open")->AddComponent<ButtonOpenMenu>();
     open->_menuStr = "OtherMenu";

@@ -111,9 +111,10 @@ void TestAdOverlay::Build(bool rewarded, int sortOrder, std::function<void()> on
     Panel(art, Creative, 44);
     auto* artBand = Box("Band", art, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 120});
     Panel(artBand, Creative);
-    auto* disc = Box("Mark", art, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 70}, {230, 230});
-    Panel(disc, CreativeDeep, 115);
-    Label(disc, rewarded ? "▶" : "AD", rewarded ? 110.0f : 92.0f, Light, true);
+    // Round at every scale: the shape masks stop at 96 pixels of radius.
+    auto* disc = Box("Mark", art, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 70}, {170, 170});
+    Panel(disc, CreativeDeep, 85);
+    Label(disc, rewarded ? "▶" : "AD", rewarded ? 84.0f : 70.0f, Light, true);
     auto* artTitle = Box("Title", art, {0, 0}, {1, 0}, {0.5f, 0}, {0, 70}, {-80, 120});
     Label(artTitle, rewarded ? "Rewarded test ad" : "Interstitial test ad", 68, Light, true);
     auto* body = Box("Body", card, {0, 0}, {1, 0}, {0.5f, 0}, {0, 200}, {-120, 330});

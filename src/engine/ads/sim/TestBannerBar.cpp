@@ -69,6 +69,7 @@ void TestBannerBar::Build(GameObject* layer, std::function<void()> onClick) {
     badgeImage->SetRaycastTarget(false);
     auto* badgeText = Label(badge, "Text", Ink, true, TextAlign::Center);
     badgeText->SetText("Test Ad");
+    _badgeText = badgeText;
     _badge = badge;
     _title = Label(rt, "Title", Ink, true, TextAlign::Center);
     _title->SetText("Test banner ad");
@@ -100,15 +101,17 @@ void TestBannerBar::Place(const engine::Rect& px, int widthPoints, int heightPoi
     rt->SetSizeDelta({px.width, px.height});
     float h = px.height;
     if (auto* badge = _badge.Get()) {
-        badge->SetAnchoredPosition({h * 0.25f, 0});
-        badge->SetSizeDelta({h * 1.5f, h * 0.46f});
+        badge->SetAnchoredPosition({h * 0.3f, 0});
+        badge->SetSizeDelta({h * 1.6f, h * 0.46f});
         if (auto* image = badge->GetComponent<UIImage>()) image->SetCornerRadius(h * 0.1f);
-        if (auto* text = badge->GetComponentInChildren<Text>()) text->SetFontSize(h * 0.24f);
+        if (auto* text = _badgeText.Get()) text->SetFontSize(h * 0.2f);
     }
-    if (auto* title = _title.Get()) title->SetFontSize(h * 0.3f);
+    if (auto* title = _title.Get()) title->SetFontSize(h * 0.26f);
     if (auto* size = _size.Get()) {
-        size->SetFontSize(h * 0.22f);
-        size->SetText(std::to_string(widthPoints) + " × " + std::to_string(heightPoints) + "  ");
+        size->SetFontSize(h * 0.2f);
+        size->SetText(std::to_string(widthPoints) + " × " + std::to_string(heightPoints));
+        if (auto* sizeRt = size->GetComponent<RectTransform>())
+            sizeRt->SetOffsets({0, 0}, {-h * 0.3f, 0});
     }
     Repaint::Request();
 }

@@ -31,6 +31,7 @@ private:
     Ref<Text> _title;
     Ref<Text> _size;
     Ref<RectTransform> _badge;
+    Ref<Text> _badgeText;
     engine::Rect _placed{0, 0, -1, -1};
 };
 

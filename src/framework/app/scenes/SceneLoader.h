@@ -1,6 +1,7 @@
 // Every scene change: the caller names the target; the small scene "Loader" is loaded on top,
 // covers the screen, unloads every other scene, loads the target additively, hands the
-// parameters to the target's SceneParams, uncovers, runs OnSceneLoaded once and unloads itself.
+// parameters to the target's SceneParams, uncovers, runs OnSceneLoaded once and unloads its own
+// scene. A change asked for while one runs waits for it (in order), so one loader runs at a time.
 #pragma once
 
 #include <functional>
@@ -35,7 +36,9 @@ public:
     // Scene name of a build index: the build list holds the names.
     static std::string GetSceneName(int index);
 
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     float CoverAlpha() const { return _coverAlpha; }
     float LastProgress() const { return lastProgress; }
@@ -45,6 +48,8 @@ public:
     }
 
 private:
+    // This loader's change is over: the next waiting one starts.
+    void Finish();
     engine::Task LoadRoutine(std::string target, std::string second);
     engine::Task Fade(float to);
 

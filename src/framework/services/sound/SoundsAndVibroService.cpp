@@ -6,20 +6,12 @@
 #include "engine/resources/Resources.h"
 #include "framework/app/haptics/Taptic.h"
 #include "framework/app/inject/InjectService.h"
+#include "framework/services/SingleInstance.h"
 #include "framework/services/save/PrefsExtensions.h"
 
 namespace corvane {
-namespace {
-
-engine::Ref<SoundsAndVibroService>& TheInstance() {
-    static engine::Ref<SoundsAndVibroService> instance;
-    return instance;
-}
-
-}  // namespace
-
 SoundsAndVibroService* SoundsAndVibroService::Instance() {
-    return TheInstance().Get();
+    return SingleInstance<SoundsAndVibroService>::Get();
 }
 
 engine::Event<>& SoundsAndVibroService::OnInitialized() {
@@ -28,15 +20,11 @@ engine::Event<>& SoundsAndVibroService::OnInitialized() {
 }
 
 void SoundsAndVibroService::Awake() {
-    if (TheInstance().IsAlive() && TheInstance().Get() != this) {
-        engine::Object::Destroy(this);
-        return;
-    }
-    TheInstance() = this;
+    SingleInstance<SoundsAndVibroService>::Claim(this);
 }
 
 void SoundsAndVibroService::OnDestroy() {
-    if (TheInstance().Get() == this) TheInstance().Reset();
+    SingleInstance<SoundsAndVibroService>::Release(this);
 }
 
 void SoundsAndVibroService::Configure(std::shared_ptr<const SoundsConfig> soundsConfig,

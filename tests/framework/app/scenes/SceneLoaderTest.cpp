@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/EngineFixture.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -111,6 +113,47 @@ TEST_F(SceneLoaderTest, UnknownTargetLeavesTheCoverUpWithAnError) {
     EXPECT_EQ(Loaded(), (std::vector<std::string>{"Loader"}));
     EXPECT_EQ(loader->CoverAlpha(), 1.0f);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SceneLoader: cannot load scene 'Nowhere'"));
+}
+
+// Requests that come while a change runs (the same frame, or later in the change) wait their
+// turn: one loader at a time, each target loaded once, no loader left behind to eat taps.
+TEST_F(SceneLoaderTest, ARequestWhileAChangeRunsWaitsForIt) {
+    struct Case {
+        const char* name;
+        int laterFrames;  // frames between the two requests
+    };
+    for (const Case& c :
+         {Case{"same frame", 0}, Case{"during the fade", 5}, Case{"while the target loads", 14}}) {
+        SCOPED_TRACE(c.name);
+        engine::SceneManager::LoadScene("Start");
+        engine::LogCapture log;
+        auto data = std::make_shared<engine::DataTable>();
+        received.clear();
+        SceneLoader::LoadScene(2);
+        Frames(c.laterFrames);
+        SceneLoader::LoadScene(3, data);
+        int most = 0;
+        for (int i = 0; i < 150; ++i) {
+            Frame();
+            int loaders = 0;
+            for (const std::string& name : Loaded()) loaders += name == "Loader" ? 1 : 0;
+            most = std::max(most, loaders);
+        }
+        EXPECT_EQ(most, 1);
+        EXPECT_EQ(Loaded(), (std::vector<std::string>{"Game"}));
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0], data);
+        EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "'Game' follows it"), 1);
+    }
+}
+
+// After a failed change the next one still runs, and it takes the stale cover away.
+TEST_F(SceneLoaderTest, AChangeAfterAFailedOneRunsAndRemovesTheStaleCover) {
+    SceneLoader::LoadScene("Nowhere");
+    Frames(60);
+    SceneLoader::LoadScene(2);
+    Frames(60);
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{"Menu"}));
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ namespace engine::sdl {
 
 class SdlEmojiRasterizer {
 public:
-    explicit SdlEmojiRasterizer(
-        std::filesystem::path font = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    static constexpr const char* DefaultFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+
+    explicit SdlEmojiRasterizer(std::filesystem::path font = DefaultFont);
     ~SdlEmojiRasterizer();
     SdlEmojiRasterizer(const SdlEmojiRasterizer&) = delete;
     SdlEmojiRasterizer& operator=(const SdlEmojiRasterizer&) = delete;
@@ -23,6 +24,8 @@ public:
     // `emoji` (UTF-8, may be a sequence) centred in a `size` x `size` picture; nullopt when the
     // font is missing or has no such emoji.
     std::optional<Image> Render(std::string_view emoji, int size);
+    // The font could be opened (tried once).
+    bool HasFont() { return Open(); }
 
 private:
     bool Open();

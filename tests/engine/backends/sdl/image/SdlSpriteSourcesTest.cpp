@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/backends/sdl/image/SdlImageCodec.h"
 #include "engine/backends/sdl/image/SdlSpriteSources.h"
+#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace engine::sdl {
@@ -55,6 +57,32 @@ TEST_F(SdlSpriteSourcesTest, EmojiAndPngSpritesComeFromTheAtlas) {
     EXPECT_EQ(Resources::Load<Sprite>("bad/x"), nullptr);
     EXPECT_EQ(Resources::Load<Sprite>("emoji/zz"), nullptr);
     EXPECT_EQ(Resources::Load<Sprite>("image_list/404"), nullptr);
+}
+
+// Without the colour emoji font every tile would be blank: drawn pictures, told apart, with
+// one warning for the whole run.
+TEST_F(SdlSpriteSourcesTest, WithoutTheEmojiFontPicturesAreDrawnShapesWithLetters) {
+    Resources::Reset();
+    Resources::SetRoot(dir);
+    SpriteAtlas other;
+    SdlSpriteSources::Register(other, dir / "no-such-font.ttf");
+    LogCapture log;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (const char* e : {"emoji/🍎", "emoji/🍌", "emoji/🍇"}) {
+        auto sprite = Resources::Load<Sprite>(e);
+        ASSERT_NE(sprite, nullptr) << e;
+        EXPECT_EQ(sprite->Size(), (Vector2{128, 128}));
+        sprites.push_back(sprite);
+    }
+    const Image& page = sprites[0]->texture->Pixels();
+    auto at = [&page](const Sprite& s, int x, int y) {
+        return page.GetPixel(s.region.x + x, s.region.y + y);
+    };
+    // Opaque in the middle, each its own colour.
+    EXPECT_GT(at(*sprites[0], 30, 64).a, 0.9f);
+    EXPECT_NE(at(*sprites[0], 30, 64), at(*sprites[1], 30, 64));
+    EXPECT_NE(at(*sprites[1], 30, 64), at(*sprites[2], 30, 64));
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "drawn as shapes with letters"), 1);
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+// The game's ad objects from "config/ads": the shipped design is fair and holds only the
+// working wrapper; a configuration that cannot be used gives a clear line and no ads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/scenes/AdsSetup.h"
+#include "engine/io/FileIO.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "framework/ads/AdsFixture.h"
+#include "framework/ads/admob/AdmobAdsConfig.h"
+
+namespace app {
+namespace {
+
+using engine::LogLevel;
+
+class AdsSetupTest : public corvane::testing::AdsFixture {
+protected:
+    void TearDown() override {
+        engine::Resources::Reset();
+        AdsFixture::TearDown();
+    }
+    // An assets folder whose "config/ads" is `text` (none when null).
+    void Assets(const char* text) {
+        auto root = _dataDir / "assets";
+        std::filesystem::create_directories(root / "config");
+        if (text) {
+            ASSERT_TRUE(engine::FileIO::WriteAtomic(root / "config" / "ads.json", text));
+        }
+        engine::Resources::SetRoot(root);
+    }
+};
+
+TEST_F(AdsSetupTest, TheShippedDesignIsFairAndHoldsTheWorkingWrapperOnly) {
+    engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+    engine::LogCapture log;
+    AdsDesign design = AdsSetup::ReadDesign();
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, ""), 0);
+    ASSERT_NE(design.Admob, nullptr);
+    EXPECT_EQ(design.Wrappers, std::vector<std::string>{"AdmobAdWrapper"});
+    // No interstitial within the first minutes, nor more often than every few minutes, and
+    // none after a rewarded ad sooner than that either.
+    EXPECT_GE(design.Admob->StartDelaySeconds, 120);
+    EXPECT_GE(design.Admob->DelayBetweenAdsSeconds, 120);
+    EXPECT_TRUE(design.Admob->RewardAdsIsRestartDelay);
+    EXPECT_TRUE(design.Admob->IsTest);
+    EXPECT_EQ(design.Admob->BannerPosition, corvane::BannerPosition::Bottom);
+    EXPECT_GT(design.ClickCount, 1);
+    EXPECT_FALSE(design.BannerAndroidId.empty());
+}
+
+TEST_F(AdsSetupTest, AnUnusableConfigurationGivesAGameWithoutAds) {
+    struct Case {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {nullptr, "config/ads: missing; the game runs without ads"},
+        {"{ not json", "config/ads: not JSON; the game runs without ads"},
+        {R"({"AdsService": {"Wrappers": ["AdmobAdWrapper"]}, "AdmobAdsConfig": {}})",
+         "config/ads: AdmobAdsConfig: IOS: expected an object of ad unit identifiers; the game "
+         "runs without ads"},
+        {R"({"AdsService": {"Wrappers": ["StubAdWrapper"]}})",
+         "config/ads: StubAdWrapper is not a working network; left out of the wrapper list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ResetAll();
+        corvane::InjectService::Clear();
+        SetUp();
+        Assets(c.text);
+        ads = std::make_unique<engine::SimulatedMobileAds>(sim);
+        engine::IMobileAds::SetCurrent(ads.get());
+        engine::LogCapture log;
+        auto* built = AdsSetup::BuildStartObjects();
+        EXPECT_EQ(log.Count(LogLevel::Error, c.line), 1);
+        ASSERT_NE(built, nullptr);
+        EXPECT_EQ(built->WrapperCount(), 0u);
+        Frame();
+        built->Init(&_appData, nullptr);
+        Seconds(6);
+        EXPECT_FALSE(built->IsRewardAvailable());
+        EXPECT_FALSE(built->IsInterstitialAvailable());
+        EXPECT_FALSE(built->IsShowBanner());
+        EXPECT_EQ(ads->Stats().LoadsRequested, 0);
+    }
+}
+
+}  // namespace
+}  // namespace app
