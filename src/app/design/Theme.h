@@ -38,6 +38,8 @@ inline constexpr Color Neutral = Color::FromRgba(0x6C8EA0FF);
 inline constexpr Color NeutralEdge = Color::FromRgba(0x4A6A7BFF);
 inline constexpr Color Pill{0.0f, 0.0f, 0.0f, 0.28f};
 inline constexpr Color Gold = Color::FromRgba(0xFFC83DFF);
+inline constexpr Color Hard = Color::FromRgba(0xE0524AFF);
+inline constexpr Color HardEdge = Color::FromRgba(0xA9352FFF);
 
 // Corner radii.
 inline constexpr float RadiusTile = 22.0f;

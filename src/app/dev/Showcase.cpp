@@ -12,7 +12,9 @@
 #include "framework/menus/panels/RewardResourceMenu.h"
 #include "framework/menus/panels/TextMessageMenu.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
+#include "tilegame/menus/WinMenu.h"
 #include "tilegame/views/TripleTileBoardCell.h"
 #include "tilegame/views/TripleTileBoardView.h"
 #include "tilegame/views/TripleTileGameView.h"
@@ -27,12 +29,12 @@ void Showcase::LateUpdate() {
     }
     bool inMenu = corvane::MenusService::GetInstance<tripletile::MainMenu>() != nullptr;
     auto* view = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
-    if (_name == "coins" && inMenu && !_levelStarted) {
+    if (InLevel(_name) && inMenu && !_levelStarted) {
         _levelStarted = true;
         corvane::GameLauncher::PlayLevel(CoinsLevel, corvane::OrderAssetType::Levels, nullptr);
         return;
     }
-    bool ready = _name == "coins" ? view && view->IsInitComplete() : inMenu;
+    bool ready = InLevel(_name) ? view && view->IsInitComplete() : inMenu;
     if (!ready || ++_settled < SettleFrames) return;
     if (_wait > 0) {
         --_wait;
@@ -46,10 +48,15 @@ void Showcase::LateUpdate() {
 }
 
 void Showcase::Act() {
+    if (CollectionShowcase::Show(_name)) return;
     if (_name == "reward") {
         corvane::RewardResourceMenu::ShowReward({corvane::ResourcesService::CoinKey, 100}, true);
     } else if (_name == "message") {
         corvane::TextMessageMenu::ShowWithText(corvane::TextMessageMenu::AdsNotReady);
+    } else if (_name == "win") {
+        corvane::MenusService::Show<tripletile::WinMenu>();
+    } else if (_name == "lose") {
+        corvane::MenusService::Show<tripletile::LoseMenu>();
     } else if (_name == "shop") {
         // First the panel, then a tap on its video button.
         if (_sent == 0) {

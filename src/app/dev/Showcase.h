@@ -1,11 +1,12 @@
 // Developer: puts one effect on screen at a fixed moment for screenshots (`--show NAME`): the
 // reward panel or the message panel over the main menu, or a burst of 30 coins flying from the
-// board to the counter in the game scene, or the coin shop, whose video it then watches. It
-// logs the frame it acted on.
+// board to the counter in the game scene, or the coin shop, whose video it then watches; a
+// level in play, or its win or lose panel. It logs the frame it acted on.
 #pragma once
 
 #include <string>
 
+#include "app/dev/CollectionShowcase.h"
 #include "engine/scene/Component.h"
 
 namespace app {
@@ -22,7 +23,11 @@ public:
     static constexpr int ShopFrames = 90;
 
     static bool IsKnown(const std::string& name) {
-        return name == "reward" || name == "message" || name == "coins" || name == "shop";
+        return name == "reward" || name == "message" || name == "shop" || InLevel(name) ||
+               CollectionShowcase::IsKnown(name);
+    }
+    static bool InLevel(const std::string& name) {
+        return name == "coins" || name == "level" || name == "win" || name == "lose";
     }
     void Configure(std::string name) { _name = std::move(name); }
 

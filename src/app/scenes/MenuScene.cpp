@@ -9,6 +9,7 @@
 #include "app/scenes/GameScene.h"
 #include "app/scenes/SharedPanels.h"
 #include "app/scenes/menu/CoinShop.h"
+#include "app/scenes/menu/DifficultyMenuLayout.h"
 #include "app/scenes/menu/MainMenuLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,7 @@
 #include "framework/services/sound/BGMController.h"
 #include "tilegame/logic/TripleTileGameConfig.h"
 #include "tilegame/menus/MainMenu.h"
+#include "tilegame/menus/SelectDifficultMenu.h"
 
 namespace app {
 namespace {
@@ -52,8 +54,10 @@ void MenuScene::Build(engine::Scene&) {
     static corvane::MenusData menus = [] {
         corvane::MenusData data;
         data._startMenu = corvane::MenuTemplate::Of<tripletile::MainMenu>(menu::BuildMainMenu);
-        data._menusPrefabs = {data._startMenu, SharedPanels::RewardPanel(),
-                              SharedPanels::MessagePanel(), menu::CoinShopPanel()};
+        data._menusPrefabs = {
+            data._startMenu, SharedPanels::RewardPanel(), SharedPanels::MessagePanel(),
+            menu::CoinShopPanel(),
+            corvane::MenuTemplate::Of<tripletile::SelectDifficultMenu>(menu::BuildDifficultyMenu)};
         return data;
     }();
     // The difficulty list and other custom data are read from the game's configuration.

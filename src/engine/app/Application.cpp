@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <unordered_map>
 
@@ -17,7 +18,7 @@ struct AppState {
     std::filesystem::path dataPath = ".";
     std::string identifier = "com.corvane.tripletile";
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-    std::string languageOverride;
+    std::optional<std::string> languageOverride;
     std::string deviceId;
     bool quit = false;
     bool focused = true;
@@ -115,7 +116,7 @@ void Application::SetInternetReachability(NetworkReachability reachability) {
 std::string Application::LanguageFromLocale(std::string_view locale) {
     // "ll_RR.codeset@modifier"; the C locale names no language.
     std::string text = Lower(locale.substr(0, locale.find_first_of(".@")));
-    if (text.empty() || text == "c" || text == "posix") return "English";
+    if (text.empty() || text == "c" || text == "posix") return "";
     std::size_t cut = text.find_first_of("_-");
     std::string language = text.substr(0, cut);
     std::string region = cut == std::string::npos ? "" : text.substr(cut + 1);
@@ -149,12 +150,12 @@ std::string Application::LanguageFromLocale(std::string_view locale) {
 
 std::string Application::SystemLanguage() {
     auto& s = State();
-    if (!s.languageOverride.empty()) return s.languageOverride;
+    if (s.languageOverride) return *s.languageOverride;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value && *value) return LanguageFromLocale(value);
     }
-    return "English";
+    return "";
 }
 
 void Application::SetSystemLanguage(std::string name) {

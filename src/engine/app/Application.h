@@ -36,8 +36,10 @@ public:
     static void SetInternetReachability(NetworkReachability reachability);
 
     // English name of the device language ("English", "French", "ChineseSimplified", ...),
-    // from the system locale; "English" when the locale names none, "Unknown" when it names
-    // a language we have no name for. An override (tests, a command-line choice) wins.
+    // from the system locale; empty when there is no locale or it names none ("C", "POSIX"),
+    // "Unknown" when it names a language we have no name for, so the game can fall back to its
+    // default language and say so. An override (tests, a command-line choice) wins, also an
+    // empty one.
     static std::string SystemLanguage();
     static void SetSystemLanguage(std::string name);
     // The mapping used above, for a locale string such as "pt_BR.UTF-8".

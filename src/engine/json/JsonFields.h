@@ -2,7 +2,8 @@
 // progress, resource lists). Nothing throws: a read that fails leaves its value as it was and
 // says why in the same words everywhere:
 //   "\"Key\" is missing", "\"Key\" is not a string", "\"Key\" is not a 32-bit integer",
-//   "\"Key\" is not a number", "\"Key\" is not a list", "not an object";
+//   "\"Key\" is not a number", "\"Key\" is not a boolean", "\"Key\" is not a list",
+//   "not an object";
 // and a text that is no object: "empty", "not valid JSON", "not a JSON object".
 // A 32-bit integer is a whole number in range written without fraction or exponent (1.0 and
 // 1e3 are numbers, not integers). Works with both JSON flavours (plain and ordered).
@@ -66,6 +67,12 @@ public:
         return true;
     }
     template <typename J>
+    static bool AsBool(const J& value, bool& out) {
+        if (!value.is_boolean()) return false;
+        out = value.template get<bool>();
+        return true;
+    }
+    template <typename J>
     static bool AsString(const J& value, std::string& out) {
         if (!value.is_string()) return false;
         out = value.template get<std::string>();
@@ -89,6 +96,13 @@ public:
                      JsonField field = JsonField::Required) {
         return ReadWith(object, key, field, error, "a number",
                         [&](const J& v) { return AsNumber(v, out); });
+    }
+
+    template <typename J>
+    static bool Read(const J& object, std::string_view key, bool& out, std::string& error,
+                     JsonField field = JsonField::Required) {
+        return ReadWith(object, key, field, error, "a boolean",
+                        [&](const J& v) { return AsBool(v, out); });
     }
 
     // The list at `key`; null when it is not one (error set) or, optional, missing (no error).

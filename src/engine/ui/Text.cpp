@@ -126,9 +126,10 @@ TextBlockPtr Text::FittedBlock(ITextService& service, const TextStyle& style, fl
                 size = std::max(minSize, size * 0.94f);
             }
             remember(size, false);
-            return block;
+            if (fits(block, false)) return block;
         }
     }
+    TextBlockPtr oneLine = _wrap ? nullptr : block;
     // Wrapped: the largest size whose lines fit, found by halving the interval.
     float lo = minSize, hi = style.size;
     TextBlockPtr best = layout(lo, true);
@@ -144,6 +145,8 @@ TextBlockPtr Text::FittedBlock(ITextService& service, const TextStyle& style, fl
             hi = mid;
         }
     }
+    // Nothing fits: a single line at the smallest size spills least.
+    if (oneLine && !fits(best, true)) return oneLine;
     remember(bestSize, true);
     return best;
 }

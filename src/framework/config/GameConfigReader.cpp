@@ -25,11 +25,20 @@ std::shared_ptr<ConfigAsset> ReadTutorial(const json& entry, std::string& error)
 
 std::shared_ptr<ConfigAsset> ReadDifficults(const json& entry, std::string& error) {
     auto config = std::make_shared<DifficultsConfig>();
-    bool ok = JsonFields::ReadEach(entry, "Difficults", "difficulty", config->Difficults, error,
-                                   [](const json& d, DifficultConfig& difficult, std::string& e) {
-                                       return JsonFields::Read(d, "Number", difficult.Number, e) &&
-                                              JsonFields::Read(d, "Title", difficult.Title, e);
-                                   });
+    bool ok =
+        JsonFields::ReadEach(entry, "Difficults", "difficulty", config->Difficults, error,
+                             [](const json& d, DifficultConfig& difficult, std::string& e) {
+                                 if (!JsonFields::Read(d, "Number", difficult.Number, e) ||
+                                     !JsonFields::Read(d, "Title", difficult.Title, e) ||
+                                     !JsonFields::Read(d, "KindsPercent", difficult.KindsPercent, e,
+                                                       JsonField::Optional))
+                                     return false;
+                                 if (difficult.KindsPercent < 10 || difficult.KindsPercent > 400) {
+                                     e = "\"KindsPercent\" is not within 10 .. 400";
+                                     return false;
+                                 }
+                                 return true;
+                             });
     return ok ? config : nullptr;
 }
 

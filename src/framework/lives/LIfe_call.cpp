@@ -8,21 +8,20 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/ui/Button.h"
+#include "framework/gold/GoldCoin.h"
 #include "framework/lives/Life_Manager.h"
-#include "framework/services/resources/ResourcesService.h"
 
 namespace corvane {
 namespace {
 
+// Through the gold manager, so every coin label and listener follows.
 int CurrentGold() {
-    auto* resources = ResourcesService::Instance();
-    return resources ? resources->GetResourceValueInt(ResourcesService::CoinKey, 0) : 0;
+    auto* gold = GoldCoin::Instance();
+    return gold ? gold->GetCurrentGold() : 0;
 }
 
 void SpendGold(int amount) {
-    if (auto* resources = ResourcesService::Instance())
-        resources->SetResource(ResourcesService::CoinKey, std::max(0, CurrentGold() - amount),
-                               true);
+    if (auto* gold = GoldCoin::Instance()) gold->GoldMinus(amount);
 }
 
 // Through the live manager, so its display follows; straight on the store without one.

@@ -12,6 +12,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LocalizationService.h"
+#include "framework/localization/TextLocalization.h"
 #include "framework/services/SingleInstance.h"
 
 namespace corvane {
@@ -232,7 +234,14 @@ std::string Life_Manager::ChargingText() const {
 }
 
 void Life_Manager::ShowChargingText() {
-    if (auto* text = _chargingTimeText.Get()) text->SetText(ChargingText());
+    auto* text = _chargingTimeText.Get();
+    if (!text) return;
+    // "Full" in the player's language (as written without the service); the countdown is
+    // digits in every one.
+    const bool full = GetCurrentLife() >= MaxLife;
+    const bool translated = full && LocalizationService::Instance();
+    TextLocalization::On(text)->SetText(translated ? FullKey : ChargingText(), std::nullopt,
+                                        translated);
 }
 
 void Life_Manager::UpdateLifeUI() {

@@ -31,6 +31,8 @@ public:
     static constexpr const char* ChargingKey = "IsChargingInProgress";
 
     static constexpr const char* FullText = "Full";
+    // Its localization key.
+    static constexpr const char* FullKey = "strLivesFull";
 
     // The lives display; any of them may be null.
     void Configure(engine::Text* lifeAmountText, engine::Text* chargingTimeText,

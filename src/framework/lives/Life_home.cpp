@@ -15,6 +15,11 @@ void Life_home::Start() {
         button->OnClick.Subscribe([this] { Life_home_go(); });
 }
 
+engine::Event<>& Life_home::OnLifeTaken() {
+    static engine::Event<> event;
+    return event;
+}
+
 void Life_home::Life_home_go() {
     int lives = engine::PlayerPrefs::GetInt(Life_Manager::LifeKey, Life_Manager::MaxLife);
     if (lives <= 0) {
@@ -26,6 +31,7 @@ void Life_home::Life_home_go() {
                                    Life_Manager::FormatLocalTime(Life_Manager::Now()));
     engine::PlayerPrefs::Save();
     engine::Log::Info("Life decreased. Current life: " + std::to_string(lives - 1));
+    OnLifeTaken().Invoke();
 }
 
 }  // namespace corvane

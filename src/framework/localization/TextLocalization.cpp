@@ -46,8 +46,9 @@ engine::Text* TextLocalization::Widget() const {
 
 void TextLocalization::FillServices() {
     if (_localizationService && _subscribedTo.IsAlive()) return;
-    _localizationService = InjectService::Get<LocalizationService>();
-    if (!_localizationService) _localizationService = LocalizationService::Instance();
+    // The live instance first: it is known from the service's Awake and never outlives it.
+    _localizationService = LocalizationService::Instance();
+    if (!_localizationService) _localizationService = InjectService::Get<LocalizationService>();
     if (!_localizationService || _subscribedTo.Get() == _localizationService) return;
     _subscribedTo = _localizationService;
     engine::Ref<TextLocalization> self = this;

@@ -100,13 +100,18 @@ void LevelModel::Init() {
     }
     CountTiles = l[0];
     const int count = static_cast<int>((l.size() - 1) / 3);
-    std::vector<int> kinds = GenerateTypes(count, l[0]);
+    const bool dealt = static_cast<int>(DealtKinds.size()) == count;
+    std::vector<int> kinds = dealt ? std::vector<int>{} : GenerateTypes(count, l[0]);
     Cells.reserve(count);
     for (std::size_t i = 1; i + 2 < l.size(); i += 3) {
         auto cell = std::make_shared<CellGameModel>(CellIndex{l[i], l[i + 1]}, l[i + 2]);
-        int r = engine::Random::Range(0, static_cast<int>(kinds.size()));
-        cell->Type = kinds[r];
-        kinds.erase(kinds.begin() + r);
+        if (dealt) {
+            cell->Type = DealtKinds[Cells.size()];
+        } else {
+            int r = engine::Random::Range(0, static_cast<int>(kinds.size()));
+            cell->Type = kinds[r];
+            kinds.erase(kinds.begin() + r);
+        }
         Cells.push_back(std::move(cell));
     }
 }

@@ -21,6 +21,9 @@ public:
     // Run-time part, built by Init: the tiles still on the board and the number of kinds.
     std::vector<CellPtr> Cells;
     int CountTiles = 0;
+    // A resumed level's kinds, one per tile in layout order; Init deals them instead of
+    // drawing when the count fits.
+    std::vector<int> DealtKinds;
 
     // Builds Cells from l and deals the kinds. Safe on a record that breaks the length rule:
     // a partial triple is ignored with an error line.

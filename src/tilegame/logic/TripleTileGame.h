@@ -31,6 +31,8 @@ public:
     // The tiles still on the board, in drawing order once sorted.
     const std::vector<CellPtr>& Cells() const { return _levelModel.Cells; }
     const TripleTileGameConfig& Config() const { return _config; }
+    // The number of kinds the level was dealt with.
+    int KindCount() const { return _levelModel.CountTiles; }
     corvane::RewardResourceModule& RewardModule() { return *_rewardResourceModule; }
 
     // Inserted into the tray at this index; (null, 0) after a triple left, to lay it out again.

@@ -9,6 +9,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ads/AdsService.h"
 #include "framework/gameview/GameLauncher.h"
 #include "framework/lives/Life_Manager.h"
 #include "framework/menus/MenusService.h"
@@ -18,7 +19,9 @@
 namespace tripletile {
 
 std::function<void()>& ButtonPlay::TryShowInterstitial() {
-    static std::function<void()> request;
+    static std::function<void()> request = [] {
+        if (auto* ads = corvane::AdsService::Instance()) ads->TryShowInterstitial();
+    };
     return request;
 }
 
@@ -28,9 +31,13 @@ void ButtonPlay::Configure(engine::Prefab heartPopupPrefab, int clickCount) {
 }
 
 void ButtonPlay::Start() {
+    // A tap on a button already starting a level is no click: it neither starts nor counts.
     if (auto* button = GetComponent<engine::Button>()) {
-        button->OnClick.Subscribe([this] { OnClick(); });
-        button->OnClick.Subscribe([this] { ad_show_count(); });
+        button->OnClick.Subscribe([this] {
+            if (_starting) return;
+            OnClick();
+            ad_show_count();
+        });
     }
 }
 

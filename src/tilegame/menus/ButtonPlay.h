@@ -23,7 +23,7 @@ public:
     void ShowHeartPopup();
     void ad_show_count();
 
-    // Asks for an interstitial; the ads service sets it when it starts.
+    // Asks the ads service for an interstitial; tests put their own request here.
     static std::function<void()>& TryShowInterstitial();
 
 private:

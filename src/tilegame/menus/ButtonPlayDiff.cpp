@@ -46,6 +46,9 @@ void ButtonPlayDiff::OnClick() {
 void ButtonPlayDiff::PlayNew(int difficultNumber) {
     if (_starting) return;
     if (corvane::Life_Manager::StoredLife() <= 0) {
+        // The heart popup opens on the main menu, under this one.
+        if (corvane::MenusService::IsContains<SelectDifficultMenu>())
+            corvane::MenusService::Hide(corvane::MenusService::GetInstance<SelectDifficultMenu>());
         if (auto* play = _playButton.Get()) play->ShowHeartPopup();
         return;
     }

@@ -2,17 +2,12 @@
 #include "tilegame/menus/DifficultBtn.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/localization/TextLocalization.h"
 
 namespace tripletile {
 
-std::function<std::string(const std::string&)>& DifficultBtn::TitleText() {
-    static std::function<std::string(const std::string&)> text;
-    return text;
-}
-
-void DifficultBtn::Configure(engine::UIImage* bgImage, engine::Text* titleText) {
+void DifficultBtn::Configure(engine::UIImage* bgImage, corvane::TextLocalization* titleText) {
     _bgImage = bgImage;
     _titleText = titleText;
 }
@@ -22,10 +17,7 @@ void DifficultBtn::Init(const corvane::DifficultConfig& config, engine::Color bg
     _config = config;
     _clickCallback = std::move(clickCallback);
     if (auto* image = _bgImage.Get()) image->SetColor(bgColor);
-    if (auto* text = _titleText.Get()) {
-        auto& title = TitleText();
-        text->SetText(title ? title(config.Title) : config.Title);
-    }
+    if (auto* text = _titleText.Get()) text->SetText(config.Title, std::nullopt, true, "");
 }
 
 void DifficultBtn::Start() {

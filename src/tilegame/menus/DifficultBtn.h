@@ -1,5 +1,5 @@
-// One button of the difficulty menu: tinted by its place, titled by its difficulty, it hands
-// its difficulty to the menu when clicked.
+// One button of the difficulty menu: tinted by its place, titled by its difficulty in the player's
+// language, it hands its difficulty to the menu when clicked.
 #pragma once
 
 #include <functional>
@@ -10,9 +10,11 @@
 #include "framework/config/DifficultConfig.h"
 
 namespace engine {
-class Text;
 class UIImage;
 }  // namespace engine
+namespace corvane {
+class TextLocalization;
+}  // namespace corvane
 
 namespace tripletile {
 
@@ -20,19 +22,16 @@ class DifficultBtn : public engine::Component {
 public:
     using Callback = std::function<void(const corvane::DifficultConfig&)>;
 
-    void Configure(engine::UIImage* bgImage, engine::Text* titleText);
+    void Configure(engine::UIImage* bgImage, corvane::TextLocalization* titleText);
     void Init(const corvane::DifficultConfig& config, engine::Color bgColor,
               Callback clickCallback);
     void Start() override;
     void OnClick();
     const corvane::DifficultConfig& Config() const { return _config; }
 
-    // The shown title of a difficulty's title key.
-    static std::function<std::string(const std::string&)>& TitleText();
-
 private:
     engine::Ref<engine::UIImage> _bgImage;
-    engine::Ref<engine::Text> _titleText;
+    engine::Ref<corvane::TextLocalization> _titleText;
     Callback _clickCallback;
     corvane::DifficultConfig _config;
 };

@@ -19,6 +19,10 @@ void MainMenu::Configure(engine::Text* levelText, engine::Button* playButton,
     _difficultyButton = difficultyButton;
 }
 
+void MainMenu::SetDifficultyButton(engine::Button* button) {
+    _difficultyButton = button;
+}
+
 int MainMenu::CurrentLevel() {
     auto* resources = corvane::ResourcesService::Instance();
     int level =

@@ -21,6 +21,7 @@ public:
     engine::Button* PlayButton() const { return _playButton.Get(); }
     engine::Button* ContinueButton() const { return _continueButton.Get(); }
     engine::Button* DifficultyButton() const { return _difficultyButton.Get(); }
+    void SetDifficultyButton(engine::Button* button);
     // The level the play button starts: the "level" resource, from 1.
     static int CurrentLevel();
 

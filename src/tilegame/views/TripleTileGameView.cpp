@@ -4,8 +4,13 @@
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/app/inject/InjectService.h"
+#include "framework/config/DifficultsConfig.h"
+#include "framework/lives/Life_home.h"
+#include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "tilegame/logic/DifficultyKinds.h"
 #include "tilegame/logic/LayoutRules.h"
+#include "tilegame/menus/ButtonPlayDiff.h"
 #include "tilegame/views/TileSounds.h"
 
 namespace tripletile {
@@ -41,8 +46,45 @@ void TripleTileGameView::InitWithLevelNumber(const corvane::GameParams& gamePara
                            " cannot be played: " + *why);
         return;
     }
+    auto* progress = corvane::LevelsProgressService::Instance();
+    const std::vector<int> layout = level->l;
+    auto saved = TripleTileSavable::Load(gameParams.LevelNumber, progress, layout,
+                                         config->MaxCountSelectedCells);
+    _resumed = saved.has_value();
+    if (!saved) ApplyDifficulty(gameParams, *config, *level);
     // The rules call Init below before the constructor returns.
-    SetGame(std::make_unique<TripleTileGame>(std::move(*level), *config, this));
+    SetGame(std::make_unique<TripleTileGame>(
+        saved ? TripleTileSavable::Resumed(*level, *saved) : std::move(*level), *config, this));
+    _savable =
+        std::make_unique<TripleTileSavable>(gameParams.LevelNumber, progress, *_tileGame, layout);
+    if (saved) {
+        engine::Log::Info("TripleTileGameView: level " + std::to_string(gameParams.LevelNumber) +
+                          " resumed");
+        TripleTileSavable::ReplayTray(*_tileGame, *saved);
+    }
+    _leaveSub = corvane::Life_home::OnLifeTaken().Subscribe([this] {
+        if (_savable) _savable->Abandon();
+    });
+}
+
+void TripleTileGameView::ApplyDifficulty(const corvane::GameParams& gameParams,
+                                         const TripleTileGameConfig& config, LevelModel& level) {
+    const int* number = gameParams.CustomData
+                            ? gameParams.CustomData->TryGet<int>(ButtonPlayDiff::DifficultKey)
+                            : nullptr;
+    auto difficults = config.GetCustomConfig<corvane::DifficultsConfig>();
+    if (!number || !difficults || level.l.empty()) return;
+    for (const auto& difficult : difficults->Difficults) {
+        if (difficult.Number != *number) continue;
+        const int tiles = static_cast<int>((level.l.size() - 1) / 3);
+        const int kinds = DifficultyKinds::For(
+            level.l[0], tiles, static_cast<int>(config.Sprites.size()), difficult.KindsPercent);
+        engine::Log::Info("TripleTileGameView: difficulty " + std::to_string(*number) + " deals " +
+                          std::to_string(kinds) + " kinds instead of " +
+                          std::to_string(level.l[0]));
+        level.l[0] = kinds;
+        return;
+    }
 }
 
 void TripleTileGameView::Init(TripleTileGame& game, const TripleTileGameConfig& config,
@@ -94,6 +136,8 @@ void TripleTileGameView::OnRemoveCell(CellGameModel* cell) {
 
 void TripleTileGameView::Detach() {
     if (!_tileGame) return;
+    corvane::Life_home::OnLifeTaken().Unsubscribe(_leaveSub);
+    _savable.reset();
     _tileGame->OnCollectCell.Unsubscribe(_collectSub);
     _tileGame->OnRemoveCell.Unsubscribe(_removeSub);
     _tileGame->OnGameStateChanged.Unsubscribe(_stateSub);

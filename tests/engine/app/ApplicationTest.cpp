@@ -24,10 +24,10 @@ TEST(ApplicationTest, DeviceLanguageFromLocale) {
         {"sr_RS", "SerboCroatian"},
         {"he_IL", "Hebrew"},
         {"JA_JP", "Japanese"},
-        {"C", "English"},
-        {"POSIX", "English"},
-        {"", "English"},
-        {"C.UTF-8", "English"},
+        {"C", ""},
+        {"POSIX", ""},
+        {"", ""},
+        {"C.UTF-8", ""},
         {"tlh_QO", "Unknown"},
     };
     for (auto& c : cases)

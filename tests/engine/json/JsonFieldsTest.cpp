@@ -60,11 +60,13 @@ TEST(JsonFieldsTest, IntegersAreWholeAndFitThirtyTwoBits) {
 }
 
 TEST(JsonFieldsTest, FieldErrorsNameTheKeyAndLeaveTheValueAlone) {
-    const json object = json::parse(R"({"n": "x", "s": 3, "l": {}, "i": 2.5, "d": "1"})");
+    const json object =
+        json::parse(R"({"n": "x", "s": 3, "l": {}, "i": 2.5, "d": "1", "b": 1, "t": true})");
     std::string error;
     std::string s = "kept";
     std::int32_t i = 7;
     double d = 0.5;
+    bool b = false;
 
     EXPECT_FALSE(JsonFields::Read(object, "missing", s, error));
     EXPECT_EQ(error, "\"missing\" is missing");
@@ -74,6 +76,8 @@ TEST(JsonFieldsTest, FieldErrorsNameTheKeyAndLeaveTheValueAlone) {
     EXPECT_EQ(error, "\"i\" is not a 32-bit integer");
     EXPECT_FALSE(JsonFields::Read(object, "d", d, error));
     EXPECT_EQ(error, "\"d\" is not a number");
+    EXPECT_FALSE(JsonFields::Read(object, "b", b, error));
+    EXPECT_EQ(error, "\"b\" is not a boolean");
     EXPECT_EQ(JsonFields::List(object, "l", error), nullptr);
     EXPECT_EQ(error, "\"l\" is not a list");
     EXPECT_FALSE(JsonFields::Read(json::array(), "n", s, error));
@@ -81,6 +85,7 @@ TEST(JsonFieldsTest, FieldErrorsNameTheKeyAndLeaveTheValueAlone) {
     EXPECT_EQ(s, "kept");
     EXPECT_EQ(i, 7);
     EXPECT_EQ(d, 0.5);
+    EXPECT_FALSE(b);
 
     // Optional: a missing key is fine and changes nothing, a wrong kind still fails.
     error.clear();
@@ -94,6 +99,8 @@ TEST(JsonFieldsTest, FieldErrorsNameTheKeyAndLeaveTheValueAlone) {
     EXPECT_EQ(s, "x");
     EXPECT_TRUE(JsonFields::Read(object, "s", d, error));
     EXPECT_EQ(d, 3.0);
+    EXPECT_TRUE(JsonFields::Read(object, "t", b, error));
+    EXPECT_TRUE(b);
 }
 
 TEST(JsonFieldsTest, EachElementOfAListIsReadAndTheFirstBadOneIsNamed) {

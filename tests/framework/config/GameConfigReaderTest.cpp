@@ -58,6 +58,33 @@ TEST(GameConfigReaderTest, ReadsLevelsOrdersAndCustomConfigs) {
     EXPECT_EQ(config.GetCustomConfig<PrizesConfig>()->Count, 3);
 }
 
+TEST(GameConfigReaderTest, DifficultiesReadTheirShareOfKinds) {
+    GameConfigReader reader;
+    reader.SetFileName("game.json");
+    reader.SetTextResolver([](const std::string& path) { return TextAsset::FromText(path, "0"); });
+    auto root = GameConfigReader::ParseText(R"({"LevelsTextAsset": "l", "CustomConfigs": [
+        {"Type": "DifficultsConfig", "Difficults": [{"Number": 1, "Title": "a", "KindsPercent": 70},
+                                                    {"Number": 2, "Title": "b"}]},
+        {"Type": "DifficultsConfig", "Difficults": [{"Number": 3, "Title": "c", "KindsPercent": 5}]},
+        {"Type": "DifficultsConfig", "Difficults": [{"Number": 4, "Title": "d", "KindsPercent": "x"}]}]})",
+                                            "game.json");
+    ASSERT_TRUE(root);
+    LevelsGameConfig config;
+    LogCapture log;
+    reader.ReadLevelsGameConfig(*root, config);
+    auto difficults = config.GetCustomConfig<DifficultsConfig>();
+    ASSERT_TRUE(difficults);
+    ASSERT_EQ(difficults->Difficults.size(), 2u);
+    EXPECT_EQ(difficults->Difficults[0].KindsPercent, 70);
+    EXPECT_EQ(difficults->Difficults[1].KindsPercent, 100);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Configuration \"game.json\": CustomConfigs[1] (DifficultsConfig): "
+                             "difficulty 0: \"KindsPercent\" is not within 10 .. 400"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Configuration \"game.json\": CustomConfigs[2] (DifficultsConfig): "
+                             "difficulty 0: \"KindsPercent\" is not a 32-bit integer"));
+}
+
 TEST(GameConfigReaderTest, BadEntriesAreReportedAndLeftOut) {
     GameConfigReader reader;
     reader.SetFileName("game.json");

@@ -12,6 +12,8 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/lives/Life_Manager.h"
 
 namespace corvane {
@@ -172,6 +174,121 @@ TEST_F(Life_ManagerTest, ManagerLoadsTheRunningIntervalFromTheStore) {
     EXPECT_EQ(lives.LastCheckedTime(), now - 26min - 53s);
     lives.LifeMinus();
     EXPECT_EQ(Checked(), "2026-03-14 09:00:00");
+}
+
+// The refill against the wall clock: what a manager starting in a stored state credits, shows
+// and writes, and what its one-second routine does next.
+TEST_F(Life_ManagerTest, RefillFollowsTheWallClockForwardBackAndAway) {
+    struct Case {
+        const char* name;
+        int lives;
+        std::chrono::seconds sinceStart;  // "LastCheckedTime" this long before now
+        int charging;
+        int livesAtStart;
+        const char* textAtStart;
+        std::chrono::seconds storedSinceStart;  // what "LastCheckedTime" then says, back from now
+        std::chrono::seconds later;             // one more routine step this much later
+        int livesLater;
+        const char* textLater;
+    };
+    const Case cases[] = {
+        {"ten minutes into an interval", 4, 10min, 1, 4, "20:00", 10min, 1s, 4, "19:59"},
+        {"95 minutes away from 1 life", 1, 95min, 1, 4, "25:00", 5min, 25min, 5, "Full"},
+        {"a day away", 2, 24h, 1, 5, "Full", 0s, 1s, 5, "Full"},
+        {"clock set back two hours", 3, -2h, 1, 3, "30:00", 0s, 1s, 3, "29:59"},
+        {"clock set back a little", 4, -30s, 1, 4, "30:00", 0s, 30min, 5, "Full"},
+        {"bought above full, time away", 8, 3h, 0, 8, "Full", 0s, 1s, 8, "Full"},
+        {"the interval ends on a step", 3, 29min + 59s, 1, 3, "00:01", 29min + 59s, 1s, 4, "30:00"},
+        {"two hours in one step", 1, 29min, 1, 1, "01:00", 29min, 2h, 5, "Full"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Reset();
+        PlayerPrefs::SetInt("LifeHeart", c.lives);
+        PlayerPrefs::SetInt("IsChargingInProgress", c.charging);
+        PlayerPrefs::SetString("LastCheckedTime",
+                               Life_Manager::FormatLocalTime(now - c.sinceStart));
+        auto& lives = NewManager<Life_Manager>();
+        Frame();  // Start: the catch-up
+        EXPECT_EQ(Lives(), c.livesAtStart);
+        EXPECT_EQ(lives.ChargingText(), c.textAtStart);
+        if (c.livesAtStart < 5) {
+            EXPECT_EQ(Checked(), Life_Manager::FormatLocalTime(now - c.storedSinceStart));
+        }
+        const auto start = now;
+        now += c.later;
+        Frames(61);  // one step of the routine
+        EXPECT_EQ(Lives(), c.livesLater);
+        EXPECT_EQ(lives.ChargingText(), c.textLater);
+        EXPECT_EQ(Charging(), c.livesLater < 5 ? 1 : 0);
+        now = start;
+        engine::Object::Destroy(lives.gameObject());
+        Frame();
+    }
+}
+
+TEST_F(Life_ManagerTest, QuittingKeepsTheServedPartOfTheInterval) {
+    // Short visits: each visit and each gap under 30 minutes still refill.
+    PlayerPrefs::SetInt("LifeHeart", 4);
+    PlayerPrefs::SetInt("IsChargingInProgress", 1);
+    PlayerPrefs::SetString("LastCheckedTime", Life_Manager::FormatLocalTime(now));
+    const auto intervalStart = now;
+    {
+        auto& lives = NewManager<Life_Manager>();
+        Frame();
+        now += 29min;
+        lives.OnApplicationQuit();
+        EXPECT_EQ(Checked(), Life_Manager::FormatLocalTime(intervalStart));
+        engine::Object::Destroy(lives.gameObject());
+        Frame();
+    }
+    now += 2min;
+    auto& lives = NewManager<Life_Manager>();
+    Frame();
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(lives.ChargingText(), "Full");
+}
+
+TEST_F(Life_ManagerTest, TimeInTheBackgroundIsCreditedOnReturn) {
+    PlayerPrefs::SetInt("LifeHeart", 5);
+    auto& lives = NewManager();
+    Frame();
+    lives.LifeMinus();
+    lives.LifeMinus();
+    EXPECT_EQ(lives.ChargingText(), "30:00");
+    lives.OnApplicationPause(true);
+    now += 1h + 10min;
+    lives.OnApplicationPause(false);
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(lives.ChargingText(), "Full");
+}
+
+TEST_F(Life_ManagerTest, DisplayShowsCountCountdownAndPlusOnlyBelowFull) {
+    auto* object = engine::GameObject::Create("Lives");
+    auto* count = engine::GameObject::Create("Count", object)->AddComponent<engine::Text>();
+    auto* time = engine::GameObject::Create("Time", object)->AddComponent<engine::Text>();
+    auto* plus = engine::GameObject::Create("Plus", object);
+    auto* button = object->AddComponent<engine::Button>();
+    auto* lives = object->AddComponent<Life_Manager>();
+    lives->Configure(count, time, plus, object);
+    Frame();
+    EXPECT_EQ(count->GetText(), "5");
+    EXPECT_EQ(time->GetText(), "Full");
+    EXPECT_FALSE(plus->ActiveSelf());
+    EXPECT_FALSE(button->Interactable());
+
+    lives->LifeMinus();
+    EXPECT_EQ(count->GetText(), "4");
+    EXPECT_TRUE(plus->ActiveSelf());
+    EXPECT_TRUE(button->Interactable());
+    now += 1s;
+    Frames(61);
+    EXPECT_EQ(time->GetText(), "29:59");
+    now += 30min;
+    Frames(61);
+    EXPECT_EQ(count->GetText(), "5");
+    EXPECT_EQ(time->GetText(), "Full");
+    EXPECT_FALSE(plus->ActiveSelf());
 }
 
 // A life taken or given reaches the file at once, not at quit: a crash must not give it back.

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "framework/lives/LIfe_call.h"
+#include "framework/localization/TextLocalization.h"
 
 namespace app::menu {
 namespace {
@@ -19,7 +20,7 @@ namespace th = theme;
 
 // The card every lives popup shows, with its ribbon title and a close cross; returns the card.
 engine::RectTransform* PopupCard(engine::GameObject& o, engine::Vector2 size,
-                                 const std::string& title, engine::Color ribbonColor,
+                                 const std::string& titleKey, engine::Color ribbonColor,
                                  engine::Color ribbonEdge) {
     auto* rt = o.AddComponent<engine::RectTransform>();
     rt->SetSizeDelta(size);
@@ -28,7 +29,7 @@ engine::RectTransform* PopupCard(engine::GameObject& o, engine::Vector2 size,
     ui::Paint(card, th::Card, th::RadiusCard, 6, th::CardEdge, 20);
     auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 60}, {size.x - 160, 140});
     ui::Paint(ribbon, ribbonColor, th::RadiusButton, 5, ribbonEdge, 10);
-    ui::Label(ribbon, "Text", title, th::TextLarge, th::TextLight, true);
+    ui::LocalizedLabel(ribbon, "Text", titleKey, th::TextLarge, th::TextLight, true);
     auto* close = ui::Rect("Close", card, {{1, 1}, {1, 1}, {0.5f, 0.5f}}, {-24, -24}, {110, 110});
     auto* face = ui::Paint(close, th::Neutral, 55, 5, th::NeutralEdge, 6);
     ui::Label(close, "Cross", "✕", th::TextBody, th::TextLight, true);
@@ -41,20 +42,19 @@ engine::RectTransform* PopupCard(engine::GameObject& o, engine::Vector2 size,
     return card;
 }
 
-engine::Text* Body(engine::RectTransform* card, const std::string& text, float y, float height) {
+void Body(engine::RectTransform* card, const std::string& key, float y, float height) {
     auto* rt = ui::Rect("Body", card, ui::TopStretch, {0, y}, {-120, height});
-    auto* label = ui::Label(rt, "Text", text, th::TextSmall + 4, th::TextDark);
-    label->SetWrap(true);
-    return label;
+    auto* label = ui::LocalizedLabel(rt, "Text", key, th::TextSmall + 4, th::TextDark);
+    if (auto* text = label->Widget()) text->SetWrap(true);
 }
 
 void BuildGoldPopup(engine::GameObject& o) {
-    auto* card = PopupCard(o, {760, 640}, "Not enough coins", th::Neutral, th::NeutralEdge);
+    auto* card = PopupCard(o, {760, 640}, "strNotEnoughCoins", th::Neutral, th::NeutralEdge);
     auto* glyph = ui::Rect("Glyph", card, ui::TopStretch, {0, -120}, {0, 150});
     ui::Emoji(glyph, "Coin", "🪙", 140);
-    Body(card, "Win levels to earn more coins.", -290, 110);
-    auto* ok = ui::MakeButton(card, "OkButton", "OK", th::Play, th::PlayEdge, ui::BottomCenter,
-                              {0, 60}, {380, 140}, th::TextBody);
+    Body(card, "strEarnMoreCoins", -290, 110);
+    auto* ok = ui::LocalizedButton(card, "OkButton", "strOk", th::Play, th::PlayEdge,
+                                   ui::BottomCenter, {0, 60}, {380, 140}, th::TextBody);
     engine::Ref<engine::Popup> popup = o.GetComponent<engine::Popup>();
     ok->OnClick.Subscribe([popup] {
         if (popup) popup->Close();
@@ -62,7 +62,7 @@ void BuildGoldPopup(engine::GameObject& o) {
 }
 
 void BuildHeartPopup(engine::GameObject& o) {
-    auto* card = PopupCard(o, {800, 1200}, "More lives", th::Accent, th::AccentEdge);
+    auto* card = PopupCard(o, {800, 1200}, "strMoreLives", th::Accent, th::AccentEdge);
     auto* hearts = ui::Rect("Hearts", card, ui::TopStretch, {0, -150}, {0, 300});
     ui::Emoji(hearts, "Heart", "❤️", 280);
     auto* badge = ui::Rect("Five", hearts, ui::Center, {150, -90}, {170, 110});
@@ -72,7 +72,7 @@ void BuildHeartPopup(engine::GameObject& o) {
     auto* next = ui::Rect("NextLife", card, ui::TopStretch, {0, -480}, {-100, 80});
     auto* nextText = ui::Label(next, "Text", "", th::TextBody, th::TextMuted, true);
     next->gameObject()->AddComponent<NextLifeLabel>()->SetText(nextText);
-    Body(card, "Refill five lives now and keep playing.", -580, 150);
+    Body(card, "strRefillLives", -580, 150);
 
     auto* buy = ui::MakeButton(card, "BuyButton", "", th::Play, th::PlayEdge, ui::BottomCenter,
                                {0, 80}, {560, th::ButtonHeight}, th::TextTitle);

@@ -18,6 +18,7 @@
 #include "framework/services/resources/ResourcesService.h"
 #include "tilegame/menus/ButtonContinue.h"
 #include "tilegame/menus/ButtonPlay.h"
+#include "tilegame/menus/ButtonPlayDiff.h"
 #include "tilegame/menus/MainMenu.h"
 
 namespace app::menu {
@@ -28,7 +29,7 @@ namespace th = theme;
 
 constexpr ui::Anchor LeftMiddle{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
 constexpr ui::Anchor RightMiddle{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}};
-constexpr Vector2 PillSize{330, 110};
+constexpr Vector2 PillSize{350, 110};
 // Clicks on the play button between two interstitials.
 constexpr int PlayClicksPerInterstitial = 3;
 
@@ -93,7 +94,7 @@ void BuildTitle(engine::RectTransform* content) {
 }
 
 // The level card: its number on a ribbon, its picture, continue and play.
-void BuildLevelCard(engine::GameObject& o, engine::RectTransform* content) {
+tripletile::ButtonPlay* BuildLevelCard(engine::GameObject& o, engine::RectTransform* content) {
     auto* card = ui::Rect("LevelCard", content, ui::BottomCenter, {0, 0}, {840, 950});
     ui::Paint(card, th::Card, th::RadiusCard, 6, th::CardEdge, 18);
     auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 56}, {520, 132});
@@ -119,9 +120,19 @@ void BuildLevelCard(engine::GameObject& o, engine::RectTransform* content) {
     resume->gameObject()->AddComponent<tripletile::ButtonContinue>();
     auto* play = ui::LocalizedButton(buttons, "PlayButton", "strPlay", th::Play, th::PlayEdge,
                                      ui::Center, {}, {600, th::ButtonHeight}, th::TextTitle);
-    play->gameObject()->AddComponent<tripletile::ButtonPlay>()->Configure(
-        HeartPopup(), PlayClicksPerInterstitial);
+    auto* start = play->gameObject()->AddComponent<tripletile::ButtonPlay>();
+    start->Configure(HeartPopup(), PlayClicksPerInterstitial);
     o.AddComponent<tripletile::MainMenu>()->Configure(level, play, resume);
+    return start;
+}
+
+// The mode entry: the difficulty menu rises from just above it.
+engine::Button* BuildDifficultyEntry(engine::RectTransform* row, tripletile::ButtonPlay* play) {
+    auto* slot = ui::Rect("DifficultySlot", row, ui::Center, {0, 0}, {SideSlotSize, SideSlotSize});
+    auto* entry = MakeEntryButton(slot, "🎯", "strMode");
+    auto* marker = ui::Rect("MenuMarker", slot, ui::TopCenter, {0, 30}, {10, 10});
+    entry->gameObject()->AddComponent<tripletile::ButtonPlayDiff>()->Configure(marker, play);
+    return entry;
 }
 
 }  // namespace
@@ -133,6 +144,7 @@ void BuildTopBar(engine::RectTransform* safeArea) {
         ui::Rect("SettingsSlot", bar, LeftMiddle, {0, 0}, {CornerSlotSize, CornerSlotSize}));
     BuildLivesPill(bar);
     BuildCoinsPill(bar);
+    ui::MirrorTreeInRtl(bar);
 }
 
 void BuildMainMenu(engine::GameObject& o) {
@@ -147,13 +159,15 @@ void BuildMainMenu(engine::GameObject& o) {
     auto* content = ui::Rect("Content", middle, ui::Center, {}, ContentSize);
     middle->gameObject()->AddComponent<ContentFitter>()->SetContent(content, 1.15f);
     BuildTitle(content);
-    BuildLevelCard(o, content);
+    auto* play = BuildLevelCard(o, content);
 
     auto* row = ui::Rect("BottomRow", rt, ui::BottomStretch, {0, 24},
                          {-2 * (th::SideMargin + 40), SideSlotSize + 20});
     PlaceWheelEntry(ui::Rect("WheelSlot", row, LeftMiddle, {0, 0}, {SideSlotSize, SideSlotSize}));
     PlaceCollectionEntry(
         ui::Rect("CollectionSlot", row, RightMiddle, {0, 0}, {SideSlotSize, SideSlotSize}));
+    o.GetComponent<tripletile::MainMenu>()->SetDifficultyButton(BuildDifficultyEntry(row, play));
+    ui::MirrorTreeInRtl(row);
 }
 
 }  // namespace app::menu

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "framework/localization/TextLocalization.h"
 
 namespace app::menu {
 namespace th = theme;
@@ -26,7 +27,7 @@ engine::Button* HitButton(engine::RectTransform* rt, engine::UIImage* face) {
 }  // namespace
 
 engine::Button* MakeEntryButton(engine::RectTransform* slot, const std::string& emoji,
-                                const std::string& caption) {
+                                const std::string& captionKey) {
     auto* rt = ui::Stretch("Entry", slot);
     const float disc = SideSlotSize - 50.0f;
     auto* lip = ui::Rect("Lip", rt, ui::TopCenter, {0, -10}, {disc, disc});
@@ -36,7 +37,7 @@ engine::Button* MakeEntryButton(engine::RectTransform* slot, const std::string& 
     faceImage->SetRaycastTarget(false);
     ui::Emoji(face, "Glyph", emoji, disc * 0.62f);
     auto* captionRt = ui::Rect("Caption", rt, ui::BottomStretch, {0, -6}, {40, 56});
-    ui::Label(captionRt, "Text", caption, th::TextSmall, th::TextLight, true);
+    ui::LocalizedLabel(captionRt, "Text", captionKey, th::TextSmall, th::TextLight, true);
     return HitButton(rt, faceImage);
 }
 

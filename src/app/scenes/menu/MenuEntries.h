@@ -30,9 +30,9 @@ void PlaceCollectionEntry(engine::RectTransform* slot);
 void PlaceLevelPicture(engine::RectTransform* slot, int level);
 
 // The look every entry shares. A round button with a picture (an emoji) and a caption under
-// it, filling a side slot.
+// it (a localization key, e.g. "strMode"), filling a side slot.
 engine::Button* MakeEntryButton(engine::RectTransform* slot, const std::string& emoji,
-                                const std::string& caption);
+                                const std::string& captionKey);
 // A square icon button filling a corner slot (settings).
 engine::Button* MakeCornerButton(engine::RectTransform* slot, const std::string& emoji);
 // The small green plus badge filling a badge slot (coin shop; the lives pill has one too).

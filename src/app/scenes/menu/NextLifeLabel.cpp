@@ -6,6 +6,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/ui/Text.h"
 #include "framework/lives/Life_Manager.h"
+#include "framework/localization/TextLocalization.h"
 
 namespace app {
 
@@ -30,10 +31,10 @@ void NextLifeLabel::Refresh() {
     if (!text) return;
     auto* lives = corvane::Life_Manager::Instance();
     if (!lives || lives->GetCurrentLife() >= corvane::Life_Manager::MaxLife) {
-        text->SetText("Your lives are full");
+        corvane::TextLocalization::SetOn(text, "strLivesAreFull");
         return;
     }
-    text->SetText("Next life in " + lives->ChargingText());
+    corvane::TextLocalization::SetOn(text, "strNextLifeIn", lives->ChargingText());
 }
 
 }  // namespace app

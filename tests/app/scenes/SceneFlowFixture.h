@@ -1,0 +1,86 @@
+// The whole game headless, driven by taps: services started by the start scene, the scenes of
+// the shipped build list, blank sprites for the emoji pictures and helpers to wait for menus
+// and tap rectangles by pointer events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/scenes/SceneList.h"
+#include "engine/app/Screen.h"
+#include "engine/input/InputRouter.h"
+#include "engine/random/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRuntime.h"
+#include "framework/menus/MenusService.h"
+#include "framework/services/ServiceFixture.h"
+
+namespace app::testing {
+
+class SceneFlowFixture : public corvane::testing::ServiceFixture {
+protected:
+    void SetUp() override {
+        ServiceFixture::SetUp();
+        engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        engine::Random::Seed(7);
+        engine::Screen::Set(540, 960);
+        engine::InputRouter::Main().Reset();
+        engine::UIRuntime::Install(_loop);
+        engine::Resources::RegisterProvider<engine::Sprite>(
+            [](std::string_view path) -> std::shared_ptr<engine::Sprite> {
+                if (path.rfind("emoji/", 0) != 0) return nullptr;
+                auto sprite = std::make_shared<engine::Sprite>();
+                sprite->region = {0, 0, 8, 8};
+                return sprite;
+            });
+        RegisterScenes();
+    }
+    void TearDown() override {
+        engine::UIRuntime::Uninstall();
+        engine::InputRouter::Main().Reset();
+        ServiceFixture::TearDown();
+        engine::Resources::Reset();
+    }
+
+    // Runs frames until `done` holds; false after `limit` frames.
+    template <typename F>
+    bool RunUntil(F done, int limit = 60 * 60) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    static bool LoaderBusy() { return engine::SceneManager::GetSceneByName("Loader").IsLoaded(); }
+    template <typename T>
+    T* Ready() {
+        T* m = corvane::MenusService::GetInstance<T>();
+        return m && m->IsShow() && !LoaderBusy() ? m : nullptr;
+    }
+    static void TapAt(engine::Vector2 p) {
+        engine::InputRouter::Main().PointerDown(0, p);
+        engine::InputRouter::Main().PointerUp(0, p);
+    }
+    static void Tap(engine::RectTransform* rt) {
+        ASSERT_NE(rt, nullptr);
+        engine::Rect r = rt->WorldRect();
+        TapAt({r.x + r.width / 2, r.y + r.height / 2});
+    }
+    static void Tap(engine::Component* c) {
+        ASSERT_NE(c, nullptr);
+        Tap(c->GetComponent<engine::RectTransform>());
+    }
+    static void Tap(engine::GameObject* o) {
+        ASSERT_NE(o, nullptr);
+        Tap(o->GetComponent<engine::RectTransform>());
+    }
+    // The first live object of that name, active or not.
+    static engine::GameObject* Named(const std::string& name) {
+        return engine::GameObject::Find(name);
+    }
+};
+
+}  // namespace app::testing
