@@ -1,10 +1,12 @@
 // Cost of a burst of 30 coins flying over a full board (300 tile views, as the interface
 // benchmark builds them): drawing the screen into the offscreen software surface with the
-// coins frozen mid-flight (0 coins is the board alone), and whole frames of the loop while
+// coins frozen mid-flight (0 coins is the board alone), the walk of the interface tree alone
+// (a renderer that records nothing), and whole frames of the loop while
 // bursts of 30 keep leaving along the game's curve (routines, tweens, creation and removal
 // of the icons, then the drawing).
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,41 @@ void BM_DrawBoardWithFlyingCoins(benchmark::State& state) {
     SceneManager::Reset();
 }
 BENCHMARK(BM_DrawBoardWithFlyingCoins)->Arg(0)->Arg(Coins)->Unit(benchmark::kMillisecond);
+
+// Draw calls that go nowhere: what walking the tree costs, and how many calls the coins add.
+class NullRenderer : public IRenderer {
+public:
+    Vector2 OutputSize() const override { return {540, 960}; }
+    void BeginFrame(const Color&) override {}
+    void BeginFrameOverContents() override {}
+    void EndFrame() override {}
+    void FillRoundedRect(const Rect&, const Affine2&, const RoundedRectStyle&) override { ++draws; }
+    void DrawSprite(const SpriteDraw&) override { ++draws; }
+    void DrawText(const TextDraw&) override { ++draws; }
+    void PushClip(const Rect&, const Affine2&) override {}
+    void PopClip() override {}
+    std::optional<Rect> CurrentClip() const override { return std::nullopt; }
+    void PushAlpha(float) override {}
+    void PopAlpha() override {}
+    float CurrentAlpha() const override { return 1.0f; }
+    Image ReadPixels() override { return {}; }
+    long draws = 0;
+};
+
+void BM_WalkBoardWithFlyingCoins(benchmark::State& state) {
+    Screen s = Build();
+    FrameLoop loop;
+    Engine systems(loop);
+    Burst(s, int(state.range(0)), 1);
+    for (int i = 0; i < 30; ++i) loop.RunFrame(1.0 / 60.0);
+    NullRenderer renderer;
+    for (auto _ : state) UISystem::Draw(renderer);
+    state.counters["draws/frame"] =
+        benchmark::Counter(static_cast<double>(renderer.draws) / state.iterations());
+    TweenManager::Main().KillAll();
+    SceneManager::Reset();
+}
+BENCHMARK(BM_WalkBoardWithFlyingCoins)->Arg(0)->Arg(Coins)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWhileCoinsFly(benchmark::State& state) {
     Screen s = Build();

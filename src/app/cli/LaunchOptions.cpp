@@ -59,15 +59,17 @@ void LaunchOptions::Register(OptionParser& parser) {
                         demo = v;
                         return "";
                     });
-    parser.AddValue("--show", "NAME",
-                    "developer: show an effect for screenshots (reward, message, coins, shop, "
-                    "level, win, lose)",
-                    [this](const std::string& v) -> std::string {
-                        if (!Showcase::IsKnown(v))
-                            return "expected reward, message, coins, shop, level, win or lose";
-                        show = v;
-                        return "";
-                    });
+    parser.AddValue(
+        "--show", "NAME",
+        "developer: show an effect for screenshots (reward, message, coins, shop, "
+        "level, win, lose; collection, picture, box)",
+        [this](const std::string& v) -> std::string {
+            if (!Showcase::IsKnown(v))
+                return "expected reward, message, coins, shop, level, win, lose, collection, "
+                       "picture or box";
+            show = v;
+            return "";
+        });
     parser.AddValue("--capture-audio", "FILE",
                     "write what the mixer plays to FILE as 16-bit PCM WAV (at the frame clock)",
                     [this](const std::string& v) -> std::string {

@@ -86,6 +86,15 @@ void MirrorInRtl(engine::RectTransform* rt) {
         rt->gameObject()->AddComponent<corvane::LayoutMirror>();
 }
 
+void MirrorTreeInRtl(engine::RectTransform* rt) {
+    if (!rt) return;
+    rt->gameObject()->ForEachInTree(
+        [](engine::GameObject& o) {
+            if (auto* child = o.GetComponent<engine::RectTransform>()) MirrorInRtl(child);
+        },
+        true);
+}
+
 std::string EmojiSprite(const std::string& emoji) {
     return "emoji/" + emoji;
 }

@@ -77,6 +77,9 @@ engine::Button* LocalizedButton(engine::RectTransform* parent, const std::string
                                 engine::Vector2 size, float textSize);
 // Mirrors the rectangle left to right while the language reads right to left.
 void MirrorInRtl(engine::RectTransform* rt);
+// The same for a whole row and everything in it (a top bar: its pills swap sides, and so do
+// the icon and the number inside each pill).
+void MirrorTreeInRtl(engine::RectTransform* rt);
 
 // Menus: "show" pops in (scale and fade), "hide" fades out; both end at normalized time 1.
 std::shared_ptr<const engine::AnimatorController> MenuAnimator();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/dev/CollectionShowcase.h"
 #include "engine/scene/Component.h"
 
 namespace app {
@@ -22,7 +23,8 @@ public:
     static constexpr int ShopFrames = 90;
 
     static bool IsKnown(const std::string& name) {
-        return name == "reward" || name == "message" || name == "shop" || InLevel(name);
+        return name == "reward" || name == "message" || name == "shop" || InLevel(name) ||
+               CollectionShowcase::IsKnown(name);
     }
     static bool InLevel(const std::string& name) {
         return name == "coins" || name == "level" || name == "win" || name == "lose";

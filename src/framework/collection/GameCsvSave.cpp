@@ -100,7 +100,12 @@ void GameCsvSave::LoadAndSetVeiledLevelImage() {
     SetLevelImage(CenterImagePath, CenterImageName, true);
 }
 
-void GameCsvSave::SetLevelImage(const char* path, const char* fallbackName, bool veiled) {
+void GameCsvSave::SetLevelImageOn(engine::UIImage* image, bool veiled) {
+    SetLevelImage(CenterImagePath, CenterImageName, veiled, image);
+}
+
+void GameCsvSave::SetLevelImage(const char* path, const char* fallbackName, bool veiled,
+                                engine::UIImage* given) {
     try {
         int level = CurrentLevel();
         int picture = PictureForLevel(level);
@@ -109,6 +114,11 @@ void GameCsvSave::SetLevelImage(const char* path, const char* fallbackName, bool
         if (!sprite) {
             engine::Log::Error("Failed to load image for level " + std::to_string(level) +
                                ". Path: " + spritePath);
+            return;
+        }
+        if (given) {
+            given->SetSprite(sprite);
+            engine::Log::Info("Successfully set image for level " + std::to_string(level));
             return;
         }
         engine::GameObject* target = engine::GameObject::Find(path);

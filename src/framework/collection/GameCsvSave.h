@@ -39,6 +39,8 @@ public:
     void LoadAndSetLevelImage_2();
     // The menu's slot with the frosted teaser of the current level's picture (still locked).
     void LoadAndSetVeiledLevelImage();
+    // The current level's picture (or its teaser) straight into a given image.
+    void SetLevelImageOn(engine::UIImage* image, bool veiled);
     void all_clear_zero();
 
     // The picture a level shows and unlocks.
@@ -55,7 +57,8 @@ public:
     CSVLoader* Loader() { return csvLoader.get(); }
 
 private:
-    void SetLevelImage(const char* path, const char* fallbackName, bool veiled);
+    void SetLevelImage(const char* path, const char* fallbackName, bool veiled,
+                       engine::UIImage* given = nullptr);
 
     engine::Ref<ResourcesService> resourcesService;
     std::unique_ptr<CSVLoader> csvLoader;

@@ -20,12 +20,14 @@ void image_main_center::Start() {
         return;
     }
     bool unlocked = save->IsCleared(save->PictureForLevel(save->CurrentLevel()));
-    if (unlocked) {
+    auto* picture = _picture.Get();
+    if (picture) {
+        save->SetLevelImageOn(picture, !unlocked);
+    } else if (unlocked) {
         save->LoadAndSetLevelImage();
     } else {
         save->LoadAndSetVeiledLevelImage();
     }
-    auto* picture = _picture.Get();
     bool shown = picture && picture->GetSprite();
     if (picture && shown) picture->SetColor(engine::Color::White());
     if (auto* veil = _veil.Get()) veil->SetActive(!unlocked && (shown || !picture));

@@ -25,6 +25,10 @@ public:
     // The key set at design time; shown on start, enable and every language change.
     void SetLocalKey(std::string key);
     const std::string& LocalKey() const { return _localKey; }
+    // What a refresh shows: the design-time key, else the last key given by code.
+    const std::string& ShownKey() const { return _localKey.empty() ? _key : _localKey; }
+    const std::optional<std::string>& Param() const { return _param; }
+    bool NeedLocalized() const { return _needLocalized; }
     void SetToUpperAll(bool value) { _toUpperAll = value; }
     void SetToUpperFirst(bool value) { _toUpperFirst = value; }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "framework/ads/AdsService.h"
 #include "framework/gameview/GameView.h"
+#include "framework/menus/panels/TextMessageMenu.h"
 #include "tilegame/logic/TripleTileGame.h"
 
 namespace tripletile {
@@ -43,8 +44,7 @@ void LoseMenu::OnClickReward() {
         return;
     }
     if (!ads->IsRewardAvailable()) {
-        engine::Log::Info("LoseMenu: no rewarded ad available yet");
-        ads->CheckInternetConnection();
+        corvane::TextMessageMenu::ShowWithText(corvane::TextMessageMenu::AdsNotReady);
         return;
     }
     // Closing the ad early earns nothing; a used ad is no longer available, so taps during

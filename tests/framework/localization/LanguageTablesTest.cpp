@@ -3,10 +3,13 @@
 // itself.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
+#include "engine/io/FileIO.h"
 #include "engine/resources/Resources.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/localization/LocalizationsConfig.h"
@@ -96,6 +99,32 @@ TEST_F(LanguageTablesTest, KeysTheScreensAndConfigurationsNameExist) {
     for (const char* key : keys) EXPECT_TRUE(English().count(key)) << key;
     EXPECT_EQ(TextFormat::Placeholders(English().at("reward_200"))->size(), 1u);
     EXPECT_EQ(TextFormat::Placeholders(English().at("strLevel"))->size(), 1u);
+}
+
+// Keys written in the code and the design data ("strPlay", "reward_200", "tutorial_step_1",
+// "difficult_easy") must be in the tables, or the player reads the key.
+TEST_F(LanguageTablesTest, EveryKeyTheCodeAndTheDesignDataNameIsInTheTables) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(TT_SOURCE_ASSETS).parent_path();
+    const std::regex key(
+        R"re("((?:str[A-Z]\w*)|(?:reward_\d+)|(?:tutorial_step_\d+)|(?:difficult_[a-z]+))")re");
+    std::map<std::string, std::string> used;  // key -> a file that names it
+    auto scan = [&](const fs::path& folder, std::initializer_list<const char*> extensions) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            auto ext = entry.path().extension().string();
+            bool wanted = false;
+            for (const char* e : extensions) wanted |= ext == e;
+            if (!wanted) continue;
+            auto text = engine::FileIO::Read(entry.path()).value_or("");
+            for (std::sregex_iterator it(text.begin(), text.end(), key), end; it != end; ++it)
+                used.emplace((*it)[1].str(), entry.path().filename().string());
+        }
+    };
+    scan(root / "src", {".cpp", ".h"});
+    scan(root / "assets" / "config", {".json"});
+    ASSERT_GT(used.size(), 10u);
+    for (const auto& [name, file] : used)
+        EXPECT_TRUE(English().count(name)) << "'" << name << "' (" << file << ") is in no table";
 }
 
 }  // namespace

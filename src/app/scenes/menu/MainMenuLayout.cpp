@@ -145,6 +145,7 @@ void BuildTopBar(engine::RectTransform* safeArea) {
         ui::Rect("SettingsSlot", bar, LeftMiddle, {0, 0}, {CornerSlotSize, CornerSlotSize}));
     BuildLivesPill(bar);
     BuildCoinsPill(bar);
+    ui::MirrorTreeInRtl(bar);
 }
 
 void BuildMainMenu(engine::GameObject& o) {
@@ -167,6 +168,7 @@ void BuildMainMenu(engine::GameObject& o) {
     PlaceCollectionEntry(
         ui::Rect("CollectionSlot", row, RightMiddle, {0, 0}, {SideSlotSize, SideSlotSize}));
     o.GetComponent<tripletile::MainMenu>()->SetDifficultyButton(BuildDifficultyEntry(row, play));
+    ui::MirrorTreeInRtl(row);
 }
 
 }  // namespace app::menu
