@@ -36,8 +36,8 @@ using namespace engine;
 void BM_LanguageSwitchFullScreen(benchmark::State& state) {
     LogCapture quiet;
     corvane::InjectService::Clear();  // the services of an earlier run are gone
-    auto data = std::filesystem::temp_directory_path() /
-                ("tt-bench-lang-" + std::to_string(::getpid()));
+    auto data =
+        std::filesystem::temp_directory_path() / ("tt-bench-lang-" + std::to_string(::getpid()));
     Application::SetPersistentDataPath(data);
     Resources::SetRoot(TT_SOURCE_ASSETS);
     Resources::RegisterProvider<Sprite>([](std::string_view path) -> std::shared_ptr<Sprite> {
@@ -85,5 +85,28 @@ void BM_LanguageSwitchFullScreen(benchmark::State& state) {
     std::filesystem::remove_all(data, ec);
 }
 BENCHMARK(BM_LanguageSwitchFullScreen)->Unit(benchmark::kMillisecond);
+
+// What the language service adds to the start: the language list and one table read and
+// mapped (the other 36 tables wait until they are chosen).
+void BM_LocalizationServiceStart(benchmark::State& state) {
+    LogCapture quiet;
+    Resources::SetRoot(TT_SOURCE_ASSETS);
+    Application::SetSystemLanguage("German");
+    for (auto _ : state) {
+        SceneManager::Reset();
+        corvane::InjectService::Clear();
+        Resources::UnloadAll();
+        auto* service =
+            GameObject::Create("LocalizationService")->AddComponent<corvane::LocalizationService>();
+        service->SetConfig(corvane::LocalizationsConfig::FromAssets());
+        service->Init(nullptr, nullptr);
+        benchmark::DoNotOptimize(service->GetStrById("strPlay"));
+    }
+    SceneManager::Reset();
+    corvane::InjectService::Clear();
+    Application::Reset();
+    Resources::Reset();
+}
+BENCHMARK(BM_LocalizationServiceStart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
