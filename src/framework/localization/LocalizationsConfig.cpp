@@ -76,14 +76,18 @@ std::shared_ptr<LocalizationsConfig> LocalizationsConfig::FromJson(std::string_v
 
 std::shared_ptr<LocalizationsConfig> LocalizationsConfig::FromAssets(std::string_view path) {
     auto text = engine::Resources::LoadText(path);
-    if (!text) {
-        engine::Log::Error("LocalizationsConfig: '" + std::string(path) +
-                           "' is missing; build the language assets (tripletile-loc)");
-        return nullptr;
-    }
-    std::string error;
-    auto config = FromJson(*text, error);
-    if (!config) engine::Log::Error("LocalizationsConfig: '" + std::string(path) + "': " + error);
+    std::string error = "missing; build the language assets (tripletile-loc)";
+    auto config = text ? FromJson(*text, error) : nullptr;
+    if (config) return config;
+    // Without the list the game still has its default language, when that table is there.
+    engine::Log::Error("LocalizationsConfig: '" + std::string(path) + "': " + error +
+                       "; using English alone");
+    config = std::make_shared<LocalizationsConfig>();
+    LocalizationData english;
+    english.Id = DeviceLanguage::English;
+    english.Name = english.LocalizedTitle = "English";
+    english.TextsAsset = "localization/en";
+    config->Add(std::move(english));
     return config;
 }
 

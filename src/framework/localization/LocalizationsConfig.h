@@ -30,7 +30,8 @@ public:
     // {"DefaultLanguageId": 10, "Languages": [{"Name", "Id", "LocalizedTitle", "IsAvailable",
     // "TextsAsset"}]}; null and `error` set when the text is not that.
     static std::shared_ptr<LocalizationsConfig> FromJson(std::string_view json, std::string& error);
-    // The shipped list; null with an error line when it is missing or damaged.
+    // The shipped list; when it is missing or damaged, an error line and a list of English
+    // alone (its texts asset may still be fine).
     static std::shared_ptr<LocalizationsConfig> FromAssets(std::string_view path = DefaultAsset);
     std::string ToJson() const;
 };

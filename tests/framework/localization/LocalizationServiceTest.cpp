@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/FileIO.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/app/inject/InjectService.h"
@@ -87,6 +88,44 @@ TEST_F(LocalizationServiceTest, WithoutAConfigurationTheKeysShowAndSayWhy) {
     service->ChangeNextLanguage();  // nothing to walk
     service->ChangeLanguage(L::French);
     EXPECT_EQ(service->CurrentLanguage(), L::English);
+}
+
+TEST_F(LocalizationServiceTest, WithoutTheDefaultLanguageNothingIsCurrentAndKeysShow) {
+    auto config = Config();
+    config->Languages[0].IsAvailable = false;  // English
+    engine::Application::SetSystemLanguage("Basque");
+    engine::LogCapture log;
+    auto* service = Start(config);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "ServiceLocalization.Init: not find languageData for id = Basque"));
+    EXPECT_EQ(service->CurrentLanguageData(), nullptr);
+    EXPECT_EQ(service->CurrentLanguage(), L::English);
+    EXPECT_EQ(service->GetStrById("strPlay"), "strPlay");
+    // A change to a language that is there still works; back to the default stops at its error.
+    service->ChangeLanguage(L::French);
+    EXPECT_EQ(service->GetStrById("strPlay"), "jouer");
+    log.Clear();
+    service->ChangeLanguage(L::German);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "ServiceLocalization.ChangeLanguage: "), 2);
+    EXPECT_EQ(service->CurrentLanguage(), L::French);
+}
+
+TEST_F(LocalizationServiceTest, ADamagedLanguageListLeavesTheGameInEnglish) {
+    auto root = _dataDir / "assets/localization";
+    ASSERT_TRUE(engine::FileIO::WriteAtomic(root / "languages.json", "{\"Languages\": [{\"Id\""));
+    ASSERT_TRUE(engine::FileIO::WriteAtomic(
+        root / "en.json", R"({"Id": 10, "Texts": [{"Key": "strPlay", "Value": "Play"}]})"));
+    engine::LogCapture log;
+    auto config = LocalizationsConfig::FromAssets();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error,
+                                  "LocalizationsConfig: 'localization/languages': "
+                                  "not a JSON object (damaged or truncated); "
+                                  "using English alone"),
+              1);
+    engine::Application::SetSystemLanguage("French");
+    auto* service = Start(config);
+    EXPECT_EQ(service->GetStrById("strPlay"), "Play");
 }
 
 TEST_F(LocalizationServiceTest, ChangingTheLanguageStoresItAndTellsTheTexts) {
