@@ -25,7 +25,7 @@ void PlaceLevelPicture(engine::RectTransform* slot, int /*level*/) {
     ui::Emoji(badge, "Glyph", "🔒", 96)->SetRaycastTarget(false);
     auto* caption = ui::Rect("Caption", veil, ui::Center, {0, -90}, {400, 64});
     ui::Paint(caption, engine::Color{0, 0, 0, 0.35f}, 32)->SetRaycastTarget(false);
-    ui::Label(caption, "Text", "Win to unlock", th::TextSmall, th::TextLight, true);
+    ui::LocalizedLabel(caption, "Text", "strWinToUnlock", th::TextSmall, th::TextLight, true);
 
     auto* loader = centre->gameObject()->AddComponent<corvane::image_main_center>();
     loader->SetVeil(veil->gameObject());
