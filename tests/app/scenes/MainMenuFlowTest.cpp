@@ -16,6 +16,7 @@
 #include "framework/app/inject/InjectService.h"
 #include "framework/lives/LIfe_call.h"
 #include "framework/lives/Life_Manager.h"
+#include "framework/lives/Life_home.h"
 #include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesService.h"
 #include "tilegame/logic/DifficultyKinds.h"
@@ -256,6 +257,16 @@ TEST_F(MainMenuFlowTest, LevelInProgressResumesAfterAKillAndAfterAQuit) {
         EXPECT_TRUE(view->IsResumed());
         EXPECT_EQ(view->Savable()->State(), before);
         EXPECT_EQ(view->TileGame()->CollectedCells.size(), 2u);
+
+        // Left through the home button: a life, and no resume.
+        TapFreshKind(view);
+        const int lives = PlayerPrefs::GetInt("LifeHeart", 5);
+        engine::GameObject::Create("Home")->AddComponent<corvane::Life_home>()->Life_home_go();
+        EXPECT_EQ(PlayerPrefs::GetInt("LifeHeart", 5), lives - 1);
+        Restart(false);
+        menu = StartToMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(menu->ContinueButton()->gameObject()->ActiveSelf());
 
         // Play starts afresh and the record is gone.
         Restart(false);
