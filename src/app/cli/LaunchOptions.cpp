@@ -62,11 +62,11 @@ void LaunchOptions::Register(OptionParser& parser) {
     parser.AddValue(
         "--show", "NAME",
         "developer: show an effect for screenshots (reward, message, coins, shop, "
-        "level, win, lose; collection, picture, box)",
+        "level, win, lose; collection, picture, box; countdown, hearts, modes)",
         [this](const std::string& v) -> std::string {
             if (!Showcase::IsKnown(v))
                 return "expected reward, message, coins, shop, level, win, lose, collection, "
-                       "picture or box";
+                       "picture, box, countdown, hearts or modes";
             show = v;
             return "";
         });
