@@ -48,7 +48,7 @@ public:
                          const engine::RoundedRectStyle&) override {}
     void DrawSprite(const engine::SpriteDraw&) override {}
     void DrawText(const engine::TextDraw& draw) override {
-        boxes.push_back({draw.block->size, draw.rect});
+        boxes.push_back({draw.block->size, draw.rect, draw.block->lineCount});
     }
     void PushClip(const engine::Rect&, const engine::Affine2&) override {}
     void PopClip() override {}
@@ -60,6 +60,7 @@ public:
     struct Box {
         engine::Vector2 size;
         engine::Rect rect;
+        int lines = 1;
     };
     std::vector<Box> boxes;
 };
@@ -139,8 +140,13 @@ protected:
             boxes.BeginFrame(engine::Color::Black());
             engine::UISystem::Draw(boxes);
             EXPECT_GE(boxes.boxes.size(), 4u);
-            for (const auto& b : boxes.boxes)
+            for (const auto& b : boxes.boxes) {
                 EXPECT_LE(b.size.x, b.rect.width + 1.0f) << screen << ", " << pair.Id;
+                // Lines of a wrapped text stay inside too (one line may use the font's leading).
+                if (b.lines > 1) {
+                    EXPECT_LE(b.size.y, b.rect.height * 1.1f + 1.0f) << screen << ", " << pair.Id;
+                }
+            }
         }
         EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "Not find localized"), 0);
         EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "broken placeholder"), 0);
