@@ -19,15 +19,18 @@
 #include "engine/ui/UIRuntime.h"
 #include "engine/ui/UISystem.h"
 #include "framework/gameview/GameLauncher.h"
+#include "framework/gold/GoldShopMenu.h"
 #include "framework/localization/LayoutMirror.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/localization/TextCase.h"
 #include "framework/localization/TextFormat.h"
 #include "framework/localization/TextLocalization.h"
 #include "framework/menus/MenusService.h"
+#include "framework/menus/panels/TextMessageMenu.h"
 #include "framework/services/ServiceFixture.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
+#include "tilegame/menus/SelectDifficultMenu.h"
 #include "tilegame/menus/WinMenu.h"
 #include "tilegame/views/TripleTileGameView.h"
 
@@ -169,6 +172,19 @@ TEST_F(LanguageSwitchTest, TheLoadingScreenSpeaksTheDeviceLanguageOnceTheService
 TEST_F(LanguageSwitchTest, TheMenuFollowsEveryLanguage) {
     OpenMenu();
     SwitchThroughEveryLanguage("menu");
+}
+
+TEST_F(LanguageSwitchTest, TheMenuPanelsFollowEveryLanguage) {
+    OpenMenu();
+    corvane::MenusService::Show<tripletile::SelectDifficultMenu>();
+    Frames(30);
+    SwitchThroughEveryLanguage("modes");
+    corvane::MenusService::Show<corvane::GoldShopMenu>();
+    Frames(30);
+    SwitchThroughEveryLanguage("coin shop");
+    corvane::TextMessageMenu::ShowWithText(corvane::TextMessageMenu::AdsNotReady);
+    Frames(5);
+    SwitchThroughEveryLanguage("message");
 }
 
 TEST_F(LanguageSwitchTest, TheGameBarAndTheWinAndLosePanelsFollowEveryLanguage) {
