@@ -8,6 +8,7 @@
 #include "app/scenes/CoinHud.h"
 #include "app/scenes/LevelRefusedNotice.h"
 #include "app/scenes/SharedPanels.h"
+#include "app/scenes/game/HintBar.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -208,6 +209,7 @@ void GameScene::Build(engine::Scene&) {
     viewObject->AddComponent<corvane::GameStateChecker>()->Configure(
         menus._menusPrefabs[0], menus._menusPrefabs[1], nullptr);
     viewObject->AddComponent<LevelRefusedNotice>()->Configure(view, root);
+    HintBar::Build(viewRt, view, config->Hints, root);
 
     // Top bar: level title in the middle, coins on the right.
     auto* bar =
