@@ -21,21 +21,22 @@ trap 'rm -rf "$data"' EXIT
 
 failures=0; midsave=0; damaged=0; restored=0; maxcoin=0; pending=0
 prevpic=0; rows=0; hurt=0
-declare -A prev=([coin]=0 [stress]=0 [count]=0)
+declare -A prev=([coin]=0 [stress]=0 [count]=0) bak=([coin]=0 [stress]=0 [count]=0)
 
-# value_ok name value last saving: the file's count against what the game reported: the last
-# finished round, or the round a kill interrupted (saving, 0 when none was).
+# value_ok name value last saving: the file's count against what the game reported. A finished
+# round of saves (last) is in every file; a round a kill interrupted (saving, 0 when none was)
+# may be in any of them; with neither, the file holds what it held (or, after the damage, what
+# its backup held).
 value_ok() {
   local name=$1 v=$2 last=$3 saving=$4
   local floor=${last:-${prev[$name]}}
-  ((floor < prev[$name])) && floor=${prev[$name]}
-  local top=$floor
-  # A restored backup may be a save behind or, when its last two saves held the same count,
-  # level with the file.
-  ((pending)) && top=$((floor + 1))
-  ((v >= floor && v <= top)) && return 0
+  if ((pending == 0 && ${last:-0} > 0 && last <= prev[$name])); then
+    echo "round $i: $name went back from ${prev[$name]} to $last ($out)" >&2
+    return 1
+  fi
+  ((v == floor)) && return 0
   ((saving > 0 && v == saving)) && return 0
-  echo "round $i: $name=$v, expected $floor..$top${saving:+ or $saving} ($out)" >&2
+  echo "round $i: $name=$v, expected $floor${saving:+ or $saving} ($out)" >&2
   return 1
 }
 
@@ -52,7 +53,8 @@ for ((i = 1; i <= kills; i++)); do
     hurt=1
     damaged=$((damaged + 1))
     pending=1  # until a start has read the damaged files
-    for k in coin stress count; do prev[$k]=$((prev[$k] - 1)); done  # backups: a save behind
+    # A damaged file falls back to its backup: the save before the last one of that file.
+    for k in coin stress count; do prev[$k]=${bak[$k]}; done
   fi
   "$game" --headless --stress-saves --data-dir "$data" 2>"$log" >/dev/null &
   pid=$!
@@ -87,6 +89,9 @@ for ((i = 1; i <= kills; i++)); do
     v=$(sed -n "s/.* $k=\(-\{0,1\}[0-9]*\).*/\1/p" <<<" $out")
     ((v < 0)) && v=0  # no save yet
     now[$k]=$v
+    b=$(sed -n "s/.* ${k}bak=\(-\{0,1\}[0-9]*\).*/\1/p" <<<" $out")
+    ((b < 0)) && b=0
+    bak[$k]=$b
     value_ok "$k" "$v" "$last" "$saving" || failures=$((failures + 1))
   done
   [[ "$out" == *unreadable* ]] || pending=0

@@ -33,19 +33,20 @@ constexpr const char* Usage =
     "backup), without moving anything. Exit status 0 when every present file reads, 1\n"
     "otherwise.\n";
 
-// "ok", "missing" or "unreadable", for the file and then its backup.
+// "ok", "missing" or "unreadable", for the file and then its backup; parse(content, isBackup).
 template <typename Parse>
 std::string Check(const fs::path& path, Parse parse, bool& ok) {
     std::string states;
     bool present = false;
     bool readable = false;
     for (const fs::path& p : {path, SaveGuard::BackupPath(path)}) {
+        const bool isBackup = !states.empty();
         engine::FileRead read = engine::FileIO::ReadFile(p);
         if (!states.empty()) states += '/';
         present = present || read.status != engine::FileRead::Status::Missing;
         if (read.status == engine::FileRead::Status::Missing) {
             states += "missing";
-        } else if (read.Ok() && parse(read.content)) {
+        } else if (read.Ok() && parse(read.content, isBackup)) {
             states += "ok";
             readable = true;
         } else {
@@ -85,38 +86,43 @@ int main(int argc, char** argv) {
         argc == 3 ? fs::path(argv[2]) : root.parent_path() / engine::PlayerPrefs::FileName;
     bool ok = true;
 
-    UserData user;
+    // What the game would load (the file, else its backup), and the backup on its own: the
+    // crash test needs to know what a damaged file falls back to.
+    UserData user, userBackup;
     bool userRead = false;
     std::string userStates = Check(
         root / "ResourcesSave.dat",
-        [&](std::string_view s) {
+        [&](std::string_view s, bool isBackup) {
             UserData probe;
             if (!FromBinaryStream(s, probe)) return false;
             if (!userRead) user = probe;
+            if (isBackup) userBackup = probe;
             userRead = true;
             return true;
         },
         ok);
-    LevelsProgressData progress;
+    LevelsProgressData progress, progressBackup;
     bool progressRead = false;
     std::string progressStates = Check(
         root / "LevelsProgressData.json",
-        [&](std::string_view s) {
+        [&](std::string_view s, bool isBackup) {
             auto probe = SaveHelper::ParseJson<LevelsProgressData>(s);
             if (!probe) return false;
             if (!progressRead) progress = *probe;
+            if (isBackup) progressBackup = *probe;
             progressRead = true;
             return true;
         },
         ok);
-    int prefsCount = -1;
+    int prefsCount = -1, prefsBackupCount = -1;
     bool prefsRead = false;
     std::string prefsStates = Check(
         prefsFile,
-        [&](std::string_view s) {
+        [&](std::string_view s, bool isBackup) {
             int count = -1;
             if (!engine::PlayerPrefs::Readable(s, "StressCount", &count)) return false;
             if (!prefsRead) prefsCount = count;
+            if (isBackup) prefsBackupCount = count;
             prefsRead = true;
             return true;
         },
@@ -128,7 +134,7 @@ int main(int argc, char** argv) {
     auto picturesParser = CSVLoader::RecordParser(picturesPath, nullptr);
     std::string pictureStates = Check(
         picturesPath,
-        [&](std::string_view s) {
+        [&](std::string_view s, bool) {
             if (!picturesParser(s)) return false;
             if (!picturesRead) pictures = CSVLoader::Parse(s);
             picturesRead = true;
@@ -138,17 +144,18 @@ int main(int argc, char** argv) {
     int cleared = 0;
     for (const LevelInfo& row : pictures.rows) cleared += row.Clear == 1;
 
-    auto value = [&](const char* id) {
-        for (const auto& r : user.Resources) {
+    auto value = [](const UserData& data, const char* id) {
+        for (const auto& r : data.Resources) {
             if (r.Id == id) return r.Value;
         }
         return -1.0;
     };
     std::printf(
-        "resources=%s coin=%.0f sessions=%.0f progress=%s levels=%zu stress=%ld prefs=%s "
-        "count=%d pictures=%s rows=%zu unlocked=%d\n",
-        userStates.c_str(), value("coin"), value("sessions"), progressStates.c_str(),
-        progress.Levels.size(), StressCount(progress), prefsStates.c_str(), prefsCount,
+        "resources=%s coin=%.0f coinbak=%.0f sessions=%.0f progress=%s levels=%zu stress=%ld "
+        "stressbak=%ld prefs=%s count=%d countbak=%d pictures=%s rows=%zu unlocked=%d\n",
+        userStates.c_str(), value(user, "coin"), value(userBackup, "coin"), value(user, "sessions"),
+        progressStates.c_str(), progress.Levels.size(), StressCount(progress),
+        StressCount(progressBackup), prefsStates.c_str(), prefsCount, prefsBackupCount,
         pictureStates.c_str(), pictures.rows.size(), cleared);
     return ok ? 0 : 1;
 }

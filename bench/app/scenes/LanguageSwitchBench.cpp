@@ -1,7 +1,9 @@
 // Cost of a language change on a full screen: the main menu (every text, button and counter of
-// it) switched to the next of the 37 languages, then drawn into the offscreen surface headless
-// runs use. Every switch drops the text cache, so every text is laid out, shaped, fitted into
-// its rectangle and rasterised again: the worst frame a player sees in the language menu.
+// it) switched to the next of the 37 languages, then drawn. Every switch drops the text cache,
+// so every text is laid out, shaped, fitted into its rectangle and rasterised again: the worst
+// frame a player sees in the language menu. Argument 0 draws through a renderer that records
+// nothing (the text work alone), 1 into the offscreen surface headless runs use (the whole
+// frame).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -33,11 +35,30 @@ namespace {
 
 using namespace engine;
 
+// Takes the draw calls and does nothing: the text work without the pixels.
+class NullRenderer : public IRenderer {
+public:
+    Vector2 OutputSize() const override { return {540, 960}; }
+    void BeginFrame(const Color&) override {}
+    void BeginFrameOverContents() override {}
+    void EndFrame() override {}
+    void FillRoundedRect(const Rect&, const Affine2&, const RoundedRectStyle&) override {}
+    void DrawSprite(const SpriteDraw&) override {}
+    void DrawText(const TextDraw&) override {}
+    void PushClip(const Rect&, const Affine2&) override {}
+    void PopClip() override {}
+    std::optional<Rect> CurrentClip() const override { return std::nullopt; }
+    void PushAlpha(float) override {}
+    void PopAlpha() override {}
+    float CurrentAlpha() const override { return 1.0f; }
+    Image ReadPixels() override { return {}; }
+};
+
 void BM_LanguageSwitchFullScreen(benchmark::State& state) {
     LogCapture quiet;
     corvane::InjectService::Clear();  // the services of an earlier run are gone
-    auto data = std::filesystem::temp_directory_path() /
-                ("tt-bench-lang-" + std::to_string(::getpid()));
+    auto data =
+        std::filesystem::temp_directory_path() / ("tt-bench-lang-" + std::to_string(::getpid()));
     Application::SetPersistentDataPath(data);
     Resources::SetRoot(TT_SOURCE_ASSETS);
     Resources::RegisterProvider<Sprite>([](std::string_view path) -> std::shared_ptr<Sprite> {
@@ -63,7 +84,9 @@ void BM_LanguageSwitchFullScreen(benchmark::State& state) {
     if (!service || !corvane::MenusService::GetInstance<tripletile::MainMenu>() || !device) {
         state.SkipWithError("the menu did not come up");
     } else {
-        GeometryRenderer renderer(*device);
+        GeometryRenderer pixels(*device);
+        NullRenderer none;
+        IRenderer& renderer = state.range(0) ? static_cast<IRenderer&>(pixels) : none;
         const auto& pairs = corvane::LocalizationService::pairs();
         std::size_t next = 0;
         for (auto _ : state) {
@@ -84,6 +107,29 @@ void BM_LanguageSwitchFullScreen(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
 }
-BENCHMARK(BM_LanguageSwitchFullScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LanguageSwitchFullScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What the language service adds to the start: the language list and one table read and
+// mapped (the other 36 tables wait until they are chosen).
+void BM_LocalizationServiceStart(benchmark::State& state) {
+    LogCapture quiet;
+    Resources::SetRoot(TT_SOURCE_ASSETS);
+    Application::SetSystemLanguage("German");
+    for (auto _ : state) {
+        SceneManager::Reset();
+        corvane::InjectService::Clear();
+        Resources::UnloadAll();
+        auto* service =
+            GameObject::Create("LocalizationService")->AddComponent<corvane::LocalizationService>();
+        service->SetConfig(corvane::LocalizationsConfig::FromAssets());
+        service->Init(nullptr, nullptr);
+        benchmark::DoNotOptimize(service->GetStrById("strPlay"));
+    }
+    SceneManager::Reset();
+    corvane::InjectService::Clear();
+    Application::Reset();
+    Resources::Reset();
+}
+BENCHMARK(BM_LocalizationServiceStart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

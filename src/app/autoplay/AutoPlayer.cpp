@@ -21,6 +21,7 @@
 #include "framework/app/scenes/SceneLoader.h"
 #include "framework/lives/Life_Manager.h"
 #include "framework/menus/MenusService.h"
+#include "framework/menus/panels/RewardResourceMenu.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
 #include "tilegame/menus/WinMenu.h"
@@ -41,7 +42,9 @@ engine::SimulatedMobileAds* SimulatedAds() {
 // Failed ad loads are the network's answers, not faults of the game.
 bool IsAdNetworkAnswer(const std::string& text) {
     for (const char* prefix : {"interstitial ad failed to load", "Rewarded ad failed to load",
-                               "BannerAdHelper.HandlerOnAdFailedToLoad", "배너 광고 로드 실패"}) {
+                               "BannerAdHelper.HandlerOnAdFailedToLoad", "배너 광고 로드 실패",
+                               // The store's answer to the review request (--review-fail).
+                               "requestFlowOperation", "launchFlowOperation: "}) {
         if (text.rfind(prefix, 0) == 0) return true;
     }
     return false;
@@ -139,6 +142,10 @@ bool AutoPlayer::WatchAd() {
 void AutoPlayer::StepMenu() {
     auto* menu = ReadyMenu<tripletile::MainMenu>();
     if (!menu || !menu->PlayButton()) return;
+    // The won level's coins arrive on the reward panel first; a player watches them land.
+    if (auto* reward = corvane::MenusService::GetInstance<corvane::RewardResourceMenu>();
+        reward && reward->gameObject()->ActiveInHierarchy())
+        return;
     if (_played >= _levels) {
         Finish("");
         return;
@@ -166,6 +173,8 @@ void AutoPlayer::StepGame() {
             ++_won;
             Finish("won");
         }
+        engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +
+                          ": win panel, claiming");
         Tap(win->ClaimButton()->GetComponent<engine::RectTransform>(), "claim button");
         _phase = Phase::Menu;
         _idleFrames = 0;

@@ -4,6 +4,7 @@
 
 #include "app/dev/AdsShowcase.h"
 #include "app/dev/Showcase.h"
+#include "engine/review/InAppReview.h"
 
 namespace app {
 
@@ -59,17 +60,16 @@ void LaunchOptions::Register(OptionParser& parser) {
                         demo = v;
                         return "";
                     });
-    parser.AddValue(
-        "--show", "NAME",
-        "developer: show an effect for screenshots (reward, message, coins, shop, "
-        "level, win, lose; collection, picture, box)",
-        [this](const std::string& v) -> std::string {
-            if (!Showcase::IsKnown(v))
-                return "expected reward, message, coins, shop, level, win, lose, collection, "
-                       "picture or box";
-            show = v;
-            return "";
-        });
+    parser.AddValue("--show", "NAME",
+                    "developer: show an effect for screenshots (reward, message, coins, shop, "
+                    "level, win, lose, exit; collection, picture, box; countdown, hearts, modes)",
+                    [this](const std::string& v) -> std::string {
+                        if (!Showcase::IsKnown(v))
+                            return "expected reward, message, coins, shop, level, win, lose, exit, "
+                                   "collection, picture, box, countdown, hearts or modes";
+                        show = v;
+                        return "";
+                    });
     parser.AddValue("--capture-audio", "FILE",
                     "write what the mixer plays to FILE as 16-bit PCM WAV (at the frame clock)",
                     [this](const std::string& v) -> std::string {
@@ -89,6 +89,18 @@ void LaunchOptions::Register(OptionParser& parser) {
                         auto n = OptionParser::ParseInteger(v);
                         if (!n || *n < 1 || *n > 99) return "expected an API level 1 to 99 or none";
                         vibratorApi = int(*n);
+                        return "";
+                    });
+    parser.AddValue("--review-fail", "[launch:]CODE",
+                    "developer: the simulated store review fails its request (or its launch) "
+                    "with CODE (ApiNotAvailable, PlayStoreNotFound, InvalidRequest, "
+                    "InternalError, NetworkError)",
+                    [this](const std::string& v) -> std::string {
+                        std::string code = v.rfind("launch:", 0) == 0 ? v.substr(7) : v;
+                        auto parsed = engine::ParseReviewErrorCode(code);
+                        if (!parsed || *parsed == engine::ReviewErrorCode::NoError)
+                            return "expected an error code such as InternalError";
+                        reviewFail = v;
                         return "";
                     });
     parser.AddFlag("--stress-saves", "developer: save the record files on every frame",

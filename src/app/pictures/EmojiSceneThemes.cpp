@@ -88,11 +88,19 @@ void PaintSpace(PaintCanvas& c, PaintRandom& rng) {
     if (ring) c.Ellipse(at, r * 1.9f, r * 0.42f, Lighter(p, 0.3f), 0.55f, r * 0.05f);
     c.Glow(at, r * 1.5f, p, 0.35f);
     c.Disc(at, r, p, 1.0f, r * 0.02f);
+    // Cloud bands: strips cut to the disc, so nothing sticks out at its rim.
     for (int k = 0; k < 5; ++k) {
-        float y = at.y - r + (k + 0.5f) * 2 * r / 5;
-        float half = std::sqrt(std::max(0.0f, r * r - (y - at.y) * (y - at.y)));
-        c.Line({at.x - half * 0.95f, y}, {at.x + half * 0.95f, y}, r * 0.12f, Darker(p, 0.12f),
-               0.4f);
+        float y0 = at.y - r + (k + 0.3f) * 2 * r / 5, y1 = y0 + r * 0.12f;
+        std::vector<Vec> band;
+        for (int i = 0; i <= 6; ++i) {
+            float y = y0 + (y1 - y0) * i / 6;
+            band.push_back({at.x + std::sqrt(std::max(0.0f, r * r - (y - at.y) * (y - at.y))), y});
+        }
+        for (int i = 6; i >= 0; --i) {
+            float y = y0 + (y1 - y0) * i / 6;
+            band.push_back({at.x - std::sqrt(std::max(0.0f, r * r - (y - at.y) * (y - at.y))), y});
+        }
+        c.Polygon(band, Darker(p, 0.12f), 0.4f);
     }
     c.Disc({at.x + r * 0.35f, at.y + r * 0.3f}, r * 0.95f, Hex(0x000010), 0.35f, r * 0.5f);
     if (ring) {

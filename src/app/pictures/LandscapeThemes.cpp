@@ -14,12 +14,12 @@ void PaintRanges(PaintCanvas& c, PaintRandom& rng, const Sky& sky, Rgb nearColou
     for (int i = 0; i < layers; ++i) {
         float depth = layers == 1 ? 1.0f : i / float(layers - 1);  // 0 far, 1 near
         float base = top + (bottom - top) * depth;
-        Rgb colour =
-            Mix(Lighter(sky.haze, 0.1f), nearColour, 0.15f + 0.85f * std::pow(depth, 0.8f));
+        Rgb colour = Mix(sky.haze, nearColour, 0.3f + 0.7f * std::pow(depth, 0.7f));
         float amp = amplitude * (1.1f - 0.5f * depth);
         auto ridge = Ridge(static_cast<std::uint32_t>(rng.Next()), base, amp,
                            rng.Range(2.0f, 3.5f) + depth * 2, ridged && depth < 0.8f);
-        c.FillBelow(ridge, colour, Darker(colour, 0.25f + 0.2f * depth));
+        PaintLitGround(c, ridge, colour, Darker(colour, 0.25f + 0.2f * depth),
+                       Mix(colour, sky.sun, 0.2f), 0.004f + 0.003f * depth);
     }
 }
 
@@ -35,8 +35,8 @@ void PaintMountains(PaintCanvas& c, PaintRandom& rng) {
     Vec sun{rng.Range(0.2f, 0.8f), rng.Range(0.18f, 0.34f)};
     PaintSun(c, sky, sun, rng.Range(0.05f, 0.08f));
     PaintClouds(c, rng, sky, 2 + rng.Below(3), 0.08f, 0.35f);
-    static const std::vector<Rgb> rock = {Hex(0x4b5d7a), Hex(0x5b4e6e), Hex(0x3f5f5a),
-                                          Hex(0x5e5a78)};
+    static const std::vector<Rgb> rock = {Hex(0x34466a), Hex(0x463a5e), Hex(0x2c4a46),
+                                          Hex(0x463f66)};
     Rgb nearColour = sky.night ? Hex(0x1c2444) : rng.Pick(rock);
     PaintRanges(c, rng, sky, nearColour, 4, 0.46f, lake ? 0.62f : 0.7f, true, 0.3f);
     if (lake) {
@@ -80,7 +80,7 @@ void PaintCountryside(PaintCanvas& c, PaintRandom& rng) {
                            1.4f + i * 0.3f, false);
         hills.push_back(ridge);
         Rgb colour = Mix(sky.haze, g[i], 0.55f + i * 0.15f);
-        c.FillBelow(ridge, colour, Darker(colour, 0.15f));
+        PaintLitGround(c, ridge, colour, Darker(colour, 0.15f), Lighter(colour, 0.25f), 0.004f);
         if (i == 1 || i == 2) {
             // Trees and a house along this hill's crest.
             int trees = 3 + rng.Below(4);
@@ -155,14 +155,15 @@ void PaintDesert(PaintCanvas& c, PaintRandom& rng) {
         c.Polygon({{px, 0.62f}, {px + 0.12f, 0.62f}, {px, 0.5f}}, Darker(p, 0.15f));
         c.Polygon({{px + 0.1f, 0.63f}, {px + 0.26f, 0.63f}, {px + 0.18f, 0.55f}}, Darker(p, 0.05f));
     }
-    static const std::vector<Rgb> sand = {Hex(0xe9b872), Hex(0xe2a35f), Hex(0xd98f52),
-                                          Hex(0xc97a48)};
+    static const std::vector<Rgb> sand = {Hex(0xdca468), Hex(0xd08a4c), Hex(0xbf723c),
+                                          Hex(0xa65c30)};
     std::function<float(float)> last;
     for (int i = 0; i < 4; ++i) {
         auto dune =
-            Ridge(static_cast<std::uint32_t>(rng.Next()), 0.66f + i * 0.09f, 0.07f, 1.2f, false);
+            Ridge(static_cast<std::uint32_t>(rng.Next()), 0.67f + i * 0.09f, 0.09f, 1.2f, false);
         Rgb colour = Mix(sky.haze, sand[i], 0.7f + i * 0.1f);
-        c.FillBelow(dune, Lighter(colour, 0.12f), Darker(colour, 0.2f));
+        PaintLitGround(c, dune, Lighter(colour, 0.2f), Darker(colour, 0.35f),
+                       Lighter(colour, 0.45f), 0.005f);
         last = dune;
     }
     float cx = rng.Range(0.12f, 0.35f);

@@ -13,6 +13,12 @@ Rgb Darker(Rgb c, float t) {
     return Mix(c, Rgb{0, 0, 0}, t);
 }
 
+void PaintLitGround(PaintCanvas& c, const std::function<float(float)>& top, Rgb colour, Rgb bottom,
+                    Rgb rim, float rimWidth) {
+    c.FillBelow(top, rim, rim);
+    c.FillBelow([&](float x) { return top(x) + rimWidth; }, colour, bottom);
+}
+
 SkyTime RandomDaytime(PaintRandom& rng) {
     static const std::vector<SkyTime> times = {SkyTime::Dawn,   SkyTime::Day,    SkyTime::Day,
                                                SkyTime::Golden, SkyTime::Sunset, SkyTime::Dusk};

@@ -33,6 +33,11 @@ void PaintRoundTree(PaintCanvas& c, PaintRandom& rng, Vec foot, float height, Rg
 std::function<float(float)> Ridge(std::uint32_t seed, float base, float amplitude, float frequency,
                                   bool ridged);
 
+// Ground below a ridge line with a thin lit rim along its crest, which keeps layers of similar
+// colour apart.
+void PaintLitGround(PaintCanvas& c, const std::function<float(float)>& top, Rgb colour, Rgb bottom,
+                    Rgb rim, float rimWidth);
+
 Rgb Lighter(Rgb c, float t);
 Rgb Darker(Rgb c, float t);
 

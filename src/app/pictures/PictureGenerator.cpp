@@ -16,10 +16,10 @@ struct Kind {
 };
 
 const std::vector<Kind>& Kinds() {
-    static const std::vector<Kind> kinds = {{"mountains", PaintMountains},
+    static const std::vector<Kind> kinds = {{"countryside", PaintCountryside},
                                             {"fruit bowl", PaintFruitBowl},
                                             {"underwater", PaintUnderwater},
-                                            {"countryside", PaintCountryside},
+                                            {"mountains", PaintMountains},
                                             {"flower vase", PaintFlowerVase},
                                             {"seaside", PaintSeaside},
                                             {"space", PaintSpace},

@@ -16,7 +16,7 @@ namespace app::pictures {
 class PictureSprites {
 public:
     static constexpr int FullSize = 768;
-    static constexpr int SmallSize = 320;
+    static constexpr int SmallSize = 256;
     static constexpr int VeiledSize = 256;
 
     // The picture number and size a path names; nullopt for other paths.

@@ -6,6 +6,7 @@
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
 #include "app/scenes/AdsSetup.h"
+#include "app/scenes/ExitPopup.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/SharedPanels.h"
 #include "app/scenes/menu/CoinShop.h"
@@ -86,6 +87,8 @@ void MenuScene::Build(engine::Scene&) {
     service->Configure(&menus, menusRt->gameObject(), menusRt->gameObject());
     // Between levels, every few visits, an interstitial.
     AdsSetup::AddSceneVisitCounter(canvas->gameObject());
+    // The back key; its popup lies above everything on the canvas.
+    ExitPopup::Add(root);
 }
 
 }  // namespace app

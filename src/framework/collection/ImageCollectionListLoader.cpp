@@ -22,6 +22,7 @@
 #include "framework/extensions/ScrollListExtensions.h"
 #include "framework/gold/GoldCoin.h"
 #include "framework/gold/GoldShopMenu.h"
+#include "framework/localization/LocalizationService.h"
 #include "framework/localization/TextLocalization.h"
 #include "framework/menus/MenuClassName.h"
 #include "framework/menus/MenusService.h"
@@ -149,7 +150,20 @@ void ImageCollectionListLoader::LoadClearedImages() {
 }
 
 void ImageCollectionListLoader::Relayout() {
-    if (auto* list = _list.Get()) ScrollListExtensions::VerticalLayout(list, Columns);
+    auto* list = _list.Get();
+    if (!list) return;
+    ScrollListExtensions::VerticalLayout(list, Columns);
+    // Right to left, the newest picture leads from the top right.
+    auto* language = LocalizationService::Instance();
+    if (!language || !language->IsInit() || !language->IsRightToLeft() || !ContentTransform) return;
+    for (engine::GameObject* child : ContentTransform->gameObject()->Children()) {
+        auto* rt = child->GetComponent<engine::RectTransform>();
+        if (!rt) continue;
+        engine::Vector2 size = rt->Size(), position = rt->AnchoredPosition();
+        rt->SetAnchors({1, 1}, {1, 1});
+        rt->SetSize(size);
+        rt->SetAnchoredPosition({-position.x, position.y});
+    }
 }
 
 engine::Task ImageCollectionListLoader::FillEntries() {

@@ -38,6 +38,8 @@ void Star_coin_manager::StarCoinMinus() {
 
 void Star_coin_manager::Store() {
     engine::PlayerPrefs::SetInt(StarCoinKey, star_coin);
+    // Coins earned or spent must not come back or vanish after a crash.
+    engine::PlayerPrefs::Save();
     if (auto* label = labelValue.Get()) label->SetText(std::to_string(star_coin));
 }
 

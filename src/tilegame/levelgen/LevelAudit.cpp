@@ -37,7 +37,11 @@ LevelAuditResult LevelAudit::Check(const std::vector<int>& layout, int pictureCo
     for (int i = 0; i < n; ++i) {
         const int x = at(i, 0), y = at(i, 1), layer = at(i, 2);
         for (int j = 0; j < i; ++j) {
-            if (at(j, 2) == layer && std::abs(at(j, 0) - x) < 2 && std::abs(at(j, 1) - y) < 2) {
+            // In 64 bits: a damaged record's coordinates may lie at the ends of int.
+            const auto apart = [](int a, int b) {
+                return std::llabs(static_cast<long long>(a) - static_cast<long long>(b));
+            };
+            if (at(j, 2) == layer && apart(at(j, 0), x) < 2 && apart(at(j, 1), y) < 2) {
                 result.errors.push_back("tiles " + std::to_string(j) + " and " + std::to_string(i) +
                                         " overlap at " + Place(x, y, layer));
             }

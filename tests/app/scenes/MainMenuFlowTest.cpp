@@ -16,6 +16,7 @@
 #include "framework/app/inject/InjectService.h"
 #include "framework/lives/LIfe_call.h"
 #include "framework/lives/Life_Manager.h"
+#include "framework/lives/Life_home.h"
 #include "framework/services/progress/LevelsProgressService.h"
 #include "framework/services/resources/ResourcesService.h"
 #include "tilegame/logic/DifficultyKinds.h"
@@ -116,6 +117,13 @@ TEST_F(MainMenuFlowTest, LivesPillHeartPopupAndBuyingLivesByTaps) {
 
     lives->SaveLife(0);
     EXPECT_TRUE(plus->ActiveSelf());
+    // The pill itself opens the heart popup too, once below full.
+    Tap(lives->gameObject());
+    Frames(30);
+    ASSERT_NE(HeartPopup(), nullptr);
+    Tap(Named("Close"));
+    Frames(30);
+    ASSERT_EQ(HeartPopup(), nullptr);
     // No life: play opens the heart popup instead of a level.
     Tap(menu->PlayButton());
     Frames(30);
@@ -256,6 +264,16 @@ TEST_F(MainMenuFlowTest, LevelInProgressResumesAfterAKillAndAfterAQuit) {
         EXPECT_TRUE(view->IsResumed());
         EXPECT_EQ(view->Savable()->State(), before);
         EXPECT_EQ(view->TileGame()->CollectedCells.size(), 2u);
+
+        // Left through the home button: a life, and no resume.
+        TapFreshKind(view);
+        const int lives = PlayerPrefs::GetInt("LifeHeart", 5);
+        engine::GameObject::Create("Home")->AddComponent<corvane::Life_home>()->Life_home_go();
+        EXPECT_EQ(PlayerPrefs::GetInt("LifeHeart", 5), lives - 1);
+        Restart(false);
+        menu = StartToMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(menu->ContinueButton()->gameObject()->ActiveSelf());
 
         // Play starts afresh and the record is gone.
         Restart(false);

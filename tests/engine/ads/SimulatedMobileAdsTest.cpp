@@ -10,8 +10,11 @@
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Screen.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/input/InputRouter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 
 namespace engine {
 namespace {
@@ -174,6 +177,39 @@ TEST_F(SimulatedMobileAdsTest, AnInterstitialStopsTheGameUntilItIsClosedAfterIts
     Frame();
     EXPECT_EQ(why, "Another full-screen ad is showing.");
     EXPECT_TRUE(second->CanShowAd());
+}
+
+TEST_F(SimulatedMobileAdsTest, TheAdPageTakesEveryTapUntilItsCloseButtonIsTapped) {
+    // The game's full-screen button below the ad.
+    auto* canvasObject = GameObject::Create("Game");
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    auto* gameRt = RectTransform::Create("Button", canvas->Rect());
+    gameRt->Stretch();
+    gameRt->gameObject()->AddComponent<UIImage>();
+    int gameTaps = 0;
+    gameRt->gameObject()->AddComponent<Button>()->OnClick.Subscribe([&] { ++gameTaps; });
+    Canvas::FitAll({540, 960});
+    auto tap = [](Vector2 p) {
+        InputRouter::Main().PointerDown(0, p);
+        InputRouter::Main().PointerUp(0, p);
+    };
+    tap({270, 480});
+    EXPECT_EQ(gameTaps, 1);
+
+    auto ad = LoadInterstitial();
+    ASSERT_NE(ad, nullptr);
+    ad->Show();
+    Frame();
+    Canvas::FitAll({540, 960});
+    tap({270, 480});
+    EXPECT_EQ(gameTaps, 0 + 1);
+    Frames(int(SecondsToFrames(2.0)) + 1);
+    Rect close = Ads().FullScreenCloseButton()->GetComponent<RectTransform>()->WorldRect();
+    tap({close.x + close.width / 2, close.y + close.height / 2});
+    EXPECT_FALSE(Ads().IsFullScreenAdOpen());
+    Frame();
+    tap({270, 480});
+    EXPECT_EQ(gameTaps, 2);
 }
 
 TEST_F(SimulatedMobileAdsTest, ARewardedAdEarnsOnlyWhenWatchedToTheEnd) {

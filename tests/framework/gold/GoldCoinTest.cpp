@@ -133,5 +133,18 @@ TEST_F(GoldCoinTest, StarCoinsCountInPreferencesNotBelowZero) {
     EXPECT_EQ(Star_coin_manager::Instance(), stars);
 }
 
+// Spent or earned, the count is on disk at once: a crash right after keeps it.
+TEST_F(GoldCoinTest, StarCoinsReachThePreferencesFileAtOnce) {
+    const auto file = _dataDir / "prefs.json";
+    engine::PlayerPrefs::Open(file);
+    auto* stars = MakeText("Stars")->gameObject()->AddComponent<Star_coin_manager>();
+    Frame();
+    stars->StarCoinPlus();
+    stars->StarCoinPlus();
+    stars->StarCoinMinus();
+    engine::PlayerPrefs::Open(file);  // what the next start reads
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("StarCoin", -1), 1);
+}
+
 }  // namespace
 }  // namespace corvane

@@ -16,6 +16,11 @@
 #include "framework/collection/ImageCollectionListLoader.h"
 #include "framework/collection/clear_manager.h"
 #include "framework/localization/TextLocalization.h"
+#include "framework/resourcesviews/TextResourceValue.h"
+#include "framework/services/resources/ResourcesService.h"
+#include "framework/services/sound/PrefabSound.h"
+#include "framework/services/sound/SoundElement.h"
+#include "framework/services/sound/SoundIds.h"
 
 namespace app::collection {
 namespace {
@@ -32,10 +37,14 @@ engine::Button* CloseCross(engine::RectTransform* card, engine::Popup* popup) {
     ui::Label(close, "Cross", "✕", th::TextBody, th::TextLight, true);
     auto* button = close->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(face);
+    auto* sound = close->gameObject()->AddComponent<corvane::SoundElement>();
+    sound->Configure(corvane::SoundIds::Click, corvane::VibrationType::VeryLight);
+    sound->PlayOnClick(button);
     engine::Ref<engine::Popup> ref = popup;
     button->OnClick.Subscribe([ref] {
         if (ref) ref->Close();
     });
+    ui::MirrorInRtl(close);
     return button;
 }
 
@@ -48,8 +57,7 @@ engine::Button* RandomBoxButton(engine::RectTransform* card) {
     ui::Emoji(gift, "Glyph", "🎁", 112)->SetRaycastTarget(false);
     auto* name = ui::Rect("Name", rt, ui::Fill);
     name->SetOffsets({150, 8}, {-250, 0});
-    ui::LocalizedLabel(name, "Text", "strRandomPicture", th::TextBody, th::TextLight, true,
-                       engine::TextAlign::Left);
+    ui::LocalizedLabel(name, "Text", "strRandomPicture", th::TextBody, th::TextLight, true);
     auto* price = ui::Rect("Price", rt, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-26, 8}, {230, 100});
     ui::Paint(price, engine::Color{0, 0, 0, 0.22f}, 50)->SetRaycastTarget(false);
     auto* coin = ui::Rect("Coin", price, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {6, 0}, {88, 88});
@@ -58,6 +66,10 @@ engine::Button* RandomBoxButton(engine::RectTransform* card) {
     amount->SetOffsets({90, 0}, {-14, 0});
     ui::Label(amount, "Text", std::to_string(ImageCollectionListLoader::RandomBoxPrice),
               th::TextBody, th::TextLight, true);
+    // Right to left: the gift on the right, the price on the left.
+    ui::MirrorInRtl(gift);
+    ui::MirrorInRtl(name);
+    ui::MirrorInRtl(price);
     return box;
 }
 
@@ -93,12 +105,24 @@ void BuildCollection(engine::GameObject& o) {
     rt->Stretch();
     rt->SetOffsets({Margin, Margin}, {-Margin, -Margin - 60});
     auto* popup = o.AddComponent<engine::Popup>();
+    o.AddComponent<corvane::PrefabSound>()->Configure(corvane::SoundIds::PopupOpen);
     auto* card = ui::Stretch("Size", rt);
     ui::Paint(card, th::Card, th::RadiusCard, 6, th::CardEdge, 20);
     auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 60}, {600, 140});
     ui::Paint(ribbon, th::Play, th::RadiusButton, 5, th::PlayEdge, 10);
     ui::LocalizedLabel(ribbon, "Text", "strCollection", th::TextLarge, th::TextLight, true);
     CloseCross(card, popup);
+    // The balance the random box spends from, beside the title.
+    auto* coins = ui::Rect("Coins", card, {{0, 1}, {0, 1}, {0, 1}}, {26, -26}, {172, 80});
+    ui::Paint(coins, engine::Color{0, 0, 0, 0.12f}, 40)->SetRaycastTarget(false);
+    auto* coin = ui::Rect("Icon", coins, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {4, 0}, {72, 72});
+    ui::Emoji(coin, "Glyph", "🪙", 68)->SetRaycastTarget(false);
+    auto* valueRt = ui::Rect("Value", coins, ui::Fill);
+    valueRt->SetOffsets({74, 0}, {-10, 0});
+    auto* value = ui::Label(valueRt, "Text", "0", th::TextSmall, th::TextDark, true);
+    value->gameObject()->AddComponent<corvane::TextResourceValue>()->Configure(
+        corvane::ResourcesService::CoinKey);
+    ui::MirrorInRtl(coins);
 
     // The grid sits in a sunken well.
     float bottom = corvane::clear_manager::DeveloperToolsEnabled() ? 350 : 260;

@@ -8,6 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/services/sound/PrefabSound.h"
+#include "framework/services/sound/SoundElement.h"
+#include "framework/services/sound/SoundIds.h"
 
 namespace app::collection {
 namespace {
@@ -16,6 +19,13 @@ namespace th = theme;
 
 constexpr engine::Vector2 EntrySize{300, 350};
 constexpr float EntryPicture = 300;
+
+// The click every button of the game gives.
+void ClickSound(engine::Button* button) {
+    auto* sound = button->gameObject()->AddComponent<corvane::SoundElement>();
+    sound->Configure(corvane::SoundIds::Click, corvane::VibrationType::VeryLight);
+    sound->PlayOnClick(button);
+}
 
 // A picture slot: clear until the gallery puts a picture in it.
 engine::UIImage* PictureSlot(engine::RectTransform* rt) {
@@ -38,7 +48,7 @@ void BuildEntry(engine::GameObject& o) {
     auto* hit = ui::Stretch("Button_Expansion", centre);
     auto* hitImage = hit->gameObject()->AddComponent<engine::UIImage>();
     hitImage->SetColor(engine::Color::Clear());
-    hit->gameObject()->AddComponent<engine::Button>();
+    ClickSound(hit->gameObject()->AddComponent<engine::Button>());
     auto* number = ui::Rect("Number", rt, ui::BottomStretch, {0, 0}, {0, 46});
     auto* text = number->gameObject()->AddComponent<engine::Text>();
     text->SetFontSize(th::TextSmall - 4);
@@ -79,7 +89,10 @@ void BuildExpansion(engine::GameObject& o) {
         ui::Rect("Button-Close (1)", rt, ui::Center, {side / 2 - 10, side / 2 + 110}, {120, 120});
     auto* face = ui::Paint(close, th::Neutral, 60, 5, th::NeutralEdge, 6);
     ui::Label(close, "Cross", "✕", th::TextBody, th::TextLight, true);
-    close->gameObject()->AddComponent<engine::Button>()->SetTargetGraphic(face);
+    auto* closeButton = close->gameObject()->AddComponent<engine::Button>();
+    closeButton->SetTargetGraphic(face);
+    ClickSound(closeButton);
+    o.AddComponent<corvane::PrefabSound>()->Configure(corvane::SoundIds::PopupOpen);
 }
 
 void BuildDrawn(engine::GameObject& o) {
@@ -100,6 +113,7 @@ void BuildDrawn(engine::GameObject& o) {
     PictureSlot(ui::Stretch("Image", centre, 20));
     card->SetLocalScale({0.6f, 0.6f});
     engine::Tweens::Scale(card, 1.0f, 0.3f)->SetEase(engine::Ease::OutBack);
+    o.AddComponent<corvane::PrefabSound>()->Configure(corvane::SoundIds::Reward);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
+#include "app/scenes/menu/MenuEntries.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/UIImage.h"
 #include "framework/localization/TextLocalization.h"
 #include "framework/menus/MenusService.h"
+#include "framework/services/sound/PrefabSound.h"
+#include "framework/services/sound/SoundIds.h"
 #include "tilegame/menus/DifficultBtn.h"
 #include "tilegame/menus/SelectDifficultMenu.h"
 
@@ -32,7 +35,9 @@ void BuildDifficultButton(engine::GameObject& o) {
     image->SetBorder(4, engine::Color{0, 0, 0, 0.18f});
     image->SetShadow({.color = th::TileShadow, .offset = {0.0f, -8.0f}, .blur = 10.0f});
     auto* title = ui::LocalizedLabel(rt, "Title", "", th::TextLarge, th::TextLight, true);
-    o.AddComponent<engine::Button>()->SetTargetGraphic(image);
+    auto* button = o.AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    AddClickSound(button);
     o.AddComponent<tripletile::DifficultBtn>()->Configure(image, title);
 }
 
@@ -46,6 +51,7 @@ void BuildDifficultyMenu(engine::GameObject& o) {
     auto* menu = o.AddComponent<tripletile::SelectDifficultMenu>();
     // Over the main menu, which stays.
     menu->SetNeedHideOtherMenus(false);
+    o.AddComponent<corvane::PrefabSound>()->Configure(corvane::SoundIds::PopupOpen);
 
     auto* dim = ui::Stretch("Dim", rt, -400.0f);
     ui::Paint(dim, th::Dim);

@@ -3,6 +3,7 @@
 
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
+#include "app/scenes/menu/MenuEntries.h"
 #include "app/scenes/menu/NextLifeLabel.h"
 #include "engine/popup/Popup.h"
 #include "engine/scene/Ref.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/UIImage.h"
 #include "framework/lives/LIfe_call.h"
 #include "framework/localization/TextLocalization.h"
+#include "framework/services/sound/PrefabSound.h"
+#include "framework/services/sound/SoundIds.h"
 
 namespace app::menu {
 namespace {
@@ -35,6 +38,8 @@ engine::RectTransform* PopupCard(engine::GameObject& o, engine::Vector2 size,
     ui::Label(close, "Cross", "✕", th::TextBody, th::TextLight, true);
     auto* button = close->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(face);
+    AddClickSound(button);
+    o.AddComponent<corvane::PrefabSound>()->Configure(corvane::SoundIds::PopupOpen);
     engine::Ref<engine::Popup> ref = popup;
     button->OnClick.Subscribe([ref] {
         if (ref) ref->Close();

@@ -55,6 +55,7 @@ void BuildLivesPill(engine::RectTransform* bar) {
 
     auto* main = pill->gameObject()->AddComponent<engine::Button>();
     main->SetTargetGraphic(pillImage);
+    AddClickSound(main);
     main->OnClick.Subscribe(OpenHeartPopup);
     pill->gameObject()->AddComponent<corvane::Life_Manager>()->Configure(
         count, time, plusSlot->gameObject(), pill->gameObject());

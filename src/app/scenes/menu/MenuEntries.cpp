@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "framework/localization/TextLocalization.h"
+#include "framework/services/sound/SoundElement.h"
+#include "framework/services/sound/SoundIds.h"
 
 namespace app::menu {
 namespace th = theme;
@@ -21,10 +23,17 @@ engine::Button* HitButton(engine::RectTransform* rt, engine::UIImage* face) {
         rt->gameObject()->AddComponent<engine::UIImage>()->SetColor(engine::Color::Clear());
     auto* button = rt->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(face);
+    AddClickSound(button);
     return button;
 }
 
 }  // namespace
+
+void AddClickSound(engine::Button* button) {
+    auto* sound = button->gameObject()->AddComponent<corvane::SoundElement>();
+    sound->Configure(corvane::SoundIds::Click, corvane::VibrationType::VeryLight);
+    sound->PlayOnClick(button);
+}
 
 engine::Button* MakeEntryButton(engine::RectTransform* slot, const std::string& emoji,
                                 const std::string& captionKey) {

@@ -37,5 +37,7 @@ engine::Button* MakeEntryButton(engine::RectTransform* slot, const std::string& 
 engine::Button* MakeCornerButton(engine::RectTransform* slot, const std::string& emoji);
 // The small green plus badge filling a badge slot (coin shop; the lives pill has one too).
 engine::Button* MakeBadgeButton(engine::RectTransform* slot);
+// The click and the faint tick every button of the game gives (the three above have them).
+void AddClickSound(engine::Button* button);
 
 }  // namespace app::menu

@@ -157,7 +157,9 @@ bool SimulatedAdsCore::OpenFullScreen(const std::shared_ptr<FullScreenAd>& ad, b
                                       std::function<void(const AdReward&)> onEarned) {
     if (_open) return false;
     EnsureDriver();
-    _open.emplace();
+    // Built first, then moved in: clang 14 cannot default-construct a nested struct with
+    // member initialisers inside std::optional::emplace.
+    _open = OpenAd{};
     OpenAd& open = *_open;
     open.ad = ad;
     open.rewarded = rewarded;
