@@ -175,7 +175,10 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
     bool sawWinPanel = false, sawCoinsInFlight = false, counterCaughtUp = false;
     ASSERT_TRUE(RunUntil([&] {
         // The game's counter holds back the coins in the air and has them all by the end.
-        auto* counter = engine::GameObject::FindObjectOfType<corvane::TextResourceValue>();
+        corvane::TextResourceValue* counter = nullptr;  // the coins', not a hint's count
+        for (auto* value : engine::GameObject::FindObjectsOfType<corvane::TextResourceValue>()) {
+            if (value->ResourceId() == "coin") counter = value;
+        }
         auto* tripleGame = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
         if (counter && tripleGame && counter->Held() > 0) sawCoinsInFlight = true;
         if (sawWinPanel && tripleGame && counter && !counterCaughtUp) {
