@@ -20,6 +20,7 @@
 #include "engine/ui/UISystem.h"
 #include "framework/app/scenes/SceneLoader.h"
 #include "framework/lives/Life_Manager.h"
+#include "framework/localization/LocalizationService.h"
 #include "framework/menus/MenusService.h"
 #include "framework/menus/panels/RewardResourceMenu.h"
 #include "tilegame/menus/LoseMenu.h"
@@ -154,6 +155,14 @@ void AutoPlayer::StepMenu() {
     if (corvane::Life_Manager::StoredLife() <= 0) {
         engine::Log::Info("Autoplay: out of lives, refilling");
         engine::PlayerPrefs::SetInt(corvane::Life_Manager::LifeKey, corvane::Life_Manager::MaxLife);
+    }
+    if (_mixed) {
+        _poor = _played % 4 == 3;
+        auto* localization = corvane::LocalizationService::Instance();
+        if (localization && _played % 10 == 9) {
+            localization->ChangeNextLanguage();
+            engine::Log::Info("Autoplay: language " + localization->CurrentLanguageId());
+        }
     }
     _levelNumber = tripletile::MainMenu::CurrentLevel();
     engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +

@@ -23,10 +23,12 @@ public:
     // Frames without progress after which the run counts as stuck.
     static constexpr int StuckFrames = 60 * 60 * 5;
 
-    // `poor`: taps as a careless player does, to walk the losing road.
-    void Configure(int levels, bool poor = false) {
+    // `poor`: taps as a careless player does, to walk the losing road. `mixed` (soaks): every
+    // fourth level poor, and the next language chosen every tenth level.
+    void Configure(int levels, bool poor = false, bool mixed = false) {
         _levels = levels;
         _poor = poor;
+        _mixed = mixed;
     }
     int ExitCode() const { return _exitCode; }
 
@@ -63,6 +65,7 @@ private:
     int _exitCode = 0;
     bool _sawTriple = false;
     bool _poor = false;
+    bool _mixed = false;
     Phase _phase = Phase::Menu;
 };
 

@@ -191,7 +191,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         auto* object = engine::GameObject::Create("AutoPlayer");
         engine::GameObject::DontDestroyOnLoad(object);
         bot = object->AddComponent<AutoPlayer>();
-        bot->Configure(options.autoplay, options.poorBot);
+        bot->Configure(options.autoplay, options.poorBot, options.mixedBot);
     }
     if (!options.showAd.empty()) {
         auto* object = engine::GameObject::Create("AdsShowcase");

@@ -9,6 +9,7 @@
 #include "app/scenes/GameBackKey.h"
 #include "app/scenes/LevelEndMenus.h"
 #include "app/scenes/LevelRefusedNotice.h"
+#include "app/scenes/PortraitColumn.h"
 #include "app/scenes/SharedPanels.h"
 #include "app/scenes/game/HintBar.h"
 #include "engine/animation/Animator.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -93,6 +95,8 @@ void GameScene::Build(engine::Scene&) {
             std::const_pointer_cast<tripletile::TripleTileGameConfig>(config));
 
     auto* canvas = ui::MakeCanvas("GameCanvas");
+    // The whole reference stays on screen, as in the menu: the tray's seven slots always fit.
+    canvas->GetComponent<engine::CanvasScaler>()->SetMatchMode(engine::ScreenMatchMode::Expand);
     auto* root = canvas->Rect();
     ui::Paint(ui::Stretch("Background", root), th::Background);
     auto* bottom =
@@ -103,7 +107,9 @@ void GameScene::Build(engine::Scene&) {
     // Bars, board and tray keep clear of notches; the background above fills the screen.
     auto* safe = ui::Stretch("SafeArea", root);
     safe->gameObject()->AddComponent<corvane::SafeArea>()->Refresh();
-    auto* viewRt = ui::Stretch("GameView", safe);
+    auto* column = ui::Stretch("Column", safe);
+    column->gameObject()->AddComponent<PortraitColumn>()->Fit();
+    auto* viewRt = ui::Stretch("GameView", column);
     auto* viewObject = viewRt->gameObject();
     viewObject->AddComponent<engine::CanvasGroup>();
     viewObject->AddComponent<corvane::SceneParams>();
@@ -141,8 +147,8 @@ void GameScene::Build(engine::Scene&) {
     HintBar::Build(viewRt, view, config->Hints, root);
 
     // Top bar: level title in the middle, coins on the right.
-    auto* bar =
-        ui::Rect("TopBar", safe, ui::TopStretch, {0, -30}, {-2 * th::SideMargin, th::TopBarHeight});
+    auto* bar = ui::Rect("TopBar", column, ui::TopStretch, {0, -30},
+                         {-2 * th::SideMargin, th::TopBarHeight});
     ui::Paint(bar, th::Bar, th::RadiusBar, 0, {}, 10);
     auto* title = ui::Label(bar, "Title", "", th::TextLarge, th::TextLight, true);
     // Clear of the coin counter on either side, whichever way the language reads.
@@ -160,7 +166,8 @@ void GameScene::Build(engine::Scene&) {
 
     engine::GameObject::Create("BGM")->AddComponent<corvane::BGMController>();
 
-    auto* menusRt = ui::Stretch("Menus", root);
+    // In the safe area, as the tray is: the end panels sit above it.
+    auto* menusRt = ui::Stretch("Menus", safe);
     menusRt->gameObject()->AddComponent<corvane::MenusService>()->Configure(
         &menus, menusRt->gameObject(), menusRt->gameObject());
     GameBackKey::Add(root);

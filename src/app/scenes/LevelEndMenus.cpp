@@ -3,6 +3,7 @@
 
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
+#include "app/scenes/menu/ContentFitter.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,7 +22,13 @@ namespace {
 
 namespace th = theme;
 
-// A dimmed backdrop and a centred card; returns the card.
+// Between the top bar and the tray of the safe area: the panel leaves the tray in
+// sight, so the player sees what filled it.
+constexpr float PanelAreaBottom = th::TrayBottom + th::TrayHeight + 40;
+constexpr float PanelAreaTop = th::TopBarHeight + 60;
+
+// A dimmed backdrop and a card centred above the tray, scaled down where the screen is short;
+// returns the card.
 engine::RectTransform* PanelFrame(engine::GameObject& o, float cardHeight) {
     auto* rt = o.AddComponent<engine::RectTransform>();
     rt->Stretch();
@@ -29,7 +36,10 @@ engine::RectTransform* PanelFrame(engine::GameObject& o, float cardHeight) {
     o.AddComponent<engine::Animator>()->SetController(ui::MenuAnimator());
     auto* dim = ui::Stretch("Dim", rt, -400.0f);  // past the edges while it pops
     ui::Paint(dim, th::Dim);
-    auto* card = ui::Rect("Card", rt, ui::Center, {0, 40}, {880, cardHeight});
+    auto* area = ui::Stretch("CardArea", rt);
+    area->SetOffsets({th::SideMargin, PanelAreaBottom}, {-th::SideMargin, -PanelAreaTop});
+    auto* card = ui::Rect("Card", area, ui::Center, {}, {880, cardHeight});
+    area->gameObject()->AddComponent<ContentFitter>()->SetContent(card, 1.0f);
     ui::Paint(card, th::Card, th::RadiusCard, 6, th::CardEdge, 20);
     return card;
 }
