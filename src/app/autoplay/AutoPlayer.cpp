@@ -22,6 +22,7 @@
 #include "framework/lives/Life_Manager.h"
 #include "framework/menus/MenusService.h"
 #include "framework/menus/panels/RewardResourceMenu.h"
+#include "framework/services/resources/ResourcesService.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
 #include "tilegame/menus/WinMenu.h"
@@ -154,6 +155,10 @@ void AutoPlayer::StepMenu() {
     if (corvane::Life_Manager::StoredLife() <= 0) {
         engine::Log::Info("Autoplay: out of lives, refilling");
         engine::PlayerPrefs::SetInt(corvane::Life_Manager::LifeKey, corvane::Life_Manager::MaxLife);
+    }
+    if (_startLevel > 0 && _played == 0) {
+        if (auto* resources = corvane::ResourcesService::Instance())
+            resources->SetResource(corvane::ResourcesService::LevelKey, double(_startLevel));
     }
     _levelNumber = tripletile::MainMenu::CurrentLevel();
     engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +
