@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "framework/config/DifficultsConfig.h"
 #include "framework/config/TutorialConfig.h"
+#include "framework/services/resources/ResourcesPrizesConfig.h"
 
 namespace corvane {
 namespace {
@@ -48,6 +49,7 @@ GameConfigReader::GameConfigReader()
     : _resolver([](const std::string& path) { return TextAsset::FromResource(path); }) {
     RegisterCustomConfig("TutorialConfig", ReadTutorial);
     RegisterCustomConfig("DifficultsConfig", ReadDifficults);
+    RegisterCustomConfig("ResourcesPrizesConfig", ResourcesPrizesConfig::FromJson);
 }
 
 void GameConfigReader::RegisterCustomConfig(std::string type, CustomReader reader) {
