@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ads/AdsService.h"
 #include "framework/app/startup/Preloader.h"
+#include "framework/collection/EventManager_one.h"
 #include "framework/collection/GameCsvSave.h"
 #include "framework/components/PersistAcrossScenes.h"
 #include "framework/gold/GoldCoin.h"
@@ -89,6 +90,7 @@ void StartScene::Build(engine::Scene&) {
     if (stressSaves) resources->gameObject()->AddComponent<SaveStress>();
     auto* ads = AdsSetup::BuildStartObjects();
     engine::GameObject::Create("GameCsvSave")->AddComponent<corvane::GameCsvSave>();
+    engine::GameObject::Create("EventManager_one")->AddComponent<corvane::EventManager_one>();
     GameSounds::Register();
     auto* sounds = ServiceObject<corvane::SoundsAndVibroService>("SoundsAndVibroService");
     sounds->Configure(corvane::SoundsConfig::FromAssets());
