@@ -61,6 +61,8 @@ void Spin::Init(const Prizes& prizes) {
         pie->Init(*prizes[i], i, count, color);
         _pies.emplace_back(pie);
     }
+    // At rest a sector stands centred under the pointer, never a border.
+    if (!_pies.empty()) SetWheel(WheelMotion::SnapTarget(WheelAngle(), int(_pies.size())));
 }
 
 float Spin::WheelAngle() const {

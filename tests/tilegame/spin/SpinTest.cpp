@@ -185,7 +185,11 @@ TEST_F(SpinTest, SectorsSpreadRoundTheWheelAndAreBuiltOncePerSetOfPrizes) {
     spin->Init(prizes);
     ASSERT_EQ(spin->Pies().size(), 6u);
     EXPECT_FLOAT_EQ(spin->Pies()[2]->AngleStep(), 60.0f);
-    EXPECT_FLOAT_EQ(spin->Pies()[2]->WorldRotation(), 120.0f);
+    EXPECT_FLOAT_EQ(
+        spin->Pies()[2]->gameObject()->GetComponent<engine::RectTransform>()->LocalRotation(),
+        120.0f);
+    // At rest a sector stands centred in the window.
+    EXPECT_EQ(SectorUnderPointer(), spin->WinningPie());
     EXPECT_EQ(spin->Pies()[2]->Data(), (corvane::ResourceData{"coin", 30}));
     EXPECT_EQ(spin->Pies()[2]->GetComponentInChildren<engine::Text>(true)->GetText(), "30");
     spin->Init(prizes);
