@@ -10,6 +10,7 @@
 #include "app/scenes/LevelEndMenus.h"
 #include "app/scenes/LevelRefusedNotice.h"
 #include "app/scenes/SharedPanels.h"
+#include "app/scenes/game/HintBar.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -137,6 +138,7 @@ void GameScene::Build(engine::Scene&) {
     viewObject->AddComponent<corvane::GameStateChecker>()->Configure(
         menus._menusPrefabs[0], menus._menusPrefabs[1], nullptr);
     viewObject->AddComponent<LevelRefusedNotice>()->Configure(view, root);
+    HintBar::Build(viewRt, view, config->Hints, root);
 
     // Top bar: level title in the middle, coins on the right.
     auto* bar =

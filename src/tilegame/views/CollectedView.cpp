@@ -68,4 +68,15 @@ void CollectedView::RemoveCell(const CellGameModel* cellGameModel) {
     }
 }
 
+TripleTileBoardCell* CollectedView::TakeBack(const CellGameModel* cellGameModel) {
+    for (auto it = _cells.begin(); it != _cells.end(); ++it) {
+        TripleTileBoardCell* cell = it->Get();
+        if (!cell || cell->Model() != cellGameModel) continue;
+        _cells.erase(it);
+        RefreshCellsPositions();
+        return cell;
+    }
+    return nullptr;
+}
+
 }  // namespace tripletile

@@ -19,15 +19,18 @@
 #include "engine/ui/UIRuntime.h"
 #include "engine/ui/UISystem.h"
 #include "framework/gameview/GameLauncher.h"
+#include "framework/gold/GoldShopMenu.h"
 #include "framework/localization/LayoutMirror.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/localization/TextCase.h"
 #include "framework/localization/TextFormat.h"
 #include "framework/localization/TextLocalization.h"
 #include "framework/menus/MenusService.h"
+#include "framework/menus/panels/TextMessageMenu.h"
 #include "framework/services/ServiceFixture.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
+#include "tilegame/menus/SelectDifficultMenu.h"
 #include "tilegame/menus/WinMenu.h"
 #include "tilegame/views/TripleTileGameView.h"
 
@@ -48,7 +51,7 @@ public:
                          const engine::RoundedRectStyle&) override {}
     void DrawSprite(const engine::SpriteDraw&) override {}
     void DrawText(const engine::TextDraw& draw) override {
-        boxes.push_back({draw.block->size, draw.rect});
+        boxes.push_back({draw.block->size, draw.rect, draw.block->lineCount});
     }
     void PushClip(const engine::Rect&, const engine::Affine2&) override {}
     void PopClip() override {}
@@ -60,6 +63,7 @@ public:
     struct Box {
         engine::Vector2 size;
         engine::Rect rect;
+        int lines = 1;
     };
     std::vector<Box> boxes;
 };
@@ -139,8 +143,13 @@ protected:
             boxes.BeginFrame(engine::Color::Black());
             engine::UISystem::Draw(boxes);
             EXPECT_GE(boxes.boxes.size(), 4u);
-            for (const auto& b : boxes.boxes)
+            for (const auto& b : boxes.boxes) {
                 EXPECT_LE(b.size.x, b.rect.width + 1.0f) << screen << ", " << pair.Id;
+                // Lines of a wrapped text stay inside too (one line may use the font's leading).
+                if (b.lines > 1) {
+                    EXPECT_LE(b.size.y, b.rect.height * 1.1f + 1.0f) << screen << ", " << pair.Id;
+                }
+            }
         }
         EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "Not find localized"), 0);
         EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "broken placeholder"), 0);
@@ -163,6 +172,19 @@ TEST_F(LanguageSwitchTest, TheLoadingScreenSpeaksTheDeviceLanguageOnceTheService
 TEST_F(LanguageSwitchTest, TheMenuFollowsEveryLanguage) {
     OpenMenu();
     SwitchThroughEveryLanguage("menu");
+}
+
+TEST_F(LanguageSwitchTest, TheMenuPanelsFollowEveryLanguage) {
+    OpenMenu();
+    corvane::MenusService::Show<tripletile::SelectDifficultMenu>();
+    Frames(30);
+    SwitchThroughEveryLanguage("modes");
+    corvane::MenusService::Show<corvane::GoldShopMenu>();
+    Frames(30);
+    SwitchThroughEveryLanguage("coin shop");
+    corvane::TextMessageMenu::ShowWithText(corvane::TextMessageMenu::AdsNotReady);
+    Frames(5);
+    SwitchThroughEveryLanguage("message");
 }
 
 TEST_F(LanguageSwitchTest, TheGameBarAndTheWinAndLosePanelsFollowEveryLanguage) {
