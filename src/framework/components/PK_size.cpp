@@ -55,7 +55,9 @@ engine::Task PK_size::ScaleTo(engine::Vector2 target, float duration) {
     auto* rt = pk_ob_1.Get();
     if (!rt) co_return;
     engine::Vector2 start = rt->LocalScale();
-    for (float elapsed = 0; elapsed < duration; elapsed += engine::Time::DeltaTime()) {
+    // A hair short of the end counts as the end: sixty sixtieths add up to just under one.
+    constexpr float Slack = 1e-4f;
+    for (float elapsed = 0; elapsed < duration - Slack; elapsed += engine::Time::DeltaTime()) {
         float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
         rt->SetLocalScale(start + (target - start) * t);
         engine::Repaint::Request();

@@ -13,11 +13,11 @@ namespace corvane {
 
 namespace {
 
-// The popup drawn last (a later sibling lies on top), open and not already closing.
+// The popup drawn last (a later sibling lies on top), open and not already on its way out.
 engine::Popup* TopOpenPopup() {
     engine::Popup* top = nullptr;
     for (auto* popup : engine::GameObject::FindObjectsOfType<engine::Popup>())
-        if (popup->IsOpen()) top = popup;
+        if (popup->IsOpen() && !popup->IsClosing()) top = popup;
     return top;
 }
 

@@ -67,14 +67,18 @@ void StoreReview::Open() {
 
 engine::Task StoreReview::ReviewRoutine() {
     engine::IInAppReview& service = engine::IInAppReview::Current();
+    // The waits capture plain pointers: the locals own the operations, and a temporary with an
+    // owning capture inside a co_await is released twice by this compiler.
     auto request = service.RequestReviewFlow();
-    co_await engine::WaitUntil([request] { return request->IsDone(); });
+    engine::ReviewOperation* requestOp = request.get();
+    co_await engine::WaitUntil([requestOp] { return requestOp->IsDone(); });
     if (request->Error() != engine::ReviewErrorCode::NoError) {
         engine::Log::Error(std::string("requestFlowOperation") +
                            engine::ReviewErrorCodeName(request->Error()));
     } else {
         auto launch = service.LaunchReviewFlow(request->Info());
-        co_await engine::WaitUntil([launch] { return launch->IsDone(); });
+        engine::ReviewOperation* launchOp = launch.get();
+        co_await engine::WaitUntil([launchOp] { return launchOp->IsDone(); });
         if (launch->Error() != engine::ReviewErrorCode::NoError)
             engine::Log::Error(std::string("launchFlowOperation: ") +
                                engine::ReviewErrorCodeName(launch->Error()));
