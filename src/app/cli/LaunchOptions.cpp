@@ -62,11 +62,13 @@ void LaunchOptions::Register(OptionParser& parser) {
                     });
     parser.AddValue("--show", "NAME",
                     "developer: show an effect for screenshots (reward, message, coins, shop, "
-                    "level, win, lose, exit; collection, picture, box; countdown, hearts, modes)",
+                    "level, win, lose, exit; collection, picture, box; countdown, hearts, modes; "
+                    "hints, hintcoins, hintlamp)",
                     [this](const std::string& v) -> std::string {
                         if (!Showcase::IsKnown(v))
                             return "expected reward, message, coins, shop, level, win, lose, exit, "
-                                   "collection, picture, box, countdown, hearts or modes";
+                                   "collection, picture, box, countdown, hearts, modes, hints, "
+                                   "hintcoins or hintlamp";
                         show = v;
                         return "";
                     });

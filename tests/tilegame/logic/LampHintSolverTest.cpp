@@ -142,6 +142,16 @@ TEST_F(LampHintSolverTest, NoWinningLineSaysSoAndIsNotUsed) {
     EXPECT_TRUE(watch->texts.empty());  // no highlight
 }
 
+TEST_F(LampHintSolverTest, AnExhaustedBudgetFallsBackToTheQuickPick) {
+    auto level = shipped->GetLevelModel<LevelModel>(40, corvane::OrderAssetType::Levels);
+    ASSERT_TRUE(level);
+    game = std::make_unique<TripleTileGame>(*level, *shipped, nullptr);
+    const LampHint::Advice advice = LampHint::Advise(*game, 3);
+    EXPECT_EQ(advice.outcome, LampHint::Outcome::Fallback);
+    EXPECT_EQ(advice.cells, LampHint::PickCells(*game));
+    EXPECT_LE(advice.steps, 3u);
+}
+
 TEST_F(LampHintSolverTest, TheMarksClearOnTheNextMove) {
     Start(Row("AAABBB"));
     ASSERT_TRUE(game->UseHint("LampHint"));
