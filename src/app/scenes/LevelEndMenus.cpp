@@ -68,13 +68,15 @@ void LevelEndMenus::BuildWinMenu(engine::GameObject& o) {
     auto* boardRt = ui::Rect("BoardCoins", card, ui::TopStretch, {0, -560}, {-120, 60});
     auto* boardCoins = ui::Label(boardRt, "Text", "", th::TextSmall - 4, th::TextMuted);
 
-    // The advertised claim: the big button, with a pulsing film badge.
+    // The advertised claim: the big button, with a pulsing film badge on the reading side and
+    // the caption beside it.
     auto* claimX =
         ui::MakeButton(card, "ClaimX3Button", "", th::Play, th::PlayEdge, ui::BottomCenter,
                        {0, 250}, {640, th::ButtonHeight}, th::TextLarge);
     auto* claimXRt = claimX->GetComponent<engine::RectTransform>();
     auto* collectX = claimX->GetComponentInChildren<engine::Text>();
-    collectX->Rect()->SetOffsets({130, 0}, {-40, 0});
+    collectX->Rect()->SetOffsets({130, 0}, {-50, 0});
+    ui::MirrorInRtl(collectX->Rect());
     auto* badge =
         ui::Rect("Badge", claimXRt, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, {86, 6}, {84, 84});
     auto* film = ui::Emoji(badge, "Film", "🎬", 70)->Rect();
@@ -109,7 +111,9 @@ void LevelEndMenus::BuildLoseMenu(engine::GameObject& o) {
                             ui::BottomCenter, {0, 250}, {640, th::ButtonHeight}, th::TextLarge);
     // The continue is an ad: the film badge says so before the tap.
     auto* rewardRt = reward->GetComponent<engine::RectTransform>();
-    reward->GetComponentInChildren<engine::Text>()->Rect()->SetOffsets({130, 0}, {-40, 0});
+    auto* continueRt = reward->GetComponentInChildren<engine::Text>()->Rect();
+    continueRt->SetOffsets({130, 0}, {-50, 0});
+    ui::MirrorInRtl(continueRt);
     auto* badge =
         ui::Rect("Badge", rewardRt, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, {86, 6}, {84, 84});
     ui::Emoji(badge, "Film", "🎬", 70);
