@@ -60,18 +60,19 @@ void LaunchOptions::Register(OptionParser& parser) {
                         demo = v;
                         return "";
                     });
-    parser.AddValue("--show", "NAME",
-                    "developer: show an effect for screenshots (reward, message, coins, shop, "
-                    "level, win, lose, exit; collection, picture, box; countdown, hearts, modes; "
-                    "hints, hintcoins, hintlamp)",
-                    [this](const std::string& v) -> std::string {
-                        if (!Showcase::IsKnown(v))
-                            return "expected reward, message, coins, shop, level, win, lose, exit, "
-                                   "collection, picture, box, countdown, hearts, modes, hints, "
-                                   "hintcoins or hintlamp";
-                        show = v;
-                        return "";
-                    });
+    parser.AddValue(
+        "--show", "NAME",
+        "developer: show an effect for screenshots (reward, message, coins, shop, "
+        "level, win, lose, exit; collection, picture, box; countdown, hearts, modes; wheel, spin; "
+        "hints, hintcoins, hintlamp)",
+        [this](const std::string& v) -> std::string {
+            if (!Showcase::IsKnown(v))
+                return "expected reward, message, coins, shop, level, win, lose, exit, "
+                       "collection, picture, box, countdown, hearts, modes, wheel, spin, hints, "
+                       "hintcoins or hintlamp";
+            show = v;
+            return "";
+        });
     parser.AddValue("--capture-audio", "FILE",
                     "write what the mixer plays to FILE as 16-bit PCM WAV (at the frame clock)",
                     [this](const std::string& v) -> std::string {

@@ -50,6 +50,7 @@ void Showcase::LateUpdate() {
 
 void Showcase::Act() {
     if (CollectionShowcase::Show(_name)) return;
+    if (WheelShowcase::Show(_name)) return;
     if (LivesShowcase::Show(_name)) return;
     if (HintsShowcase::Show(_name)) return;
     if (_name == "reward") {

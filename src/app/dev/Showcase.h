@@ -10,6 +10,7 @@
 #include "app/dev/CollectionShowcase.h"
 #include "app/dev/HintsShowcase.h"
 #include "app/dev/LivesShowcase.h"
+#include "app/dev/WheelShowcase.h"
 #include "engine/scene/Component.h"
 
 namespace app {
@@ -27,7 +28,8 @@ public:
 
     static bool IsKnown(const std::string& name) {
         return name == "reward" || name == "message" || name == "shop" || name == "exit" ||
-               InLevel(name) || CollectionShowcase::IsKnown(name) || LivesShowcase::IsKnown(name);
+               InLevel(name) || CollectionShowcase::IsKnown(name) || LivesShowcase::IsKnown(name) ||
+               WheelShowcase::IsKnown(name);
     }
     static bool InLevel(const std::string& name) {
         return name == "coins" || name == "level" || name == "win" || name == "lose" ||

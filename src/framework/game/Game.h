@@ -55,7 +55,8 @@ public:
     template <typename T>
     T* GetGameModule() const {
         for (const auto& module : _gameModules) {
-            if (typeid(*module) == typeid(T)) return static_cast<T*>(module.get());
+            const auto& object = *module;
+            if (typeid(object) == typeid(T)) return static_cast<T*>(module.get());
         }
         return nullptr;
     }
