@@ -49,6 +49,9 @@ screens=(
   "box|--show box|200"
   "level|--show level|150"
   "coins|--show coins|170"
+  "hints|--show hints|200"
+  "hint-coins|--show hintcoins|220"
+  "hint-lamp|--show hintlamp|220"
   "win|--show win|200"
   "lose|--show lose|200"
 )

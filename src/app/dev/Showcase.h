@@ -8,7 +8,9 @@
 #include <string>
 
 #include "app/dev/CollectionShowcase.h"
+#include "app/dev/HintsShowcase.h"
 #include "app/dev/LivesShowcase.h"
+#include "app/dev/WheelShowcase.h"
 #include "engine/scene/Component.h"
 
 namespace app {
@@ -26,10 +28,12 @@ public:
 
     static bool IsKnown(const std::string& name) {
         return name == "reward" || name == "message" || name == "shop" || name == "exit" ||
-               InLevel(name) || CollectionShowcase::IsKnown(name) || LivesShowcase::IsKnown(name);
+               InLevel(name) || CollectionShowcase::IsKnown(name) || LivesShowcase::IsKnown(name) ||
+               WheelShowcase::IsKnown(name);
     }
     static bool InLevel(const std::string& name) {
-        return name == "coins" || name == "level" || name == "win" || name == "lose";
+        return name == "coins" || name == "level" || name == "win" || name == "lose" ||
+               HintsShowcase::IsKnown(name);
     }
     void Configure(std::string name) { _name = std::move(name); }
 

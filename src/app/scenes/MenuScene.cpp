@@ -13,6 +13,7 @@
 #include "app/scenes/menu/CoinShop.h"
 #include "app/scenes/menu/DifficultyMenuLayout.h"
 #include "app/scenes/menu/MainMenuLayout.h"
+#include "app/scenes/menu/WheelMenu.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -57,8 +58,11 @@ void MenuScene::Build(engine::Scene&) {
         corvane::MenusData data;
         data._startMenu = corvane::MenuTemplate::Of<tripletile::MainMenu>(menu::BuildMainMenu);
         data._menusPrefabs = {
-            data._startMenu, SharedPanels::RewardPanel(), SharedPanels::MessagePanel(),
+            data._startMenu,
+            SharedPanels::RewardPanel(),
+            SharedPanels::MessagePanel(),
             menu::CoinShopPanel(),
+            menu::WheelMenu(),
             corvane::MenuTemplate::Of<tripletile::SelectDifficultMenu>(menu::BuildDifficultyMenu)};
         return data;
     }();

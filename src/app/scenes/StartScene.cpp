@@ -22,7 +22,6 @@
 #include "framework/localization/LocalizationService.h"
 #include "framework/services/AppService.h"
 #include "framework/services/progress/LevelsProgressService.h"
-#include "framework/services/resources/ResourcesPrizesConfig.h"
 #include "framework/services/resources/ResourcesService.h"
 #include "framework/services/sound/SoundsAndVibroService.h"
 #include "tilegame/config/TripleTileConfigLoader.h"
@@ -82,10 +81,7 @@ void StartScene::SetStressSaves(bool enabled) {
 void StartScene::Build(engine::Scene&) {
     // Start order: the app service first (it brings the tick dispatcher), then the rest.
     auto* appService = ServiceObject<corvane::AppService>("AppService");
-    corvane::GameConfigReader reader;
-    reader.RegisterCustomConfig("ResourcesPrizesConfig", corvane::ResourcesPrizesConfig::FromJson);
-    appService->SetGameConfig(tripletile::TripleTileConfigLoader::FromAssets(
-        tripletile::TripleTileConfigLoader::DefaultPath, std::move(reader)));
+    appService->SetGameConfig(tripletile::TripleTileConfigLoader::FromAssets());
     auto* resources = ServiceObject<corvane::ResourcesService>("ResourcesService");
     resources->SetResourcesConfig(LoadResourcesConfig());
     auto* progress = ServiceObject<corvane::LevelsProgressService>("LevelsProgressService");

@@ -6,6 +6,7 @@
 #include "framework/config/DifficultsConfig.h"
 #include "framework/config/TutorialConfig.h"
 #include "framework/hints/HintSO.h"
+#include "framework/services/resources/ResourcesPrizesConfig.h"
 
 namespace corvane {
 namespace {
@@ -50,6 +51,7 @@ GameConfigReader::GameConfigReader()
       _hintReader(HintSO::FromJson) {
     RegisterCustomConfig("TutorialConfig", ReadTutorial);
     RegisterCustomConfig("DifficultsConfig", ReadDifficults);
+    RegisterCustomConfig("ResourcesPrizesConfig", ResourcesPrizesConfig::FromJson);
 }
 
 void GameConfigReader::RegisterCustomConfig(std::string type, CustomReader reader) {

@@ -47,6 +47,7 @@ HintBar* HintBar::Build(engine::RectTransform* parent, tripletile::TripleTileGam
     row->SetChildAlignment(engine::TextAlign::Center, engine::VerticalAlign::Middle);
     row->SetControlChildSize(false, false);
     row->SetChildForceExpand(false, false);
+    ui::MirrorInRtl(rt);  // the row reads from the right in Arabic
     auto* hints = rt->gameObject()->AddComponent<corvane::HintsView>();
     hints->SetButtonPrefab(HintButtonTemplate(popupParent ? popupParent->gameObject() : nullptr));
     // The coin popup's video pays through the shop; a shop made in the menu lives on.
