@@ -25,8 +25,10 @@ done
 [ -n "$levels" ] || levels=$([ "$window" = 1 ] && echo 50 || echo 2000)
 [ -n "$seed" ] || seed=$(( (RANDOM << 15) | RANDOM ))
 limit_kb=2048
-# Warm-up: the first tenth of the run (at least 5 levels): caches, pictures and fonts fill.
-warm=$(( levels / 10 > 5 ? levels / 10 : 5 ))
+# Warm-up: the first two fifths of the run (at least 5 levels): every language the bot switches
+# to (one in ten levels, 37 of them) gets its glyphs drawn once and every level its picture, so
+# memory climbs until about level 800 of a 2000-level run and then stays flat.
+warm=$(( levels * 2 / 5 > 5 ? levels * 2 / 5 : 5 ))
 
 game="$root/build/src/app/tripletile"
 [ -x "$game" ] || "$root/scripts/build.sh" release
@@ -36,7 +38,11 @@ mkdir -p "$work"
 out="$work/stdout.txt" err="$work/stderr.txt" mem="$work/memory.txt"
 : >"$mem"
 
-args=(--autoplay "$levels" --bot mixed --seed "$seed" --data-dir "$work/data"
+# The data folder in memory where there is one: every move is saved with an fsync, and the
+# soak measures the game, not the disk (about 1.4 s a level on disk against 0.04 s).
+data="$work/data"
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then data="$(mktemp -d -p /dev/shm tripletile-soak.XXXXXX)"; fi
+args=(--autoplay "$levels" --bot mixed --seed "$seed" --data-dir "$data"
       --ads-fill 0.75 --ads-instant)
 echo "soak: $levels levels, seed $seed, $([ "$window" = 1 ] && echo "window under Xvfb" || echo headless), files in $work"
 start=$(date +%s)
@@ -92,6 +98,7 @@ if [ "$base" = 0 ]; then
 elif [ "$growth" -ge "$limit_kb" ]; then
   echo "soak: memory grew by $growth kB"; fail=1
 fi
+[ "$data" = "$work/data" ] || rm -rf "$data"
 [ -n "$keep" ] || [ "$fail" = 1 ] || rm -rf "$work"
 [ "$fail" = 0 ] && echo "soak: passed" || echo "soak: FAILED (files in $work)"
 exit "$fail"

@@ -46,6 +46,8 @@ engine::SimulatedMobileAds* SimulatedAds() {
 bool IsAdNetworkAnswer(const std::string& text) {
     for (const char* prefix : {"interstitial ad failed to load", "Rewarded ad failed to load",
                                "BannerAdHelper.HandlerOnAdFailedToLoad", "배너 광고 로드 실패",
+                               // A hint paid by a video when no video had loaded.
+                               "Fail use hint = NoAds",
                                // The store's answer to the review request (--review-fail).
                                "requestFlowOperation", "launchFlowOperation: "}) {
         if (text.rfind(prefix, 0) == 0) return true;

@@ -8,6 +8,7 @@
 #include "app/scenes/CoinHud.h"
 #include "app/scenes/GameBackKey.h"
 #include "app/scenes/LevelEndMenus.h"
+#include "app/scenes/LevelRecord.h"
 #include "app/scenes/LevelRefusedNotice.h"
 #include "app/scenes/PortraitColumn.h"
 #include "app/scenes/SharedPanels.h"
@@ -139,6 +140,7 @@ void GameScene::Build(engine::Scene&) {
     tray->Configure(design::TileTemplate(), contentRt);
 
     auto* view = viewObject->AddComponent<tripletile::TripleTileGameView>();
+    viewObject->AddComponent<LevelRecord>();
     view->SetGameConfig(config);
     view->Configure(board, tray);
     viewObject->AddComponent<corvane::GameStateChecker>()->Configure(

@@ -1,8 +1,12 @@
 // See LevelEndMenus.h.
 #include "app/scenes/LevelEndMenus.h"
 
+#include <vector>
+
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
+#include "app/scenes/LevelRecord.h"
+#include "app/scenes/WinStars.h"
 #include "app/scenes/menu/ContentFitter.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
@@ -60,11 +64,15 @@ void LevelEndMenus::BuildWinMenu(engine::GameObject& o) {
         ->Rect()
         ->SetOffsets({40, 0}, {-40, 0});
     auto* stars = ui::Rect("Stars", card, ui::TopStretch, {0, -150}, {0, 200});
-    for (int i = 0; i < 3; ++i) {
-        auto* star = ui::Emoji(stars, "Star", "⭐", i == 1 ? 170.0f : 130.0f)->Rect();
+    std::vector<engine::UIImage*> starImages;
+    for (int i = 0; i < LevelRecord::MaxStars; ++i) {
+        auto* image = ui::Emoji(stars, "Star", "⭐", i == 1 ? 170.0f : 130.0f);
+        auto* star = image->Rect();
         star->SetAnchoredPosition({(i - 1) * 180.0f, i == 1 ? 20.0f : -10.0f});
         star->SetLocalRotation((1 - i) * 12.0f);
+        starImages.push_back(image);
     }
+    stars->gameObject()->AddComponent<WinStars>()->Configure(starImages);
     const auto rewards = Rewards();
     auto* caption = ui::Rect("Caption", card, ui::TopStretch, {0, -370}, {0, 70});
     ui::LocalizedLabel(caption, "Text", "strYourReward", th::TextSmall, th::TextMuted, true);
