@@ -12,6 +12,7 @@
 #include "app/scenes/LevelRefusedNotice.h"
 #include "app/scenes/PortraitColumn.h"
 #include "app/scenes/SharedPanels.h"
+#include "app/scenes/TrayWarning.h"
 #include "app/scenes/game/HintBar.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -125,7 +126,7 @@ void GameScene::Build(engine::Scene&) {
 
     auto* trayRt = ui::Rect("Tray", viewRt, ui::BottomStretch, {0, th::TrayBottom},
                             {-2 * th::SideMargin, th::TrayHeight});
-    ui::Paint(trayRt, th::Tray, th::RadiusBar, 6, th::TrayInner, 14);
+    auto* trayFrame = ui::Paint(trayRt, th::Tray, th::RadiusBar, 6, th::TrayInner, 14);
     auto* trayInner = ui::Stretch("Inner", trayRt, 14);
     ui::Paint(trayInner, th::TrayInner, th::RadiusBar - 10);
     auto* contentRt = ui::Rect("Content", trayInner, ui::Center);
@@ -138,6 +139,7 @@ void GameScene::Build(engine::Scene&) {
     }
     auto* tray = trayRt->gameObject()->AddComponent<tripletile::CollectedView>();
     tray->Configure(design::TileTemplate(), contentRt);
+    trayRt->gameObject()->AddComponent<TrayWarning>()->Configure(trayFrame, tray, config7);
 
     auto* view = viewObject->AddComponent<tripletile::TripleTileGameView>();
     viewObject->AddComponent<LevelRecord>();
