@@ -1,7 +1,8 @@
 # Fails when game code reads files around the asset source: every shipped asset must come
 # through engine::Resources (a folder or a package file), so a phone build, whose assets live
 # inside the application package, reads the same things. Saves go through FileIO in the data
-# folder; streams and the SDL file loaders belong to the asset source and FileIO alone.
+# folder; streams and the SDL file loaders belong to the asset source and FileIO alone (the
+# kernel's /proc files, read for memory figures, are no assets).
 file(GLOB_RECURSE files "${ROOT}/src/*.h" "${ROOT}/src/*.cpp")
 set(pattern "std::[io]?fstream|fopen\\(|SDL_RWFromFile|IMG_Load\\(|Mix_LoadWAV\\(|Mix_LoadMUS\\(|TTF_OpenFontRW|TT_SOURCE_ASSETS|TT_GENERATED_ASSETS|Resources::Root\\(\\) */")
 set(bad "")
@@ -10,6 +11,7 @@ foreach(f ${files})
     continue()
   endif()
   file(STRINGS "${f}" hits REGEX "${pattern}")
+  list(FILTER hits EXCLUDE REGEX "\"/proc/")
   if(hits)
     list(APPEND bad "${f}: ${hits}")
   endif()
