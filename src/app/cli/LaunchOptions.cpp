@@ -63,11 +63,13 @@ void LaunchOptions::Register(OptionParser& parser) {
     parser.AddValue(
         "--show", "NAME",
         "developer: show an effect for screenshots (reward, message, coins, shop, "
-        "level, win, lose, exit; collection, picture, box; countdown, hearts, modes; wheel, spin)",
+        "level, win, lose, exit; collection, picture, box; countdown, hearts, modes; wheel, spin; "
+        "hints, hintcoins, hintlamp)",
         [this](const std::string& v) -> std::string {
             if (!Showcase::IsKnown(v))
                 return "expected reward, message, coins, shop, level, win, lose, exit, "
-                       "collection, picture, box, countdown, hearts, modes, wheel or spin";
+                       "collection, picture, box, countdown, hearts, modes, wheel, spin, hints, "
+                       "hintcoins or hintlamp";
             show = v;
             return "";
         });

@@ -7,7 +7,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/popup/PopupOpener.h"
-#include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -20,6 +19,7 @@
 #include "framework/ads/AdsService.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/collection/GameCsvSave.h"
+#include "framework/extensions/ListExtensions.h"
 #include "framework/extensions/ScrollListExtensions.h"
 #include "framework/gold/GoldCoin.h"
 #include "framework/gold/GoldShopMenu.h"
@@ -367,7 +367,7 @@ std::optional<int> ImageCollectionListLoader::random_box() {
         ShowNotice(AllCollectedKey);
         return std::nullopt;
     }
-    int picture = candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+    int picture = ListExtensions::GetRandom(candidates);
     csvLoader->UpdateLevelClearStatus(picture, true);
     // The record is read back: a write that did not stick must not cost the player.
     bool marked = false;

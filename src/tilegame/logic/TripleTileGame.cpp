@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "framework/extensions/ListExtensions.h"
 #include "tilegame/logic/BackHint.h"
-#include "tilegame/logic/ForwardShuffle.h"
 #include "tilegame/logic/LampHint.h"
 #include "tilegame/logic/ShuffleHint.h"
 
@@ -210,7 +210,7 @@ engine::Task TripleTileGame::ShuffleBoard() {
     std::vector<Place> places;
     places.reserve(cells.size());
     for (const auto& cell : cells) places.push_back({cell->Index, cell->Layer});
-    ForwardShuffle(places);
+    corvane::ListExtensions::Shuffle(places);
     for (std::size_t k = 0; k < cells.size() && k < places.size(); ++k) {
         cells[k]->Layer = places[k].layer;
         cells[k]->ChangeIndex(places[k].index);
