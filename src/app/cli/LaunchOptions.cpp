@@ -63,11 +63,13 @@ void LaunchOptions::Register(OptionParser& parser) {
     parser.AddValue(
         "--show", "NAME",
         "developer: show an effect for screenshots (reward, message, coins, shop, "
-        "level, win, lose, exit; collection, picture, box; countdown, hearts, modes; wheel, spin)",
+        "level, win, lose, exit; collection, picture, box; countdown, hearts, modes; wheel, spin; "
+        "hints, hintcoins, hintlamp)",
         [this](const std::string& v) -> std::string {
             if (!Showcase::IsKnown(v))
                 return "expected reward, message, coins, shop, level, win, lose, exit, "
-                       "collection, picture, box, countdown, hearts, modes, wheel or spin";
+                       "collection, picture, box, countdown, hearts, modes, wheel, spin, hints, "
+                       "hintcoins or hintlamp";
             show = v;
             return "";
         });
@@ -173,6 +175,29 @@ void LaunchOptions::Register(OptionParser& parser) {
                     [this](const std::string& v) -> std::string {
                         if (!AdsShowcase::IsKnown(v)) return "expected interstitial or rewarded";
                         showAd = v;
+                        return "";
+                    });
+    parser.AddValue("--frame-stats", "FILE",
+                    "developer: write each frame's main-thread CPU and drawing time to FILE (CSV)",
+                    [this](const std::string& v) -> std::string {
+                        if (v.empty()) return "must not be empty";
+                        frameStats = v;
+                        return "";
+                    });
+    parser.AddValue("--start-level", "N", "developer: the autoplay bot starts at level N",
+                    [this](const std::string& v) -> std::string {
+                        auto n = OptionParser::ParseInteger(v);
+                        if (!n || *n < 1 || *n > 100000)
+                            return "expected a whole number 1 to 100000";
+                        startLevel = int(*n);
+                        return "";
+                    });
+    parser.AddValue("--renderer", "auto|gpu|software",
+                    "how the window draws: auto (software where GL has no GPU), gpu or software",
+                    [this](const std::string& v) -> std::string {
+                        if (v != "auto" && v != "gpu" && v != "software")
+                            return "expected auto, gpu or software";
+                        renderer = v;
                         return "";
                     });
     parser.AddValue(

@@ -52,6 +52,7 @@ void Showcase::Act() {
     if (CollectionShowcase::Show(_name)) return;
     if (WheelShowcase::Show(_name)) return;
     if (LivesShowcase::Show(_name)) return;
+    if (HintsShowcase::Show(_name)) return;
     if (_name == "reward") {
         corvane::RewardResourceMenu::ShowReward({corvane::ResourcesService::CoinKey, 100}, true);
     } else if (_name == "exit") {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/dev/CollectionShowcase.h"
+#include "app/dev/HintsShowcase.h"
 #include "app/dev/LivesShowcase.h"
 #include "app/dev/WheelShowcase.h"
 #include "engine/scene/Component.h"
@@ -31,7 +32,8 @@ public:
                WheelShowcase::IsKnown(name);
     }
     static bool InLevel(const std::string& name) {
-        return name == "coins" || name == "level" || name == "win" || name == "lose";
+        return name == "coins" || name == "level" || name == "win" || name == "lose" ||
+               HintsShowcase::IsKnown(name);
     }
     void Configure(std::string name) { _name = std::move(name); }
 

@@ -69,7 +69,6 @@ void ButtonHint::Awake() {
     if (_hintSo) {
         if (auto* view = engine::GameObject::FindObjectOfType<GameView>()) {
             _gameView = view;
-            _viewBound = true;
             if (view->IsInitComplete()) {
                 Init(_hintSo, view->GetGame());
             } else {
@@ -95,11 +94,7 @@ void ButtonHint::OnDestroy() {
 }
 
 bool ButtonHint::GameAlive() const {
-    // The game lives inside its view: once the view is gone, so is the game. A game given
-    // without a view in the scene is the caller's to keep alive.
-    if (!_game) return false;
-    if (!_viewBound) return true;
-    return _gameView && _gameView->GetGame() == _game;
+    return _game != nullptr;  // cleared by the game's OnFreed
 }
 
 bool ButtonHint::InPlay() const {
@@ -107,23 +102,31 @@ bool ButtonHint::InPlay() const {
 }
 
 void ButtonHint::Unbind() {
-    if (GameAlive()) _game->OnLockedTouch.Unsubscribe(_lockSub);
-    _lockSub = 0;
+    if (_game) {
+        _game->OnLockedTouch.Unsubscribe(_lockSub);
+        _game->OnFreed.Unsubscribe(_freedSub);
+    }
+    _lockSub = _freedSub = 0;
     _game = nullptr;
+    _pendingAdUse = false;
 }
 
 void ButtonHint::Init(std::shared_ptr<const HintSO> hintSo, Game* game) {
     Unbind();
     if (!hintSo) return;
-    if (!_viewBound) {
-        _gameView = engine::GameObject::FindObjectOfType<GameView>();
-        _viewBound = _gameView.Get() != nullptr && _gameView->GetGame() == game;
-    }
     _countAvailable = hintSo->CountInOneGame;
     _game = game;
     _pendingAdUse = false;
     if (_game) {
         _lockSub = _game->OnLockedTouch.Subscribe([this](bool locked) { OnLockedTouch(locked); });
+        _freedSub = _game->OnFreed.Subscribe([this] {
+            _game = nullptr;
+            if (_pendingAdUse) {
+                _pendingAdUse = false;
+                RefundUse("the level was left before the hint could run");
+            }
+            RefreshEnabled();
+        });
     }
     _hintSo = std::move(hintSo);
     if (auto* icon = _iconImage.Get(); icon && !_hintSo->Icon.empty()) {

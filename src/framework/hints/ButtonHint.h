@@ -109,10 +109,9 @@ private:
     engine::Prefab Popup_Coin_ob;
     engine::Ref<engine::GameObject> Game_TripleTile_ob;
 
-    engine::SubscriptionId _lockSub = 0, _userSub = 0, _initSub = 0;
+    engine::SubscriptionId _lockSub = 0, _freedSub = 0, _userSub = 0, _initSub = 0;
     bool _enabled = false;
     bool _pendingAdUse = false;
-    bool _viewBound = false;
     static const bool Injected;
 };
 

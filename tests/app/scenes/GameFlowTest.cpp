@@ -205,8 +205,14 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
         EXPECT_GT(picks, 10);
         EXPECT_EQ(Count(sounds, "tile_land"), picks);
         int triples = Count(sounds, "triple");
-        EXPECT_EQ(triples * 3, picks);
-        EXPECT_EQ(Count(sounds, "coin"), picks);
+        // Every tile an undo put back was picked once more.
+        const int undos = bot->HintUses("BackHint");
+        EXPECT_EQ(undos, 1);
+        EXPECT_EQ(bot->HintUses("LampHint"), 1);
+        EXPECT_EQ(bot->HintUses("ShuffleHint"), 1);
+        EXPECT_EQ(Count(sounds, "hint"), 3);
+        EXPECT_EQ(triples * 3, picks - undos);
+        EXPECT_EQ(Count(sounds, "coin"), picks - undos);
         EXPECT_EQ(Count(sounds, "win"), 1);
         EXPECT_EQ(Count(sounds, "lose"), 0);
         EXPECT_EQ(vibrations, Count(sounds, "click") + triples + 1);

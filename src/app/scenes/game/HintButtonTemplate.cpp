@@ -13,6 +13,8 @@
 #include "framework/hints/ButtonHint.h"
 #include "framework/localization/TextLocalization.h"
 #include "framework/resourcesviews/TextResourceValue.h"
+#include "framework/services/sound/SoundElement.h"
+#include "framework/services/sound/SoundIds.h"
 
 namespace app {
 namespace {
@@ -42,6 +44,9 @@ void BuildKey(engine::GameObject& o, engine::GameObject* popupParent) {
     auto* face = ui::Paint(rt, kKeyFace, th::RadiusButton, 6, kKeyEdge, 12);
     auto* button = o.AddComponent<engine::Button>();
     button->SetTargetGraphic(face);
+    auto* sound = o.AddComponent<corvane::SoundElement>();
+    sound->Configure(corvane::SoundIds::Click, corvane::VibrationType::VeryLight);
+    sound->PlayOnClick(button);
 
     auto* icon = ui::Emoji(rt, "Icon", "💡", 96);
     icon->Rect()->SetAnchoredPosition({0, 22});
