@@ -47,6 +47,8 @@ screens=(
   "collection|--show collection|150"
   "picture|--show picture|170"
   "box|--show box|200"
+  "wheel|--show wheel|170"
+  "spin|--show spin|260"
   "level|--show level|150"
   "coins|--show coins|170"
   "hints|--show hints|200"
