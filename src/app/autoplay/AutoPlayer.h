@@ -3,7 +3,8 @@
 // routing). It continues a lost level once, as after a rewarded video, otherwise goes home
 // and plays on; ads are watched to their end and closed. One line per level and a summary
 // (with the ads it saw) go to stdout; the run then quits, with exit code 0 only when every
-// level came to an end with no error logged and no interstitial opened into a level.
+// level came to an end with no error logged and no interstitial opened into a level. On a
+// first start it picks the preselected language and reads the tutorial through.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +42,8 @@ private:
     bool Tap(engine::RectTransform* target, const char* what);
     // An open full-screen ad: watched to its end and closed; true while one is open.
     bool WatchAd();
+    // The language menu of a first start and the first game's tutorial; true while one is up.
+    bool StepFirstStart();
     void StepMenu();
     void StepGame();
     void Finish(const std::string& result);

@@ -6,8 +6,10 @@
 #include "app/design/Ui.h"
 #include "app/scenes/BoardFitter.h"
 #include "app/scenes/CoinHud.h"
+#include "app/scenes/GameMenuLayout.h"
 #include "app/scenes/LevelRefusedNotice.h"
 #include "app/scenes/SharedPanels.h"
+#include "app/scenes/settings/SettingsPanels.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -153,7 +155,12 @@ void GameScene::Build(engine::Scene&) {
         corvane::MenusData data;
         data._menusPrefabs = {corvane::MenuTemplate::Of<tripletile::WinMenu>(BuildWinMenu),
                               corvane::MenuTemplate::Of<tripletile::LoseMenu>(BuildLoseMenu),
-                              SharedPanels::RewardPanel(), SharedPanels::MessagePanel()};
+                              SharedPanels::RewardPanel(),
+                              SharedPanels::MessagePanel(),
+                              GameMenuLayout::Menu(),
+                              SettingsPanels::Settings(false),
+                              SettingsPanels::Language("GameMenu"),
+                              SettingsPanels::Tutorial()};
         return data;
     }();
     auto config = Config();
@@ -206,7 +213,7 @@ void GameScene::Build(engine::Scene&) {
     view->SetGameConfig(config);
     view->Configure(board, tray);
     viewObject->AddComponent<corvane::GameStateChecker>()->Configure(
-        menus._menusPrefabs[0], menus._menusPrefabs[1], nullptr);
+        menus._menusPrefabs[0], menus._menusPrefabs[1], SettingsPanels::Tutorial());
     viewObject->AddComponent<LevelRefusedNotice>()->Configure(view, root);
 
     // Top bar: level title in the middle, coins on the right.
@@ -217,6 +224,7 @@ void GameScene::Build(engine::Scene&) {
     // Clear of the coin counter on either side, whichever way the language reads.
     title->Rect()->SetOffsets({290, 0}, {-290, 0});
     auto coinHud = CoinHud::Build(bar, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-24, 0}, {260, 100});
+    GameMenuLayout::PlacePauseButton(bar);
 
     engine::Ref<engine::Text> titleRef = title;
     engine::Ref<tripletile::TripleTileGameView> viewRef = view;

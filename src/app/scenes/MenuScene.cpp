@@ -11,6 +11,7 @@
 #include "app/scenes/menu/CoinShop.h"
 #include "app/scenes/menu/DifficultyMenuLayout.h"
 #include "app/scenes/menu/MainMenuLayout.h"
+#include "app/scenes/settings/SettingsPanels.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -19,6 +20,7 @@
 #include "framework/ads/SafeArea.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/menus/MenusService.h"
+#include "framework/menus/language/LocalizationChecker.h"
 #include "framework/services/AppService.h"
 #include "framework/services/sound/BGMController.h"
 #include "tilegame/logic/TripleTileGameConfig.h"
@@ -55,9 +57,14 @@ void MenuScene::Build(engine::Scene&) {
         corvane::MenusData data;
         data._startMenu = corvane::MenuTemplate::Of<tripletile::MainMenu>(menu::BuildMainMenu);
         data._menusPrefabs = {
-            data._startMenu, SharedPanels::RewardPanel(), SharedPanels::MessagePanel(),
+            data._startMenu,
+            SharedPanels::RewardPanel(),
+            SharedPanels::MessagePanel(),
             menu::CoinShopPanel(),
-            corvane::MenuTemplate::Of<tripletile::SelectDifficultMenu>(menu::BuildDifficultyMenu)};
+            corvane::MenuTemplate::Of<tripletile::SelectDifficultMenu>(menu::BuildDifficultyMenu),
+            SettingsPanels::Settings(true),
+            SettingsPanels::Language("MainMenu"),
+            SettingsPanels::Tutorial()};
         return data;
     }();
     // The difficulty list and other custom data are read from the game's configuration.
@@ -84,6 +91,8 @@ void MenuScene::Build(engine::Scene&) {
     auto* menusRt = ui::Stretch("Menus", safe);
     auto* service = menusRt->gameObject()->AddComponent<corvane::MenusService>();
     service->Configure(&menus, menusRt->gameObject(), menusRt->gameObject());
+    // A first start asks for the language.
+    menusRt->gameObject()->AddComponent<corvane::LocalizationChecker>();
     // Between levels, every few visits, an interstitial.
     AdsSetup::AddSceneVisitCounter(canvas->gameObject());
 }

@@ -7,6 +7,7 @@
 
 #include "app/pictures/PictureSprites.h"
 #include "app/scenes/SceneList.h"
+#include "app/scenes/SeasonedPlayer.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Screen.h"
 #include "engine/input/InputRouter.h"
@@ -48,6 +49,7 @@ protected:
         app::pictures::PictureSprites::Register(
             std::make_shared<app::pictures::PictureGenerator>(nullptr));
         RegisterScenes();
+        testing::SeasonedPlayer::Install();
     }
     void TearDown() override {
         engine::UIRuntime::Uninstall();
