@@ -19,10 +19,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "framework/app/scenes/SceneLoader.h"
+#include "framework/hints/ButtonHint.h"
 #include "framework/lives/Life_Manager.h"
 #include "framework/menus/MenusService.h"
 #include "framework/menus/language/LanguageMenu.h"
 #include "framework/menus/tutorial/TutorialMenu.h"
+#include "framework/menus/panels/RewardResourceMenu.h"
+#include "framework/services/resources/ResourcesService.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
 #include "tilegame/menus/WinMenu.h"
@@ -43,7 +46,9 @@ engine::SimulatedMobileAds* SimulatedAds() {
 // Failed ad loads are the network's answers, not faults of the game.
 bool IsAdNetworkAnswer(const std::string& text) {
     for (const char* prefix : {"interstitial ad failed to load", "Rewarded ad failed to load",
-                               "BannerAdHelper.HandlerOnAdFailedToLoad", "배너 광고 로드 실패"}) {
+                               "BannerAdHelper.HandlerOnAdFailedToLoad", "배너 광고 로드 실패",
+                               // The store's answer to the review request (--review-fail).
+                               "requestFlowOperation", "launchFlowOperation: "}) {
         if (text.rfind(prefix, 0) == 0) return true;
     }
     return false;
@@ -66,14 +71,66 @@ T* ReadyMenu() {
 
 }  // namespace
 
+// The move of a level at which the bot tries each hint.
+int HintMove(std::string_view logicClass) {
+    if (logicClass == "LampHint") return 2;
+    if (logicClass == "BackHint") return 4;
+    return 6;
+}
+
+// The player could pay for one use now without opening the coin popup.
+bool CanPay(const corvane::HintSO& hint) {
+    auto* resources = corvane::ResourcesService::Instance();
+    if (!resources) return false;
+    return resources->GetResourceValueInt(hint.ResourceId, 0) > 0 ||
+           hint.PriceType == corvane::HintPriceType::Ad ||
+           resources->GetResourceValueInt(corvane::ResourcesService::CoinKey, 0) >= hint.Price;
+}
+
 void AutoPlayer::Awake() {
     _logSink = engine::Log::AddSink([this](const engine::LogEntry& e) {
         if (e.level == engine::LogLevel::Error && !IsAdNetworkAnswer(e.text)) ++_errors;
     });
+    _hintSub = corvane::ButtonHint::OnAnyHintUsed().Subscribe(
+        [this](const corvane::HintSO& hint) { ++_hintUses[hint.LogicClass]; });
 }
 
 void AutoPlayer::OnDestroy() {
     engine::Log::RemoveSink(_logSink);
+    corvane::ButtonHint::OnAnyHintUsed().Unsubscribe(_hintSub);
+}
+
+int AutoPlayer::HintUses(const std::string& logicClass) const {
+    auto it = _hintUses.find(logicClass);
+    return it == _hintUses.end() ? 0 : it->second;
+}
+
+bool AutoPlayer::TryHint() {
+    for (auto* button : engine::GameObject::FindObjectsOfType<corvane::ButtonHint>()) {
+        const corvane::HintSO* hint = button->Hint();
+        if (!hint || _hintsTried.contains(hint->LogicClass) || _moves < HintMove(hint->LogicClass))
+            continue;
+        // Not usable now (a triple just left, coins short): asked again at the next move.
+        if (!button->IsEnabled() || !CanPay(*hint)) continue;
+        _hintsTried.insert(hint->LogicClass);
+        engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +
+                          ": hint " + hint->LogicClass);
+        Tap(button->GetComponent<engine::RectTransform>(), "hint button");
+        _cooldown = 30;  // a shuffle or a video takes a moment
+        return true;
+    }
+    return false;
+}
+
+engine::RectTransform* AutoPlayer::LampTile() const {
+    auto* view = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+    if (!view || !view->Board()) return nullptr;
+    for (const auto& ref : view->Board()->Cells()) {
+        auto* cell = ref.Get();
+        if (cell && cell->IsHighlighted() && cell->Model() && cell->Model()->IsAvailable())
+            return cell->Rect();
+    }
+    return nullptr;
 }
 
 bool AutoPlayer::Tap(engine::RectTransform* target, const char* what) {
@@ -166,6 +223,10 @@ bool AutoPlayer::StepFirstStart() {
 void AutoPlayer::StepMenu() {
     auto* menu = ReadyMenu<tripletile::MainMenu>();
     if (!menu || !menu->PlayButton()) return;
+    // The won level's coins arrive on the reward panel first; a player watches them land.
+    if (auto* reward = corvane::MenusService::GetInstance<corvane::RewardResourceMenu>();
+        reward && reward->gameObject()->ActiveInHierarchy())
+        return;
     if (_played >= _levels) {
         Finish("");
         return;
@@ -182,6 +243,7 @@ void AutoPlayer::StepMenu() {
     _moves = 0;
     _continues = 0;
     _sawTriple = false;
+    _hintsTried.clear();
     _levelStart = -1.0;
     _phase = Phase::Playing;
     _idleFrames = 0;
@@ -193,6 +255,8 @@ void AutoPlayer::StepGame() {
             ++_won;
             Finish("won");
         }
+        engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +
+                          ": win panel, claiming");
         Tap(win->ClaimButton()->GetComponent<engine::RectTransform>(), "claim button");
         _phase = Phase::Menu;
         _idleFrames = 0;
@@ -234,6 +298,17 @@ void AutoPlayer::StepGame() {
             }
         }
     }
+    if (TryHint()) {
+        _idleFrames = 0;
+        return;
+    }
+    // The lamp's tiles first, as a player who asked for it would.
+    if (engine::RectTransform* lit = _poor ? nullptr : LampTile()) {
+        Tap(lit, "lamp tile");
+        ++_moves;
+        _idleFrames = 0;
+        return;
+    }
     tripletile::CellGameModel* pick =
         _poor ? TilePicker::PickPoor(game->Cells(), game->CollectedCells)
               : TilePicker::Pick(game->Cells(), game->CollectedCells,
@@ -261,13 +336,23 @@ void AutoPlayer::Finish(const std::string& result) {
     if (auto* sim = SimulatedAds()) ads = sim->Stats();
     std::printf(
         "autoplay: %d levels, %d won, %d lost, %ld moves, %.1f game seconds, %d errors, "
-        "%d interstitials, %d rewarded ads, %d banner shows\n",
+        "%d interstitials, %d rewarded ads, %d banner shows, hints used: %s\n",
         _played, _won, _lost, _totalMoves, _totalSeconds, _errors, ads.InterstitialsShown,
-        ads.RewardedShown, ads.BannerShows);
+        ads.RewardedShown, ads.BannerShows, HintSummary().c_str());
     std::fflush(stdout);
     _exitCode = _errors == 0 ? 0 : 1;
     _phase = Phase::Done;
     engine::Application::Quit();
+}
+
+std::string AutoPlayer::HintSummary() const {
+    std::string text;
+    int total = 0;
+    for (const auto& [name, count] : _hintUses) {
+        text += (text.empty() ? "" : ", ") + name + " " + std::to_string(count);
+        total += count;
+    }
+    return std::to_string(total) + (text.empty() ? "" : " (" + text + ")");
 }
 
 void AutoPlayer::Fail(const std::string& why) {

@@ -1,15 +1,20 @@
 // The autoplay bot: plays a number of levels from the menu scene the way a player does, by
 // pointer presses and releases on the buttons and tiles it sees (through the engine's input
 // routing). It continues a lost level once, as after a rewarded video, otherwise goes home
-// and plays on; ads are watched to their end and closed. One line per level and a summary
-// (with the ads it saw) go to stdout; the run then quits, with exit code 0 only when every
+// and plays on; ads are watched to their end and closed. In every level it presses each hint
+// button once when it can pay for it (the lamp early, then the undo, then the shuffle) and
+// follows the lamp's tiles. One line per level and a summary (with the ads it saw and the
+// hints it used) go to stdout; the run then quits, with exit code 0 only when every
 // level came to an end with no error logged and no interstitial opened into a level. On a
 // first start it picks the preselected language and reads the tutorial through.
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 
+#include "engine/events/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
@@ -30,6 +35,8 @@ public:
         _poor = poor;
     }
     int ExitCode() const { return _exitCode; }
+    // Successful uses of a hint class in this run.
+    int HintUses(const std::string& logicClass) const;
 
     void Awake() override;
     void LateUpdate() override;
@@ -46,7 +53,13 @@ private:
     bool StepFirstStart();
     void StepMenu();
     void StepGame();
+    // Presses the hint due at this move of the level; true when it pressed one.
+    bool TryHint();
+    // A tile the lamp marks, or null.
+    engine::RectTransform* LampTile() const;
     void Finish(const std::string& result);
+    // "3 (BackHint 1, LampHint 1, ShuffleHint 1)".
+    std::string HintSummary() const;
     void Fail(const std::string& why);
 
     int _levels = 0;
@@ -63,6 +76,9 @@ private:
     int _idleFrames = 0;
     int _errors = 0;
     int _logSink = 0;
+    engine::SubscriptionId _hintSub = 0;
+    std::map<std::string, int, std::less<>> _hintUses;
+    std::set<std::string, std::less<>> _hintsTried;  // in this level
     int _exitCode = 0;
     bool _sawTriple = false;
     bool _poor = false;

@@ -4,6 +4,7 @@
 
 #include "app/dev/AdsShowcase.h"
 #include "app/dev/Showcase.h"
+#include "engine/review/InAppReview.h"
 
 namespace app {
 
@@ -62,11 +63,13 @@ void LaunchOptions::Register(OptionParser& parser) {
     parser.AddValue(
         "--show", "NAME",
         "developer: show an effect for screenshots (reward, message, coins, shop, "
-        "level, win, lose; collection, picture, box)",
+        "level, win, lose, exit; collection, picture, box; countdown, hearts, modes; wheel, spin; "
+        "hints, hintcoins, hintlamp)",
         [this](const std::string& v) -> std::string {
             if (!Showcase::IsKnown(v))
-                return "expected reward, message, coins, shop, level, win, lose, collection, "
-                       "picture or box";
+                return "expected reward, message, coins, shop, level, win, lose, exit, "
+                       "collection, picture, box, countdown, hearts, modes, wheel, spin, hints, "
+                       "hintcoins or hintlamp";
             show = v;
             return "";
         });
@@ -89,6 +92,18 @@ void LaunchOptions::Register(OptionParser& parser) {
                         auto n = OptionParser::ParseInteger(v);
                         if (!n || *n < 1 || *n > 99) return "expected an API level 1 to 99 or none";
                         vibratorApi = int(*n);
+                        return "";
+                    });
+    parser.AddValue("--review-fail", "[launch:]CODE",
+                    "developer: the simulated store review fails its request (or its launch) "
+                    "with CODE (ApiNotAvailable, PlayStoreNotFound, InvalidRequest, "
+                    "InternalError, NetworkError)",
+                    [this](const std::string& v) -> std::string {
+                        std::string code = v.rfind("launch:", 0) == 0 ? v.substr(7) : v;
+                        auto parsed = engine::ParseReviewErrorCode(code);
+                        if (!parsed || *parsed == engine::ReviewErrorCode::NoError)
+                            return "expected an error code such as InternalError";
+                        reviewFail = v;
                         return "";
                     });
     parser.AddFlag("--stress-saves", "developer: save the record files on every frame",

@@ -29,6 +29,9 @@ struct LaunchOptions {
     std::string captureAudio;   // write what the mixer plays to this WAV file
     int vibratorApi = 0;        // developer: simulated vibrator's API level; 0 default, -1 none
     bool logVibration = false;  // developer: log each vibration request
+    // The simulated store review: the error its request (or, after "launch:", its launch)
+    // answers with, by code name; empty: it works.
+    std::string reviewFail;
     // Device emulation.
     int windowWidth = 540;
     int windowHeight = 960;

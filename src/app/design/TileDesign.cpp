@@ -71,9 +71,11 @@ tripletile::CellTemplate TileTemplate() {
         auto* icon = iconRt->gameObject()->AddComponent<engine::UIImage>();
         icon->SetPreserveAspect(true);
         icon->SetRaycastTarget(false);
+        // The lamp's mark: a bright slab around the tile, under its face (an outline-only
+        // shape would draw nothing, its clear fill fading the border with it).
         auto* glowRt = ui::Stretch("Glow", rt, -9.0f);
-        auto* glow =
-            ui::Paint(glowRt, engine::Color::Clear(), theme::RadiusTile + 9, 9, theme::Highlight);
+        glowRt->gameObject()->SetSiblingIndex(0);
+        auto* glow = ui::Paint(glowRt, theme::Highlight, theme::RadiusTile + 9);
         glow->SetRaycastTarget(false);
         o.AddComponent<engine::CanvasGroup>();
         o.AddComponent<engine::Button>()->SetTargetGraphic(face);

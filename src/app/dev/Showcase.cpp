@@ -8,6 +8,7 @@
 #include "framework/app/inject/InjectService.h"
 #include "framework/app/scenes/SceneLoader.h"
 #include "framework/config/TutorialConfig.h"
+#include "framework/exit/EndGame.h"
 #include "framework/gameview/GameLauncher.h"
 #include "framework/gold/GoldShopMenu.h"
 #include "framework/menus/MenusService.h"
@@ -56,8 +57,14 @@ void Showcase::LateUpdate() {
 
 void Showcase::Act() {
     if (CollectionShowcase::Show(_name)) return;
+    if (WheelShowcase::Show(_name)) return;
+    if (LivesShowcase::Show(_name)) return;
+    if (HintsShowcase::Show(_name)) return;
     if (_name == "reward") {
         corvane::RewardResourceMenu::ShowReward({corvane::ResourcesService::CoinKey, 100}, true);
+    } else if (_name == "exit") {
+        if (auto* endGame = engine::GameObject::FindObjectOfType<corvane::EndGame>())
+            endGame->HandleBackButton();
     } else if (_name == "message") {
         corvane::TextMessageMenu::ShowWithText(corvane::TextMessageMenu::AdsNotReady);
     } else if (_name == "win") {

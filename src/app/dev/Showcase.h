@@ -1,12 +1,16 @@
 // Developer: puts one effect on screen at a fixed moment for screenshots (`--show NAME`): the
 // reward panel or the message panel over the main menu, or a burst of 30 coins flying from the
 // board to the counter in the game scene, or the coin shop, whose video it then watches; a
-// level in play, or its win or lose panel. It logs the frame it acted on.
+// level in play, or its win or lose panel, or the exit popup as the back key opens it. It logs
+// the frame it acted on.
 #pragma once
 
 #include <string>
 
 #include "app/dev/CollectionShowcase.h"
+#include "app/dev/HintsShowcase.h"
+#include "app/dev/LivesShowcase.h"
+#include "app/dev/WheelShowcase.h"
 #include "engine/scene/Component.h"
 
 namespace app {
@@ -23,12 +27,13 @@ public:
     static constexpr int ShopFrames = 90;
 
     static bool IsKnown(const std::string& name) {
-        return name == "reward" || name == "message" || name == "shop" || InLevel(name) ||
-               CollectionShowcase::IsKnown(name) || IsSettings(name);
+        return name == "reward" || name == "message" || name == "shop" || name == "exit" ||
+               InLevel(name) || CollectionShowcase::IsKnown(name) || LivesShowcase::IsKnown(name) ||
+               WheelShowcase::IsKnown(name) || IsSettings(name);
     }
     static bool InLevel(const std::string& name) {
         return name == "coins" || name == "level" || name == "win" || name == "lose" ||
-               name == "pause";
+               name == "pause" || HintsShowcase::IsKnown(name);
     }
     // The settings, the language menu and the tutorial over the menu.
     static bool IsSettings(const std::string& name) {

@@ -24,6 +24,7 @@
 #include "engine/app/Screen.h"
 #include "engine/audio/CaptureAudioDevice.h"
 #include "engine/backends/SdlPlatform.h"
+#include "engine/backends/SdlUrlOpener.h"
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/backends/sdl/audio/SdlAudio.h"
 #include "engine/core/Engine.h"
@@ -33,6 +34,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/review/SimulatedInAppReview.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -53,6 +55,20 @@ fs::path DataFolder(const LaunchOptions& options) {
     }
     engine::Log::Warning("No per-user data folder; using the current folder");
     return ".";
+}
+
+// The simulated store review as the options describe it.
+void SetUpReview(const LaunchOptions& options) {
+    if (options.reviewFail.empty()) return;
+    auto& review = engine::SimulatedInAppReview::Default();
+    bool launch = options.reviewFail.rfind("launch:", 0) == 0;
+    auto code =
+        engine::ParseReviewErrorCode(launch ? options.reviewFail.substr(7) : options.reviewFail);
+    if (!code) return;
+    if (launch)
+        review.SetLaunchError(*code);
+    else
+        review.SetRequestError(*code);
 }
 
 // The simulated vibrator as the options describe the device.
@@ -151,6 +167,10 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         engine::IAudioDevice::SetCurrent(capture.get());
     }
     SetUpVibrator(options);
+    SetUpReview(options);
+    // A window has a browser behind it; headless runs only record the addresses.
+    engine::SdlUrlOpener browser;
+    if (!options.headless) engine::IUrlOpener::SetCurrent(&browser);
     engine::sdl::SdlGraphics graphics(
         renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
     engine::UIRuntime::Install(loop);
@@ -197,6 +217,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         engine::IAudioDevice::SetCurrent(soundDevice);
     }
     engine::IMobileAds::SetCurrent(nullptr);
+    engine::IUrlOpener::SetCurrent(nullptr);
     if (scratchData) fs::remove_all(data, ec);
     return code;
 }

@@ -14,13 +14,12 @@ void PaintRanges(PaintCanvas& c, PaintRandom& rng, const Sky& sky, Rgb nearColou
     for (int i = 0; i < layers; ++i) {
         float depth = layers == 1 ? 1.0f : i / float(layers - 1);  // 0 far, 1 near
         float base = top + (bottom - top) * depth;
-        Rgb colour =
-            Mix(Lighter(sky.haze, 0.1f), nearColour, 0.15f + 0.85f * std::pow(depth, 0.8f));
+        Rgb colour = Mix(sky.haze, nearColour, 0.3f + 0.7f * std::pow(depth, 0.7f));
         float amp = amplitude * (1.1f - 0.5f * depth);
         auto ridge = Ridge(static_cast<std::uint32_t>(rng.Next()), base, amp,
                            rng.Range(2.0f, 3.5f) + depth * 2, ridged && depth < 0.8f);
         PaintLitGround(c, ridge, colour, Darker(colour, 0.25f + 0.2f * depth),
-                       Mix(colour, sky.sun, 0.35f), 0.004f + 0.003f * depth);
+                       Mix(colour, sky.sun, 0.2f), 0.004f + 0.003f * depth);
     }
 }
 
@@ -36,8 +35,8 @@ void PaintMountains(PaintCanvas& c, PaintRandom& rng) {
     Vec sun{rng.Range(0.2f, 0.8f), rng.Range(0.18f, 0.34f)};
     PaintSun(c, sky, sun, rng.Range(0.05f, 0.08f));
     PaintClouds(c, rng, sky, 2 + rng.Below(3), 0.08f, 0.35f);
-    static const std::vector<Rgb> rock = {Hex(0x4b5d7a), Hex(0x5b4e6e), Hex(0x3f5f5a),
-                                          Hex(0x5e5a78)};
+    static const std::vector<Rgb> rock = {Hex(0x34466a), Hex(0x463a5e), Hex(0x2c4a46),
+                                          Hex(0x463f66)};
     Rgb nearColour = sky.night ? Hex(0x1c2444) : rng.Pick(rock);
     PaintRanges(c, rng, sky, nearColour, 4, 0.46f, lake ? 0.62f : 0.7f, true, 0.3f);
     if (lake) {

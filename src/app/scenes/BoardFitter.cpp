@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "engine/ui/RectTransform.h"
+#include "framework/extensions/RectExtensions.h"
 
 namespace app {
 
 float BoardFitter::FitScale(engine::Vector2 area, engine::Vector2 board, float maxScale) {
-    if (board.x <= 0 || board.y <= 0 || area.x <= 0 || area.y <= 0) return maxScale;
-    return std::min({area.x / board.x, area.y / board.y, maxScale});
+    // Before the first layout the area has no size yet: keep the board whole, not at 0.
+    if (area.x <= 0 || area.y <= 0) return maxScale;
+    return corvane::RectExtensions::FitScale(area, board, 0.0f, maxScale);
 }
 
 void BoardFitter::LateUpdate() {

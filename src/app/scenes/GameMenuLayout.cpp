@@ -3,6 +3,7 @@
 
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
+#include "app/scenes/GameBackKey.h"
 #include "app/scenes/menu/MenuEntries.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/exit/BackClosesMenu.h"
 #include "framework/lives/Life_home.h"
 #include "framework/localization/TextLocalization.h"
 #include "framework/services/sound/PrefabSound.h"
@@ -62,6 +64,8 @@ void BuildGameMenu(engine::GameObject& o) {
 
     o.AddComponent<corvane::PrefabSound>()->Configure(corvane::SoundIds::PopupOpen);
     o.AddComponent<tripletile::GameMenu>()->Configure(resume, settings, home);
+    // The back key resumes, as the resume button does.
+    o.AddComponent<corvane::BackClosesMenu>();
 }
 
 }  // namespace
@@ -83,6 +87,8 @@ void GameMenuLayout::PlacePauseButton(engine::RectTransform* bar) {
     button->SetTargetGraphic(face);
     menu::AddClickSound(button);
     button->OnClick.Subscribe([] { tripletile::GameMenu::Open(); });
+    // During play the back key opens the same menu.
+    GameBackKey::SetInGameMenu([] { tripletile::GameMenu::Open(); });
 }
 
 }  // namespace app

@@ -6,9 +6,12 @@
 #include "app/design/Ui.h"
 #include "app/scenes/BoardFitter.h"
 #include "app/scenes/CoinHud.h"
+#include "app/scenes/GameBackKey.h"
 #include "app/scenes/GameMenuLayout.h"
+#include "app/scenes/LevelEndMenus.h"
 #include "app/scenes/LevelRefusedNotice.h"
 #include "app/scenes/SharedPanels.h"
+#include "app/scenes/game/HintBar.h"
 #include "app/scenes/settings/SettingsPanels.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -40,80 +43,6 @@ namespace {
 
 using engine::Vector2;
 namespace th = theme;
-
-constexpr int WinReward = 10;
-
-// A dimmed backdrop and a centred card; returns the card.
-engine::RectTransform* PanelFrame(engine::GameObject& o, float cardHeight) {
-    auto* rt = o.AddComponent<engine::RectTransform>();
-    rt->Stretch();
-    o.AddComponent<engine::CanvasGroup>();
-    o.AddComponent<engine::Animator>()->SetController(ui::MenuAnimator());
-    auto* dim = ui::Stretch("Dim", rt, -400.0f);  // past the edges while it pops
-    ui::Paint(dim, th::Dim);
-    auto* card = ui::Rect("Card", rt, ui::Center, {0, 40}, {880, cardHeight});
-    ui::Paint(card, th::Card, th::RadiusCard, 6, th::CardEdge, 20);
-    return card;
-}
-
-void BuildWinMenu(engine::GameObject& o) {
-    auto* card = PanelFrame(o, 860);
-    auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 70}, {700, 150});
-    ui::Paint(ribbon, th::Accent, th::RadiusButton, 5, th::AccentEdge, 10);
-    ui::LocalizedLabel(ribbon, "Text", "strLevelComplete", th::TextLarge, th::TextLight, true)
-        ->Widget()
-        ->Rect()
-        ->SetOffsets({40, 0}, {-40, 0});
-    auto* stars = ui::Rect("Stars", card, ui::TopStretch, {0, -150}, {0, 200});
-    for (int i = 0; i < 3; ++i) {
-        auto* star = ui::Emoji(stars, "Star", "⭐", i == 1 ? 170.0f : 130.0f)->Rect();
-        star->SetAnchoredPosition({(i - 1) * 180.0f, i == 1 ? 20.0f : -10.0f});
-        star->SetLocalRotation((1 - i) * 12.0f);
-    }
-    auto* caption = ui::Rect("Caption", card, ui::TopStretch, {0, -380}, {0, 70});
-    ui::LocalizedLabel(caption, "Text", "strYourReward", th::TextSmall, th::TextMuted, true);
-    auto* coinsRt = ui::Rect("Coins", card, ui::TopStretch, {0, -450}, {0, 120});
-    auto* coins = ui::Label(coinsRt, "Text", "+10", th::TextTitle, th::TextDark, true);
-    auto* coin = ui::Emoji(coinsRt, "Coin", "🪙", 100)->Rect();
-    coin->SetAnchoredPosition({-170, 0});
-    ui::MirrorInRtl(coin);
-    auto* claim =
-        ui::LocalizedButton(card, "ClaimButton", "strClaim", th::Play, th::PlayEdge,
-                            ui::BottomCenter, {0, 70}, {560, th::ButtonHeight}, th::TextTitle);
-    auto* win = o.AddComponent<tripletile::WinMenu>();
-    win->Configure(coins, claim, WinReward);
-    auto* fanfare = o.AddComponent<corvane::SoundElement>();
-    fanfare->Configure(corvane::SoundIds::Win, corvane::VibrationType::Light);
-    win->SetWinSound(fanfare);
-}
-
-void BuildLoseMenu(engine::GameObject& o) {
-    auto* card = PanelFrame(o, 980);
-    auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 70}, {700, 150});
-    ui::Paint(ribbon, th::Neutral, th::RadiusButton, 5, th::NeutralEdge, 10);
-    ui::LocalizedLabel(ribbon, "Text", "strOutOfSpace", th::TextLarge, th::TextLight, true)
-        ->Widget()
-        ->Rect()
-        ->SetOffsets({40, 0}, {-40, 0});
-    auto* glyph = ui::Rect("Glyph", card, ui::TopStretch, {0, -150}, {0, 190});
-    ui::Emoji(glyph, "Picture", "📦", 170);
-    auto* body = ui::Rect("Body", card, ui::TopStretch, {0, -350}, {-140, 150});
-    auto* text =
-        ui::LocalizedLabel(body, "Text", "strTrayFull", th::TextSmall + 4, th::TextDark)->Widget();
-    text->SetWrap(true);
-    auto* reward =
-        ui::LocalizedButton(card, "ContinueButton", "strContinue", th::Play, th::PlayEdge,
-                            ui::BottomCenter, {0, 250}, {620, th::ButtonHeight}, th::TextLarge);
-    auto* home = ui::LocalizedButton(card, "HomeButton", "strHome", th::Neutral, th::NeutralEdge,
-                                     ui::BottomCenter, {0, 60}, {420, 140}, th::TextBody);
-    home->gameObject()->AddComponent<corvane::ButtonGotoScene>()->_sceneIndex =
-        tripletile::WinMenu::MenuSceneIndex;
-    auto* lose = o.AddComponent<tripletile::LoseMenu>();
-    lose->Configure(reward, home);
-    auto* sting = o.AddComponent<corvane::SoundElement>();
-    sting->Configure(corvane::SoundIds::Lose, corvane::VibrationType::Failure);
-    lose->SetLoseSound(sting);
-}
 
 // The default title is "Level N" in the current language; a title given by code shows as is.
 void ShowLevelTitle(engine::Text* title, const corvane::GameParams& params) {
@@ -153,14 +82,12 @@ void GameScene::SetConfig(std::shared_ptr<const tripletile::TripleTileGameConfig
 void GameScene::Build(engine::Scene&) {
     static corvane::MenusData menus = [] {
         corvane::MenusData data;
-        data._menusPrefabs = {corvane::MenuTemplate::Of<tripletile::WinMenu>(BuildWinMenu),
-                              corvane::MenuTemplate::Of<tripletile::LoseMenu>(BuildLoseMenu),
-                              SharedPanels::RewardPanel(),
-                              SharedPanels::MessagePanel(),
-                              GameMenuLayout::Menu(),
-                              SettingsPanels::Settings(false),
-                              SettingsPanels::Language("GameMenu"),
-                              SettingsPanels::Tutorial()};
+        data._menusPrefabs = {
+            corvane::MenuTemplate::Of<tripletile::WinMenu>(LevelEndMenus::BuildWinMenu),
+            corvane::MenuTemplate::Of<tripletile::LoseMenu>(LevelEndMenus::BuildLoseMenu),
+            SharedPanels::RewardPanel(), SharedPanels::MessagePanel(), GameMenuLayout::Menu(),
+            SettingsPanels::Settings(false), SettingsPanels::Language("GameMenu"),
+            SettingsPanels::Tutorial()};
         return data;
     }();
     auto config = Config();
@@ -215,6 +142,7 @@ void GameScene::Build(engine::Scene&) {
     viewObject->AddComponent<corvane::GameStateChecker>()->Configure(
         menus._menusPrefabs[0], menus._menusPrefabs[1], SettingsPanels::Tutorial());
     viewObject->AddComponent<LevelRefusedNotice>()->Configure(view, root);
+    HintBar::Build(viewRt, view, config->Hints, root);
 
     // Top bar: level title in the middle, coins on the right.
     auto* bar =
@@ -240,6 +168,7 @@ void GameScene::Build(engine::Scene&) {
     auto* menusRt = ui::Stretch("Menus", root);
     menusRt->gameObject()->AddComponent<corvane::MenusService>()->Configure(
         &menus, menusRt->gameObject(), menusRt->gameObject());
+    GameBackKey::Add(root);
 }
 
 }  // namespace app

@@ -6,11 +6,13 @@
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
 #include "app/scenes/AdsSetup.h"
+#include "app/scenes/ExitPopup.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/SharedPanels.h"
 #include "app/scenes/menu/CoinShop.h"
 #include "app/scenes/menu/DifficultyMenuLayout.h"
 #include "app/scenes/menu/MainMenuLayout.h"
+#include "app/scenes/menu/WheelMenu.h"
 #include "app/scenes/settings/SettingsPanels.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -61,6 +63,7 @@ void MenuScene::Build(engine::Scene&) {
             SharedPanels::RewardPanel(),
             SharedPanels::MessagePanel(),
             menu::CoinShopPanel(),
+            menu::WheelMenu(),
             corvane::MenuTemplate::Of<tripletile::SelectDifficultMenu>(menu::BuildDifficultyMenu),
             SettingsPanels::Settings(true),
             SettingsPanels::Language("MainMenu"),
@@ -95,6 +98,8 @@ void MenuScene::Build(engine::Scene&) {
     menusRt->gameObject()->AddComponent<corvane::LocalizationChecker>();
     // Between levels, every few visits, an interstitial.
     AdsSetup::AddSceneVisitCounter(canvas->gameObject());
+    // The back key; its popup lies above everything on the canvas.
+    ExitPopup::Add(root);
 }
 
 }  // namespace app

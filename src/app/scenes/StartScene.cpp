@@ -15,13 +15,13 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ads/AdsService.h"
 #include "framework/app/startup/Preloader.h"
+#include "framework/collection/EventManager_one.h"
 #include "framework/collection/GameCsvSave.h"
 #include "framework/components/PersistAcrossScenes.h"
 #include "framework/gold/GoldCoin.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/services/AppService.h"
 #include "framework/services/progress/LevelsProgressService.h"
-#include "framework/services/resources/ResourcesPrizesConfig.h"
 #include "framework/services/resources/ResourcesService.h"
 #include "framework/services/sound/SoundsAndVibroService.h"
 #include "tilegame/config/TripleTileConfigLoader.h"
@@ -81,10 +81,7 @@ void StartScene::SetStressSaves(bool enabled) {
 void StartScene::Build(engine::Scene&) {
     // Start order: the app service first (it brings the tick dispatcher), then the rest.
     auto* appService = ServiceObject<corvane::AppService>("AppService");
-    corvane::GameConfigReader reader;
-    reader.RegisterCustomConfig("ResourcesPrizesConfig", corvane::ResourcesPrizesConfig::FromJson);
-    appService->SetGameConfig(tripletile::TripleTileConfigLoader::FromAssets(
-        tripletile::TripleTileConfigLoader::DefaultPath, std::move(reader)));
+    appService->SetGameConfig(tripletile::TripleTileConfigLoader::FromAssets());
     auto* resources = ServiceObject<corvane::ResourcesService>("ResourcesService");
     resources->SetResourcesConfig(LoadResourcesConfig());
     auto* progress = ServiceObject<corvane::LevelsProgressService>("LevelsProgressService");
@@ -93,6 +90,7 @@ void StartScene::Build(engine::Scene&) {
     if (stressSaves) resources->gameObject()->AddComponent<SaveStress>();
     auto* ads = AdsSetup::BuildStartObjects();
     engine::GameObject::Create("GameCsvSave")->AddComponent<corvane::GameCsvSave>();
+    engine::GameObject::Create("EventManager_one")->AddComponent<corvane::EventManager_one>();
     GameSounds::Register();
     auto* sounds = ServiceObject<corvane::SoundsAndVibroService>("SoundsAndVibroService");
     sounds->Configure(corvane::SoundsConfig::FromAssets());

@@ -4,13 +4,16 @@
 #include "engine/ads/MobileAds.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Application.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/InputRouter.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/review/SimulatedInAppReview.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/url/UrlOpener.h"
 
 namespace engine {
 
@@ -33,6 +36,7 @@ Engine::~Engine() {
 
 void Engine::Reset() {
     InputRouter::Main().Reset();
+    BackKey::Reset();
     TweenManager::Main().KillAll();
     RoutineScheduler::Main().CancelAll();
     SceneManager::Reset();
@@ -43,6 +47,10 @@ void Engine::Reset() {
     Application::Reset();
     IMobileAds::SetCurrent(nullptr);
     SimulatedMobileAds::Default().Reset();
+    IInAppReview::SetCurrent(nullptr);
+    SimulatedInAppReview::Default().Reset();
+    IUrlOpener::SetCurrent(nullptr);
+    RecordingUrlOpener::Default().Reset();
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
     void AddBackground();
     void Close();
     bool IsOpen() const { return _open; }
+    // Open, but already on its way out.
+    bool IsClosing() const { return _closing; }
 
     void SetAddBackgroundOnOpen(bool add) { _addBackgroundOnOpen = add; }
     void SetCloseOnBackgroundTap(bool close) { _closeOnBackgroundTap = close; }

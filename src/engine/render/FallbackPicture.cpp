@@ -90,9 +90,11 @@ Image FallbackPicture::Make(int n, int size) {
     }
     // The letter in white, centred, about half the height.
     const auto& glyph = Glyphs[static_cast<std::size_t>(Letter(index) - 'A')];
-    const int cell = std::max(1, size / 14);
+    // The triangle is narrow at the top: a smaller letter, set lower.
+    const bool triangle = shape == 3;
+    const int cell = std::max(1, size / (triangle ? 17 : 14));
     const int left = (size - 5 * cell) / 2;
-    const int top = (size - 7 * cell) / 2 + (shape == 3 ? cell : 0);
+    const int top = (size - 7 * cell) / 2 + (triangle ? size / 9 : 0);
     for (int row = 0; row < 7; ++row) {
         for (int col = 0; col < 5; ++col) {
             if (!(glyph[static_cast<std::size_t>(row)] & (0x10 >> col))) continue;

@@ -48,8 +48,8 @@ private:
     bool _needIgnoreX = false;
     bool _needIgnoreY = false;
     // Kept for an iOS build; unused on Android and the desktop.
-    bool _ignoreTopIfIPhone = false;
-    float _topBorderIfIgnoreTopForIOS = 50.0f;
+    [[maybe_unused]] bool _ignoreTopIfIPhone = false;
+    [[maybe_unused]] float _topBorderIfIgnoreTopForIOS = 50.0f;
     AdsService* _adsService = nullptr;
     engine::Ref<AdsService> _adsServiceRef;
     engine::RectTransform* _rt = nullptr;

@@ -183,14 +183,19 @@ std::vector<LevelInfo> CSVLoader::LoadCSV() {
     return parsed.rows;
 }
 
-void CSVLoader::SaveCSV(const std::vector<LevelInfo>& levelInfos) {
+bool CSVLoader::Write(const std::vector<LevelInfo>& levelInfos) {
     std::string text = Format(levelInfos);
     if (!SaveGuard::Write(persistentPath, text, RecordParser(persistentPath, nullptr))) {
         engine::Log::Error("Error saving CSV file: cannot write " + persistentPath);
-        return;
+        return false;
     }
     engine::Log::Info("Saved " + std::to_string(levelInfos.size()) + " level infos to " +
                       persistentPath);
+    return true;
+}
+
+void CSVLoader::SaveCSV(const std::vector<LevelInfo>& levelInfos) {
+    Write(levelInfos);
 }
 
 void CSVLoader::UpdateLevelClearStatus(int levelNumber, bool isCleared) {
@@ -209,7 +214,10 @@ void CSVLoader::UpdateLevelClearStatus(int levelNumber, bool isCleared) {
 void CSVLoader::ResetAllLevelsClearStatus() {
     std::vector<LevelInfo> rows = LoadCSV();
     for (LevelInfo& row : rows) row.Clear = 0;
-    SaveCSV(rows);
+    if (!Write(rows)) {
+        engine::Log::Error("Error resetting level clear statuses: cannot write " + persistentPath);
+        return;
+    }
     engine::Log::Info("Reset clear status of all " + std::to_string(rows.size()) + " levels to 0");
 }
 

@@ -54,6 +54,8 @@ public:
     std::string persistentPath;
 
 private:
+    // Writes the rows; false (and an error line) when the file could not be replaced.
+    bool Write(const std::vector<LevelInfo>& levelInfos);
     void EnsureFile();
     void MergeResourceRows();
 };

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/popup/PopupOpener.h"
-#include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -19,9 +19,11 @@
 #include "framework/ads/AdsService.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/collection/GameCsvSave.h"
+#include "framework/extensions/ListExtensions.h"
 #include "framework/extensions/ScrollListExtensions.h"
 #include "framework/gold/GoldCoin.h"
 #include "framework/gold/GoldShopMenu.h"
+#include "framework/localization/LocalizationService.h"
 #include "framework/localization/TextLocalization.h"
 #include "framework/menus/MenuClassName.h"
 #include "framework/menus/MenusService.h"
@@ -106,8 +108,8 @@ void ImageCollectionListLoader::LoadClearedImages() {
         engine::Log::Error("Image_Selection prefab or ContentTransform is not assigned!");
         return;
     }
-    if (_filling.id) StopCoroutine(_filling);
-    _pending.clear();
+    _entries.clear();
+    _entriesSettled = false;
     for (engine::GameObject* child : content->gameObject()->Children())
         engine::Object::Destroy(child);
 
@@ -138,50 +140,99 @@ void ImageCollectionListLoader::LoadClearedImages() {
             engine::Log::Error("Button_Expansion not found for level " + label);
         }
         if (auto* caption = ChildComponent<engine::Text>(entry, "Number")) caption->SetText(label);
-        _pending.emplace_back(entry, number);
+        _entries.push_back({entry, number, false});
         ++_shown;
         engine::Log::Info("Created image for level " + label);
     }
     Relayout();
     if (auto* note = _emptyNote.Get()) note->SetActive(_shown == 0);
-    if (!_pending.empty() && gameObject()->ActiveInHierarchy())
-        _filling = StartCoroutine([this] { return FillEntries(); });
 }
 
 void ImageCollectionListLoader::Relayout() {
-    if (auto* list = _list.Get()) ScrollListExtensions::VerticalLayout(list, Columns);
+    auto* list = _list.Get();
+    if (!list) return;
+    ScrollListExtensions::VerticalLayout(list, Columns);
+    // Right to left, the newest picture leads from the top right.
+    auto* language = LocalizationService::Instance();
+    if (!language || !language->IsInit() || !language->IsRightToLeft() || !ContentTransform) return;
+    for (engine::GameObject* child : ContentTransform->gameObject()->Children()) {
+        auto* rt = child->GetComponent<engine::RectTransform>();
+        if (!rt) continue;
+        engine::Vector2 size = rt->Size(), position = rt->AnchoredPosition();
+        rt->SetAnchors({1, 1}, {1, 1});
+        rt->SetSize(size);
+        rt->SetAnchoredPosition({-position.x, position.y});
+    }
 }
 
-engine::Task ImageCollectionListLoader::FillEntries() {
+void ImageCollectionListLoader::LateUpdate() {
+    UpdateEntries();
+}
+
+int ImageCollectionListLoader::LoadedCount() const {
+    int n = 0;
+    for (const Entry& e : _entries) n += e.loaded && e.object;
+    return n;
+}
+
+void ImageCollectionListLoader::UpdateEntries() {
+    auto* list = _list.Get();
+    engine::RectTransform* content = ContentTransform.Get();
+    if (_entries.empty() || !list || !content) return;
+    // Nothing to do while the list stands still and every near entry has its picture.
+    engine::Vector2 at = content->AnchoredPosition();
+    if (_entriesSettled && at == _lastContentPosition) return;
+    _lastContentPosition = at;
+
     using Clock = std::chrono::steady_clock;
     constexpr auto budget = std::chrono::milliseconds(8);
-    std::size_t next = 0;
-    while (next < _pending.size()) {
-        auto start = Clock::now();
-        bool removed = false;
-        // At least one per frame, then as many as the budget allows.
-        do {
-            auto [entryRef, number] = _pending[next++];
-            engine::GameObject* entry = entryRef.Get();
-            auto* image = ChildComponent<engine::UIImage>(entry, "Center_image/Image");
-            if (!image) continue;
-            std::string path = GameCsvSave::SmallSpritePath(number);
+    auto start = Clock::now();
+    engine::Rect view = list->gameObject()->GetComponent<engine::RectTransform>()->WorldRect();
+    // Near: within one screen of list above and below; far: beyond two.
+    auto within = [&view](const engine::Rect& r, float screens) {
+        float margin = view.height * screens;
+        return r.y + r.height >= view.y - margin && r.y <= view.y + view.height + margin;
+    };
+    bool settled = true, removed = false;
+    int loadedNow = 0;
+    for (Entry& e : _entries) {
+        engine::GameObject* entry = e.object.Get();
+        auto* image = ChildComponent<engine::UIImage>(entry, "Center_image/Image");
+        if (!image) continue;
+        engine::Rect r = entry->GetComponent<engine::RectTransform>()->WorldRect();
+        if (e.loaded && !within(r, 2.0f)) {
+            image->SetSprite(nullptr);
+            image->SetColor(engine::Color::Clear());
+            e.loaded = false;
+        } else if (!e.loaded && within(r, 1.0f)) {
+            // At least one a frame, then as many as the budget allows.
+            if (loadedNow > 0 && Clock::now() - start >= budget) {
+                settled = false;
+                continue;
+            }
+            std::string path = GameCsvSave::SmallSpritePath(e.picture);
             auto sprite = engine::Resources::Load<engine::Sprite>(path);
+            ++loadedNow;
             if (!sprite) {
-                engine::Log::Error("Failed to load image for level " + std::to_string(number) +
+                engine::Log::Error("Failed to load image for level " + std::to_string(e.picture) +
                                    ". Path: " + path);
                 engine::Object::Destroy(entry);
+                e.object = nullptr;
                 --_shown;
                 removed = true;
                 continue;
             }
             image->SetSprite(sprite);
             image->SetColor(engine::Color::White());
-        } while (next < _pending.size() && Clock::now() - start < budget);
-        if (removed) Relayout();
-        co_await engine::NextFrame();
+            e.loaded = true;
+        }
     }
-    _pending.clear();
+    if (removed) {
+        std::erase_if(_entries, [](const Entry& e) { return !e.object; });
+        Relayout();
+        settled = false;
+    }
+    _entriesSettled = settled;
 }
 
 engine::GameObject* ImageCollectionListLoader::MenusCanvas() const {
@@ -316,7 +367,7 @@ std::optional<int> ImageCollectionListLoader::random_box() {
         ShowNotice(AllCollectedKey);
         return std::nullopt;
     }
-    int picture = candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+    int picture = ListExtensions::GetRandom(candidates);
     csvLoader->UpdateLevelClearStatus(picture, true);
     // The record is read back: a write that did not stick must not cost the player.
     bool marked = false;

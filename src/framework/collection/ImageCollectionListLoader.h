@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/routine/Task.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -59,6 +59,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void LoadClearedImages();
@@ -69,14 +70,17 @@ public:
     void OpenExpansion(int picture);
 
     int ShownCount() const { return _shown; }
+    // Entries that hold their picture right now.
+    int LoadedCount() const;
 
 private:
     void SetupServices();
     void ShowNotice(const std::string& key);
     engine::GameObject* MenusCanvas() const;
-    // Puts the pictures into the entries a few per frame, top rows first: a long gallery opens
-    // at once instead of painting every picture in one frame.
-    engine::Task FillEntries();
+    // Keeps pictures only in the entries on screen or near it: puts them in a few per frame
+    // (top rows first, so a long gallery opens at once) and takes them out of entries scrolled
+    // far away, so its memory follows the screen, not the size of the collection.
+    void UpdateEntries();
     void Relayout();
 
     engine::Prefab Image_Selection;
@@ -91,8 +95,14 @@ private:
     engine::Ref<engine::Text> _notice;
     engine::Ref<engine::GameObject> _emptyNote;
     int _shown = 0;
-    engine::Coroutine _filling;
-    std::vector<std::pair<engine::Ref<engine::GameObject>, int>> _pending;  // entry, picture
+    struct Entry {
+        engine::Ref<engine::GameObject> object;
+        int picture = 0;
+        bool loaded = false;
+    };
+    std::vector<Entry> _entries;
+    engine::Vector2 _lastContentPosition{1e9f, 1e9f};
+    bool _entriesSettled = false;
 };
 
 }  // namespace corvane

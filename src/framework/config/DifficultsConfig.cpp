@@ -1,7 +1,7 @@
 // Difficulty lookup; see the header.
 #include "framework/config/DifficultsConfig.h"
 
-#include "engine/random/Random.h"
+#include "framework/extensions/ListExtensions.h"
 
 namespace corvane {
 
@@ -9,9 +9,7 @@ const DifficultConfig* DifficultsConfig::GetDifficult(std::int32_t number) const
     for (const auto& difficult : Difficults) {
         if (difficult.Number == number) return &difficult;
     }
-    if (Difficults.empty()) return nullptr;
-    return &Difficults[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(Difficults.size())))];
+    return ListExtensions::RandomElement(Difficults);
 }
 
 }  // namespace corvane

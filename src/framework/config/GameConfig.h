@@ -22,7 +22,9 @@ public:
     template <typename T>
     std::shared_ptr<T> GetCustomConfig() const {
         for (const auto& config : CustomConfigs) {
-            if (config && typeid(*config) == typeid(T)) return std::static_pointer_cast<T>(config);
+            if (!config) continue;
+            const auto& object = *config;
+            if (typeid(object) == typeid(T)) return std::static_pointer_cast<T>(config);
         }
         return nullptr;
     }

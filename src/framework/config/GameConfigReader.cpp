@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "framework/config/DifficultsConfig.h"
 #include "framework/config/TutorialConfig.h"
+#include "framework/hints/HintSO.h"
+#include "framework/services/resources/ResourcesPrizesConfig.h"
 
 namespace corvane {
 namespace {
@@ -45,9 +47,11 @@ std::shared_ptr<ConfigAsset> ReadDifficults(const json& entry, std::string& erro
 }  // namespace
 
 GameConfigReader::GameConfigReader()
-    : _resolver([](const std::string& path) { return TextAsset::FromResource(path); }) {
+    : _resolver([](const std::string& path) { return TextAsset::FromResource(path); }),
+      _hintReader(HintSO::FromJson) {
     RegisterCustomConfig("TutorialConfig", ReadTutorial);
     RegisterCustomConfig("DifficultsConfig", ReadDifficults);
+    RegisterCustomConfig("ResourcesPrizesConfig", ResourcesPrizesConfig::FromJson);
 }
 
 void GameConfigReader::RegisterCustomConfig(std::string type, CustomReader reader) {

@@ -37,7 +37,8 @@ public:
     using HintReader =
         std::function<std::shared_ptr<HintSO>(const nlohmann::json& entry, std::string& error)>;
 
-    // Knows "TutorialConfig" and "DifficultsConfig"; resolves paths under the assets folder.
+    // Knows "TutorialConfig" and "DifficultsConfig" and reads hints as HintSO; resolves paths
+    // under the assets folder.
     GameConfigReader();
 
     void SetTextResolver(TextResolver resolver) { _resolver = std::move(resolver); }

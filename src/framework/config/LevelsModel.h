@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/random/Random.h"
 #include "framework/config/JsonCursor.h"
+#include "framework/extensions/ListExtensions.h"
 
 namespace corvane {
 
@@ -28,16 +28,12 @@ public:
     // The layout at `index` modulo the number of levels; null when there are none or the index
     // is negative.
     const T* GetLevelModel(std::int32_t index) const {
-        if (Levels.empty() || index < 0) return nullptr;
-        return &Levels[static_cast<std::size_t>(index) % Levels.size()];
+        if (index < 0) return nullptr;
+        return ListExtensions::ElementAt(Levels, index);
     }
 
     // A uniformly drawn layout; null when there are none.
-    const T* GetRandomLevel() const {
-        if (Levels.empty()) return nullptr;
-        return &Levels[static_cast<std::size_t>(
-            engine::Random::Range(0, static_cast<int>(Levels.size())))];
-    }
+    const T* GetRandomLevel() const { return ListExtensions::RandomElement(Levels); }
 
     // The whole list, or nullopt with the problem in `error`. One bad record rejects the list:
     // dropping it would shift every later level onto the wrong layout.

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/log/Log.h"
+#include "framework/extensions/ListExtensions.h"
 
 namespace corvane {
 namespace {
@@ -91,7 +92,7 @@ std::optional<std::int32_t> OrderAssetConfig::GetLevelIndex(std::int32_t index) 
         engine::Log::Error("Level order position " + std::to_string(index) + " is negative");
         return std::nullopt;
     }
-    return _orderList[static_cast<std::size_t>(index) % _orderList.size()];
+    return *ListExtensions::ElementAt(_orderList, index);
 }
 
 }  // namespace corvane

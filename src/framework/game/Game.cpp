@@ -10,6 +10,10 @@
 
 namespace corvane {
 
+Game::~Game() {
+    OnFreed.Invoke();
+}
+
 void Game::RegistrGameModule(std::shared_ptr<IGameModule> module) {
     if (!module) return;
     _gameModules.push_back(std::move(module));

@@ -26,7 +26,8 @@ public:
     // cannot reach the override).
     Game() = default;
     // Routines still waiting on Delay are unwound at their next frame and never resume here.
-    virtual ~Game() = default;
+    // Raises OnFreed first, so holders of a pointer to the game can let go of it.
+    virtual ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -41,6 +42,8 @@ public:
     engine::Event<> OnPause;
     engine::Event<> OnResume;
     engine::Event<> OnReborn;
+    // The game is being freed: its events raise nothing more.
+    engine::Event<> OnFreed;
 
     bool IsLocked() const { return _isLocked; }
     bool IsPause() const { return _isPause; }
@@ -52,7 +55,8 @@ public:
     template <typename T>
     T* GetGameModule() const {
         for (const auto& module : _gameModules) {
-            if (typeid(*module) == typeid(T)) return static_cast<T*>(module.get());
+            const auto& object = *module;
+            if (typeid(object) == typeid(T)) return static_cast<T*>(module.get());
         }
         return nullptr;
     }

@@ -234,6 +234,7 @@ std::string Life_Manager::ChargingText() const {
 }
 
 void Life_Manager::ShowChargingText() {
+    OnChargingShown.Invoke();
     auto* text = _chargingTimeText.Get();
     if (!text) return;
     // "Full" in the player's language (as written without the service); the countdown is

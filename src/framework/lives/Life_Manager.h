@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/events/Event.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -66,6 +67,9 @@ public:
     void ChargingStep();
     // "mm:ss" to the next life, or "Full".
     std::string ChargingText() const;
+    // After every refresh of the countdown (each second of the refill routine, each change of
+    // the count), so other labels show the same second.
+    engine::Event<> OnChargingShown;
     // The count in the store, for callers that may run without a manager in the scene.
     static int StoredLife();
 

@@ -5,7 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/app/inject/InjectService.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/localization/TextCase.h"
 #include "framework/localization/TextFormat.h"
@@ -46,9 +45,9 @@ engine::Text* TextLocalization::Widget() const {
 
 void TextLocalization::FillServices() {
     if (_localizationService && _subscribedTo.IsAlive()) return;
-    // The live instance first: it is known from the service's Awake and never outlives it.
+    // The live instance, known from the service's Awake: unlike a registry entry it never
+    // outlives the service.
     _localizationService = LocalizationService::Instance();
-    if (!_localizationService) _localizationService = InjectService::Get<LocalizationService>();
     if (!_localizationService || _subscribedTo.Get() == _localizationService) return;
     _subscribedTo = _localizationService;
     engine::Ref<TextLocalization> self = this;

@@ -7,6 +7,8 @@
 
 #include "engine/log/Log.h"
 #include "tilegame/logic/TripleTileGame.h"
+#include "tilegame/solver/BoardLayout.h"
+#include "tilegame/solver/LevelSolver.h"
 
 namespace tripletile {
 
@@ -74,15 +76,72 @@ std::vector<CellGameModel*> LampHint::PickCells(const TripleTileGame& game) {
     return {best->begin(), best->begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
+LampHint::Advice LampHint::Advise(const TripleTileGame& game, std::uint64_t budget) {
+    Advice advice;
+    const auto& board = game.Cells();
+    std::vector<TilePlace> places;
+    std::vector<int> kinds;
+    places.reserve(board.size());
+    kinds.reserve(board.size());
+    for (const auto& cell : board) {
+        places.push_back({cell->Index.x, cell->Index.y, cell->Layer});
+        kinds.push_back(cell->Type);
+    }
+    // Kinds counted modulo three: a triple still leaving the tray is gone already.
+    std::vector<int> tray;
+    for (const auto& cell : game.CollectedCells) {
+        if (cell->Type < 0) continue;
+        auto kind = static_cast<std::size_t>(cell->Type);
+        if (tray.size() <= kind) tray.resize(kind + 1, 0);
+        tray[kind] = (tray[kind] + 1) % 3;
+    }
+
+    BoardLayout layout(std::move(places));
+    LevelSolver solver(layout, game.Config().MaxCountSelectedCells);
+    SolveResult result = solver.Solve(kinds, tray, budget);
+    advice.steps = result.nodes;
+    if (result.outcome == SolveOutcome::Lose) {
+        advice.outcome = Outcome::NoWin;
+        return advice;
+    }
+    if (result.outcome == SolveOutcome::Win && !result.moves.empty()) {
+        advice.outcome = Outcome::Solved;
+        // The line's first tiles while they are free now, up to its first triple.
+        for (int tile : result.moves) {
+            CellGameModel* cell = board[static_cast<std::size_t>(tile)].get();
+            if (!cell->IsAvailable()) break;
+            advice.cells.push_back(cell);
+            auto kind = static_cast<std::size_t>(cell->Type);
+            if (tray.size() <= kind) tray.resize(kind + 1, 0);
+            if (++tray[kind] == 3) break;
+        }
+        if (!advice.cells.empty()) return advice;
+    }
+    advice.outcome = Outcome::Fallback;
+    advice.cells = PickCells(game);
+    // Without even a safe tap, every move loses at once.
+    if (advice.cells.empty()) advice.outcome = Outcome::NoWin;
+    return advice;
+}
+
+bool LampHint::CanUse(corvane::Game& g) {
+    auto* game = dynamic_cast<TripleTileGame*>(&g);
+    return game && !game->Cells().empty();
+}
+
 bool LampHint::Run(corvane::Game& g) {
     auto* game = dynamic_cast<TripleTileGame*>(&g);
     if (!game) {
         engine::Log::Error("LampHint: the game is not a tile game");
         return false;
     }
-    auto cells = PickCells(*game);
-    if (cells.empty()) return false;
-    game->OnLampHint.Invoke(cells);
+    if (game->IsLocked() || game->GameState != corvane::GameStateType::Play) return false;
+    Advice advice = Advise(*game);
+    if (advice.cells.empty()) {
+        game->OnLampNoWin.Invoke();
+        return false;
+    }
+    game->ShowLampHint(advice.cells);
     return true;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "tilegame/logic/ForwardShuffle.h"
+#include "framework/extensions/ListExtensions.h"
 
 namespace tripletile {
 namespace {
@@ -132,7 +132,7 @@ std::vector<int> LevelModel::GenerateTypes(int count, int countTypes) {
             engine::Log::Error("TripleTile levelModel: ERROR GenerateTypes count > tiles count");
         }
     }
-    ForwardShuffle(result);
+    corvane::ListExtensions::Shuffle(result);
     return result;
 }
 

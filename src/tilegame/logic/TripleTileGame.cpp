@@ -7,7 +7,8 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "tilegame/logic/ForwardShuffle.h"
+#include "framework/extensions/ListExtensions.h"
+#include "tilegame/logic/BackHint.h"
 #include "tilegame/logic/LampHint.h"
 #include "tilegame/logic/ShuffleHint.h"
 
@@ -36,6 +37,7 @@ void TripleTileGame::InitHints() {
     _hints.emplace();
     _hints->push_back(std::make_unique<LampHint>());
     _hints->push_back(std::make_unique<ShuffleHint>());
+    _hints->push_back(std::make_unique<BackHint>());
 }
 
 void TripleTileGame::Init() {
@@ -133,6 +135,8 @@ void TripleTileGame::ClickCell(CellGameModel* cell) {
     }
     CellPtr taken = std::move(*it);
     cells.erase(it);
+    _undo.push_back({taken, position});
+    ClearLampHint();
     _coverIndex.Remove(_slots[position], taken->Layer);
     _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(position));
     _indexedLayers.erase(_indexedLayers.begin() + static_cast<std::ptrdiff_t>(position));
@@ -168,6 +172,9 @@ engine::Task TripleTileGame::AddedCollectedCell(CellPtr cell) {
             OnRemoveCell.Invoke(tile.get());
             co_await Delay(0.1f);
         }
+        // The tiles before the triple stay in the tray, but the board they left has changed
+        // since: no tap before this one can be taken back.
+        _undo.clear();
         for (auto t = triple.rbegin(); t != triple.rend(); ++t) {
             auto found = std::find(CollectedCells.begin(), CollectedCells.end(), *t);
             if (found != CollectedCells.end()) CollectedCells.erase(found);
@@ -190,6 +197,8 @@ engine::Task TripleTileGame::AddedCollectedCell(CellPtr cell) {
 engine::Task TripleTileGame::ShuffleBoard() {
     if (_isLocked) co_return;
     LockedTouch(true);
+    _undo.clear();
+    ClearLampHint();
     OnPreShuffle.Invoke();
     co_await Delay(0.5f);
 
@@ -201,7 +210,7 @@ engine::Task TripleTileGame::ShuffleBoard() {
     std::vector<Place> places;
     places.reserve(cells.size());
     for (const auto& cell : cells) places.push_back({cell->Index, cell->Layer});
-    ForwardShuffle(places);
+    corvane::ListExtensions::Shuffle(places);
     for (std::size_t k = 0; k < cells.size() && k < places.size(); ++k) {
         cells[k]->Layer = places[k].layer;
         cells[k]->ChangeIndex(places[k].index);
@@ -216,6 +225,54 @@ engine::Task TripleTileGame::ShuffleBoard() {
     LockedTouch(false);
 }
 
+bool TripleTileGame::CanShuffleChange() const {
+    const auto& cells = _levelModel.Cells;
+    for (const auto& cell : cells) {
+        if (cell->Type != cells.front()->Type) return true;
+    }
+    return false;
+}
+
+void TripleTileGame::ShowLampHint(const std::vector<CellGameModel*>& cells) {
+    _lampShown = !cells.empty();
+    OnLampHint.Invoke(cells);
+}
+
+void TripleTileGame::ClearLampHint() {
+    if (!_lampShown) return;
+    _lampShown = false;
+    OnLampHint.Invoke({});
+}
+
+bool TripleTileGame::CanUndo() const {
+    if (_undo.empty()) return false;
+    const CellPtr& last = _undo.back().cell;
+    return std::find(CollectedCells.begin(), CollectedCells.end(), last) != CollectedCells.end();
+}
+
+bool TripleTileGame::UndoLastMove() {
+    if (_isLocked || GameState != GameStateType::Play || !CanUndo()) return false;
+    // Held for the step, as a tap holds it; its release saves the level in progress.
+    LockedTouch(true);
+    TakenTile last = std::move(_undo.back());
+    _undo.pop_back();
+    CollectedCells.erase(std::find(CollectedCells.begin(), CollectedCells.end(), last.cell));
+    auto& cells = _levelModel.Cells;
+    const std::size_t position = std::min(last.position, cells.size());
+    cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(position), last.cell);
+    CellGameModel* cell = last.cell.get();
+    _clickSubscriptions[cell] = cell->OnClick.Subscribe([this](CellGameModel* c) { ClickCell(c); });
+    ClearLampHint();
+    // Once per undo: the place comes back, so the index is built again.
+    ReindexBoard();
+    RefreshCellsAvailable();
+    OnReturnCell.Invoke(cell, static_cast<int>(position));
+    OnCollectCell.Invoke(nullptr, 0);  // the tray closes up
+    OnRefreshCellsOrders.Invoke(cells);
+    LockedTouch(false);
+    return true;
+}
+
 void TripleTileGame::ContinueFromGameOver() {
     engine::Log::Info("ContinueFromGameOver called");
     if (GameState != GameStateType::Lose) {
@@ -224,6 +281,8 @@ void TripleTileGame::ContinueFromGameOver() {
             std::string(corvane::ToString(GameState)));
         return;
     }
+    // The tray stays as it was, but the board's places of a second game are not the first's.
+    _undo.clear();
     engine::Log::Info("Changing game state from Lose to Play");
     GameState = GameStateType::Play;
     engine::Log::Info("Resuming game");

@@ -41,8 +41,13 @@ public:
     engine::Event<const std::vector<CellPtr>&> OnRefreshCellsOrders;
     engine::Event<> OnPreShuffle;
     engine::Event<corvane::GameStateType> OnGameStateChanged;
-    // The lamp's pick: free board tiles to take next, in tap order, for the board to highlight.
+    // The lamp's pick: free board tiles to take next, in tap order, for the board to highlight;
+    // an empty list clears the marks (the next move, a shuffle, an undo).
     engine::Event<const std::vector<CellGameModel*>&> OnLampHint;
+    // The lamp found that no line clears the board any more.
+    engine::Event<> OnLampNoWin;
+    // An undo put this tile back on the board at this position of Cells().
+    engine::Event<CellGameModel*, int> OnReturnCell;
 
     // A tap on a board tile. Ignored while locked, once the level has ended (until a continue),
     // on a covered tile and on a tile that is not on this board (a tray tile, another level's).
@@ -52,6 +57,17 @@ public:
     // Redistributes the board's places (with their layers) among its tiles. Does nothing while
     // locked.
     engine::Task ShuffleBoard();
+    // True when a shuffle could put another kind on some place (two kinds on the board).
+    bool CanShuffleChange() const;
+    // Marks these tiles for the player until the next change of the board.
+    void ShowLampHint(const std::vector<CellGameModel*>& cells);
+    // The last tile taken is still in the tray and can go back to its place: no triple, no
+    // shuffle and no continue since it was taken.
+    bool CanUndo() const;
+    // Puts the last tile taken back where it lay; the board and tray are then exactly as before
+    // that tap. False (nothing done) while locked, once the level has ended, or with nothing to
+    // undo.
+    bool UndoLastMove();
     void ContinueFromGameOver();
     void SimulateEndGame() override;
     void Destroy() override;
@@ -66,6 +82,13 @@ private:
     void ReindexBoard();
     void ReindexIfMoved();
     void UnsubscribeBoard();
+    void ClearLampHint();
+
+    // One tap that can still be taken back: the tile and where it lay in Cells().
+    struct TakenTile {
+        CellPtr cell;
+        std::size_t position = 0;
+    };
 
     LevelModel _levelModel;
     IGameView* _view = nullptr;
@@ -79,6 +102,9 @@ private:
     std::vector<std::int32_t> _indexedLayers;
     // ClickCell's subscription on each board tile, to drop it when the tile is taken.
     std::unordered_map<CellGameModel*, engine::SubscriptionId> _clickSubscriptions;
+    // Taps since the last triple, shuffle or continue, oldest first.
+    std::vector<TakenTile> _undo;
+    bool _lampShown = false;
 };
 
 }  // namespace tripletile

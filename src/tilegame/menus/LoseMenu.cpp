@@ -2,7 +2,6 @@
 #include "tilegame/menus/LoseMenu.h"
 
 #include "engine/log/Log.h"
-#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/ads/AdsService.h"
@@ -37,14 +36,10 @@ void LoseMenu::OnClickReward() {
     // One advertisement per loss, however many taps.
     if (_watching) return;
     auto* ads = corvane::AdsService::Instance();
-    if (!ads) {
-        // No ads service (a menu on its own): the advertisement is a short wait.
-        _watching = true;
-        StartCoroutine([this] { return SimulatedAd(); });
-        return;
-    }
-    if (!ads->IsRewardAvailable()) {
+    if (!ads || !ads->IsRewardAvailable()) {
         corvane::TextMessageMenu::ShowWithText(corvane::TextMessageMenu::AdsNotReady);
+        // The next tap may find one: ask again now rather than at the next check.
+        if (ads) ads->CheckInternetConnection();
         return;
     }
     // Closing the ad early earns nothing; a used ad is no longer available, so taps during
@@ -58,11 +53,6 @@ void LoseMenu::OnClickReward() {
             }
         },
         nullptr);
-}
-
-engine::Task LoseMenu::SimulatedAd() {
-    co_await engine::WaitForSecondsRealtime(SimulatedAdSeconds, RoutineToken());
-    OnRewardComplete();
 }
 
 void LoseMenu::OnRewardComplete() {

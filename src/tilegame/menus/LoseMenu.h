@@ -1,10 +1,10 @@
-// The lose panel (first version): continue the same board after a rewarded advertisement
-// from the ads service, or go home. Without an ads service the advertisement is a short wait.
+// The lose panel: continue the same board after a rewarded advertisement from the ads service,
+// or go home for nothing more. With no advertisement to show (offline, no fill) the message
+// panel says so over the lose panel, which stays.
 #pragma once
 
 #include <functional>
 
-#include "engine/routine/Task.h"
 #include "engine/scene/Ref.h"
 #include "framework/menus/BaseMenu.h"
 #include "framework/services/sound/SoundElement.h"
@@ -17,8 +17,6 @@ namespace tripletile {
 
 class LoseMenu : public corvane::BaseMenu {
 public:
-    static constexpr float SimulatedAdSeconds = 0.6f;
-
     void Configure(engine::Button* rewardBtn, engine::Button* homeBtn);
     // Design: the sound (and vibration) as the panel starts to show; none when null.
     void SetLoseSound(corvane::SoundElement* loseSound) { _loseSound = loseSound; }
@@ -32,8 +30,6 @@ public:
     void OnRewardComplete();
 
 private:
-    engine::Task SimulatedAd();
-
     engine::Ref<engine::Button> _rewardBtn;
     engine::Ref<engine::Button> _homeBtn;
     engine::Ref<corvane::SoundElement> _loseSound;

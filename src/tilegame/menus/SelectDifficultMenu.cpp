@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/extensions/ListExtensions.h"
 #include "tilegame/menus/DifficultBtn.h"
 
 namespace tripletile {
@@ -51,9 +52,8 @@ void SelectDifficultMenu::InitButtons(const std::vector<corvane::DifficultConfig
         if (!button || !rt) continue;
         object->SetActive(true);
         // An empty colour list gives a clear tint; more difficulties than colours repeat them.
-        engine::Color color = _colors.empty()
-                                  ? engine::Color{0, 0, 0, 0}
-                                  : _colors[static_cast<std::size_t>(i) % _colors.size()];
+        engine::Color color =
+            corvane::ListExtensions::GetElement(_colors, i, engine::Color::Clear());
         button->Init(list[static_cast<std::size_t>(i)], color,
                      [this](const corvane::DifficultConfig& c) { OnClickDifficultBtn(c); });
         float h = rt->Size().y;

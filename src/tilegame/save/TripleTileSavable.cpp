@@ -26,6 +26,9 @@ TripleTileSavable::TripleTileSavable(int levelNumber, corvane::LevelsProgressSer
     _removeSub = game.OnRemoveCell.Subscribe([this](CellGameModel* cell) {
         _taken.erase(std::remove(_taken.begin(), _taken.end(), cell), _taken.end());
     });
+    _returnSub = game.OnReturnCell.Subscribe([this](CellGameModel* cell, int) {
+        _taken.erase(std::remove(_taken.begin(), _taken.end(), cell), _taken.end());
+    });
     // A move ends when the rules let go of the touch lock: one write per move.
     _lockSub = game.OnLockedTouch.Subscribe([this](bool locked) {
         if (!locked) SaveNow();
@@ -45,6 +48,7 @@ TripleTileSavable::TripleTileSavable(int levelNumber, corvane::LevelsProgressSer
 TripleTileSavable::~TripleTileSavable() {
     _game.OnCollectCell.Unsubscribe(_collectSub);
     _game.OnRemoveCell.Unsubscribe(_removeSub);
+    _game.OnReturnCell.Unsubscribe(_returnSub);
     _game.OnLockedTouch.Unsubscribe(_lockSub);
     _game.OnEndGame.Unsubscribe(_endSub);
     _game.OnGameStateChanged.Unsubscribe(_stateSub);

@@ -50,7 +50,7 @@ private:
     bool _ended = false;
     bool _abandoned = false;
     engine::SubscriptionId _collectSub = 0, _removeSub = 0, _lockSub = 0, _endSub = 0,
-                           _stateSub = 0;
+                           _stateSub = 0, _returnSub = 0;
 };
 
 }  // namespace tripletile

@@ -12,12 +12,27 @@ LevelSolver::LevelSolver(const BoardLayout& layout, int trayCapacity)
     : _layout(layout), _trayCapacity(trayCapacity) {}
 
 SolveResult LevelSolver::Solve(const std::vector<int>& kinds, std::uint64_t nodeLimit) {
+    return Solve(kinds, {}, nodeLimit);
+}
+
+SolveResult LevelSolver::Solve(const std::vector<int>& kinds, const std::vector<int>& trayCounts,
+                               std::uint64_t nodeLimit) {
     SolveResult result;
     const int n = _layout.TileCount();
     if (!_layout.IsValid() || static_cast<int>(kinds.size()) != n) return result;
+    for (int k : kinds) {
+        if (k < 0) return result;
+    }
+    for (int c : trayCounts) {
+        if (c < 0 || c > 2) return result;
+    }
     _kinds = kinds;
-    int kindCount = 0;
+    int kindCount = static_cast<int>(trayCounts.size());
     for (int k : _kinds) kindCount = std::max(kindCount, k + 1);
+    _trayStart.assign(static_cast<std::size_t>(kindCount), 0);
+    std::copy(trayCounts.begin(), trayCounts.end(), _trayStart.begin());
+    int startTraySize = 0;
+    for (int c : _trayStart) startTraySize += c;
     _trayCount.assign(static_cast<std::size_t>(kindCount), 0);
     _freeOfKind.assign(static_cast<std::size_t>(kindCount), 0);
     _leafKindSeen.assign(static_cast<std::size_t>(kindCount), 0);
@@ -27,8 +42,8 @@ SolveResult LevelSolver::Solve(const std::vector<int>& kinds, std::uint64_t node
     // A search that runs out of budget starts again with the move order shaken up; boards
     // proven lost in earlier rounds stay known, so no round repeats another's work.
     for (int round = 0; round < Rounds && !won; ++round) {
-        std::fill(_trayCount.begin(), _trayCount.end(), 0);
-        _traySize = 0;
+        _trayCount = _trayStart;
+        _traySize = startTraySize;
         _remaining = n;
         _removed = TileSet{};
         _free = TileSet{};

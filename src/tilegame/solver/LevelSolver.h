@@ -23,6 +23,9 @@ public:
 
     // kinds: one kind per tile, in the layout's order.
     SolveResult Solve(const std::vector<int>& kinds, std::uint64_t nodeLimit);
+    // From a position in play: trayCounts[k] tiles of kind k (0..2) already lie in the tray.
+    SolveResult Solve(const std::vector<int>& kinds, const std::vector<int>& trayCounts,
+                      std::uint64_t nodeLimit);
 
 private:
     struct Candidate {
@@ -46,6 +49,7 @@ private:
     int _trayCapacity;
     std::vector<int> _kinds;
     std::vector<int> _trayCount;  // per kind, 0..2
+    std::vector<int> _trayStart;  // the tray the search starts from
     int _traySize = 0;
     int _remaining = 0;
     TileSet _removed;

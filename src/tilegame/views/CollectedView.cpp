@@ -6,6 +6,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/extensions/RectExtensions.h"
 #include "tilegame/views/TileSounds.h"
 
 namespace tripletile {
@@ -23,9 +24,7 @@ void CollectedView::Init(int maxCount, corvane::RewardResourceModule* rewardReso
     if (!content || !own) return;
     engine::Vector2 size{_cellPrefab.size.x * float(std::max(maxCount, 1)), _cellPrefab.size.y};
     content->SetSize(size);
-    engine::Vector2 room = own->Size();
-    float factor = std::clamp(std::min(room.x / size.x, room.y / size.y), 0.0f, 1.0f);
-    content->SetLocalScale({factor, factor});
+    corvane::RectExtensions::ResizeRTinRT(content, own, 0.0f, 1.0f);
 }
 
 void CollectedView::AddedCell(TripleTileBoardCell* cell, int index) {
@@ -66,6 +65,17 @@ void CollectedView::RemoveCell(const CellGameModel* cellGameModel) {
         if (_rewardResourceModule) _rewardResourceModule->IncResource(1, cell->Rect());
         return;
     }
+}
+
+TripleTileBoardCell* CollectedView::TakeBack(const CellGameModel* cellGameModel) {
+    for (auto it = _cells.begin(); it != _cells.end(); ++it) {
+        TripleTileBoardCell* cell = it->Get();
+        if (!cell || cell->Model() != cellGameModel) continue;
+        _cells.erase(it);
+        RefreshCellsPositions();
+        return cell;
+    }
+    return nullptr;
 }
 
 }  // namespace tripletile

@@ -29,6 +29,9 @@ public:
     void AddedCell(TripleTileBoardCell* cell, int index);
     void RefreshCellsPositions();
     void RemoveCell(const CellGameModel* cellGameModel);
+    // An undo takes this tile's view back out of the tray (no animation, no coin); null when
+    // it is not here.
+    TripleTileBoardCell* TakeBack(const CellGameModel* cellGameModel);
 
     const std::vector<engine::Ref<TripleTileBoardCell>>& Cells() const { return _cells; }
     engine::RectTransform* ContentRt() const { return _contentRt.Get(); }

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/extensions/ListExtensions.h"
 #include "tilegame/views/RectBoardExtensions.h"
 
 namespace tripletile {
@@ -68,12 +69,7 @@ void TripleTileBoardCell::Init(CellPtr model, const std::vector<std::string>& sp
     _availableSub = _model->OnChangeAvailable.Subscribe([this] { OnChangeAvailable(); });
     _indexSub = _model->OnChangeIndex.Subscribe([this] { OnChangeIndex(); });
     OnChangeAvailable();
-    std::string picture;
-    if (!sprites.empty()) {
-        auto count = static_cast<std::int64_t>(sprites.size());
-        std::int64_t k = ((_model->Type % count) + count) % count;
-        picture = sprites[static_cast<std::size_t>(k)];
-    }
+    std::string picture = corvane::ListExtensions::GetElement(sprites, _model->Type);
     if (auto* text = _iconText.Get()) text->SetText(picture);
     if (auto* image = _iconImage.Get()) {
         image->SetSprite(picture.empty() ? nullptr

@@ -72,6 +72,19 @@ void TripleTileBoardView::OnLampHint(const std::vector<CellGameModel*>& cells) {
     }
 }
 
+void TripleTileBoardView::ReturnCell(TripleTileBoardCell* cell) {
+    auto* rt = _rt.Get();
+    CellGameModel* model = cell ? cell->Model() : nullptr;
+    if (!rt || !model) return;
+    auto* cellRt = cell->Rect();
+    cellRt->SetParent(rt, true);
+    engine::Tweens::Kill(cellRt, false);
+    engine::Vector2 index{float(model->Index.x), float(model->Index.y)};
+    engine::Tweens::MoveAnchored(
+        cellRt, RectBoardExtensions::GetCellPosition(*cellRt, index, 0, 0.5f, 0.5f), 0.25f);
+    engine::Tweens::Scale(cellRt, 1.0f, 0.25f);
+}
+
 void TripleTileBoardView::Unsubscribe() {
     if (!_game) return;
     _game->OnRefreshCellsOrders.Unsubscribe(_ordersSub);

@@ -28,6 +28,8 @@ public:
     void OnRefreshCellsOrders(const std::vector<CellPtr>& list);
     void OnPreShuffle();
     void OnLampHint(const std::vector<CellGameModel*>& cells);
+    // A tile view coming back from the tray (an undo): slides to its place on the board.
+    void ReturnCell(TripleTileBoardCell* cell);
 
     // Drops every subscription on the game; the game view calls it before the game goes.
     void Unsubscribe();

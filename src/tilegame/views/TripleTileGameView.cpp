@@ -96,6 +96,12 @@ void TripleTileGameView::Init(TripleTileGame& game, const TripleTileGameConfig& 
     _collectSub = game.OnCollectCell.Subscribe(
         [this](CellGameModel* cell, int index) { OnCollectCell(cell, index); });
     _removeSub = game.OnRemoveCell.Subscribe([this](CellGameModel* cell) { OnRemoveCell(cell); });
+    _returnSub = game.OnReturnCell.Subscribe([this](CellGameModel* cell, int) {
+        auto* tray = _collectedView.Get();
+        auto* board = _board.Get();
+        if (!tray || !board) return;
+        if (TripleTileBoardCell* view = tray->TakeBack(cell)) board->ReturnCell(view);
+    });
     if (auto* board = _board.Get()) board->Init(game, config);
     if (auto* tray = _collectedView.Get())
         tray->Init(config.MaxCountSelectedCells, &rewardResourceModule);
@@ -140,6 +146,7 @@ void TripleTileGameView::Detach() {
     _savable.reset();
     _tileGame->OnCollectCell.Unsubscribe(_collectSub);
     _tileGame->OnRemoveCell.Unsubscribe(_removeSub);
+    _tileGame->OnReturnCell.Unsubscribe(_returnSub);
     _tileGame->OnGameStateChanged.Unsubscribe(_stateSub);
     if (auto* board = _board.Get()) board->Unsubscribe();
     _tileGame = nullptr;

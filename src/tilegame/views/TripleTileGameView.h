@@ -66,7 +66,8 @@ private:
     TripleTileGame* _tileGame = nullptr;
     std::unique_ptr<TripleTileSavable> _savable;
     bool _resumed = false;
-    engine::SubscriptionId _collectSub = 0, _removeSub = 0, _stateSub = 0, _leaveSub = 0;
+    engine::SubscriptionId _collectSub = 0, _removeSub = 0, _returnSub = 0, _stateSub = 0,
+                           _leaveSub = 0;
     static const bool Injected;
 };
 

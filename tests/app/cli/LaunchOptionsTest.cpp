@@ -73,5 +73,23 @@ TEST(LaunchOptionsTest, SoundAndVibrationOptions) {
     }
 }
 
+// The simulated store review fails by a code name the service knows, on request or launch.
+TEST(LaunchOptionsTest, ReviewFailureOption) {
+    for (const char* value : {"InternalError", "launch:PlayStoreNotFound"}) {
+        LaunchOptions o;
+        OptionParser p("tripletile");
+        o.Register(p);
+        ASSERT_TRUE(p.Parse({"--review-fail", value})) << p.Error();
+        EXPECT_EQ(o.reviewFail, value);
+    }
+    for (const char* value : {"", "NoError", "launch:", "internalerror", "launch:Oops"}) {
+        LaunchOptions o;
+        OptionParser p("tripletile");
+        o.Register(p);
+        EXPECT_FALSE(p.Parse({"--review-fail", value})) << value;
+        EXPECT_TRUE(o.reviewFail.empty());
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -20,6 +20,7 @@
 #include "engine/haptics/SimulatedVibrator.h"
 #include "engine/input/InputRouter.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
@@ -176,7 +177,10 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
     bool sawWinPanel = false, sawCoinsInFlight = false, counterCaughtUp = false;
     ASSERT_TRUE(RunUntil([&] {
         // The game's counter holds back the coins in the air and has them all by the end.
-        auto* counter = engine::GameObject::FindObjectOfType<corvane::TextResourceValue>();
+        corvane::TextResourceValue* counter = nullptr;  // the coins', not a hint's count
+        for (auto* value : engine::GameObject::FindObjectsOfType<corvane::TextResourceValue>()) {
+            if (value->ResourceId() == "coin") counter = value;
+        }
         auto* tripleGame = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
         if (counter && tripleGame && counter->Held() > 0) sawCoinsInFlight = true;
         if (sawWinPanel && tripleGame && counter && !counterCaughtUp) {
@@ -203,8 +207,14 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
         EXPECT_GT(picks, 10);
         EXPECT_EQ(Count(sounds, "tile_land"), picks);
         int triples = Count(sounds, "triple");
-        EXPECT_EQ(triples * 3, picks);
-        EXPECT_EQ(Count(sounds, "coin"), picks);
+        // Every tile an undo put back was picked once more.
+        const int undos = bot->HintUses("BackHint");
+        EXPECT_EQ(undos, 1);
+        EXPECT_EQ(bot->HintUses("LampHint"), 1);
+        EXPECT_EQ(bot->HintUses("ShuffleHint"), 1);
+        EXPECT_EQ(Count(sounds, "hint"), 3);
+        EXPECT_EQ(triples * 3, picks - undos);
+        EXPECT_EQ(Count(sounds, "coin"), picks - undos);
         EXPECT_EQ(Count(sounds, "win"), 1);
         EXPECT_EQ(Count(sounds, "lose"), 0);
         EXPECT_EQ(vibrations, Count(sounds, "click") + triples + 1);
@@ -244,6 +254,7 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
     auto* view = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GameState(), corvane::GameStateType::Lose);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LifeHeart", -1), 4);  // a loss costs a life
     Frames(30);
     // The continue is a rewarded ad: it opens over the game, which stands still until the
     // ad has run to its end and the player closes it.
@@ -278,6 +289,7 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
     }
     Tap(RectOf(Ready<tripletile::LoseMenu>()->HomeButton()));
     ASSERT_TRUE(RunUntil([&] { return Ready<tripletile::MainMenu>() != nullptr; }));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LifeHeart", -1), 3);
     EXPECT_EQ(resources->GetResourceValueInt("level"), LaterLevel);
     EXPECT_FALSE(pictures->IsCleared(LaterLevel));
 }

@@ -7,24 +7,30 @@
 #include "app/scenes/SceneList.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/backends/sdl/text/SdlTextService.h"
 #include "engine/input/InputRouter.h"
 #include "engine/log/Log.h"
+#include "engine/render/IRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRuntime.h"
+#include "engine/ui/UISystem.h"
 #include "framework/gameview/GameLauncher.h"
+#include "framework/gold/GoldShopMenu.h"
 #include "framework/localization/LayoutMirror.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/localization/TextCase.h"
 #include "framework/localization/TextFormat.h"
 #include "framework/localization/TextLocalization.h"
 #include "framework/menus/MenusService.h"
+#include "framework/menus/panels/TextMessageMenu.h"
 #include "framework/services/ServiceFixture.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
+#include "tilegame/menus/SelectDifficultMenu.h"
 #include "tilegame/menus/WinMenu.h"
 #include "tilegame/views/TripleTileGameView.h"
 
@@ -33,6 +39,34 @@ namespace {
 
 using corvane::LocalizationService;
 using corvane::TextLocalization;
+
+// Keeps what each text would draw: its laid-out block and the rectangle it must stay in.
+class TextBoxes : public engine::IRenderer {
+public:
+    engine::Vector2 OutputSize() const override { return {540, 960}; }
+    void BeginFrame(const engine::Color&) override { boxes.clear(); }
+    void BeginFrameOverContents() override {}
+    void EndFrame() override {}
+    void FillRoundedRect(const engine::Rect&, const engine::Affine2&,
+                         const engine::RoundedRectStyle&) override {}
+    void DrawSprite(const engine::SpriteDraw&) override {}
+    void DrawText(const engine::TextDraw& draw) override {
+        boxes.push_back({draw.block->size, draw.rect, draw.block->lineCount});
+    }
+    void PushClip(const engine::Rect&, const engine::Affine2&) override {}
+    void PopClip() override {}
+    std::optional<engine::Rect> CurrentClip() const override { return std::nullopt; }
+    void PushAlpha(float) override {}
+    void PopAlpha() override {}
+    float CurrentAlpha() const override { return 1.0f; }
+    engine::Image ReadPixels() override { return {}; }
+    struct Box {
+        engine::Vector2 size;
+        engine::Rect rect;
+        int lines = 1;
+    };
+    std::vector<Box> boxes;
+};
 
 class LanguageSwitchTest : public corvane::testing::ServiceFixture {
 protected:
@@ -52,6 +86,7 @@ protected:
         app::pictures::PictureSprites::Register(
             std::make_shared<app::pictures::PictureGenerator>(nullptr));
         RegisterScenes();
+        engine::ITextService::SetCurrent(&_text);
     }
     void OpenMenu() {
         engine::SceneManager::LoadScene(SceneNames::Start);
@@ -62,11 +97,14 @@ protected:
         }));
     }
     void TearDown() override {
+        engine::ITextService::SetCurrent(nullptr);
         engine::UIRuntime::Uninstall();
         engine::InputRouter::Main().Reset();
         ServiceFixture::TearDown();
         engine::Resources::Reset();
     }
+    engine::sdl::SdlTextService _text{"en"};
+
     template <typename F>
     bool RunUntil(F done, int limit = 60 * 30) {
         for (int i = 0; i < limit; ++i) {
@@ -100,6 +138,18 @@ protected:
             }
             bool rtl = pair.Id == "ar";
             for (auto* m : mirrors) EXPECT_EQ(m->IsMirrored(), rtl) << screen << ", " << pair.Id;
+            // Laid out with the real fonts: every text stays inside its rectangle.
+            TextBoxes boxes;
+            boxes.BeginFrame(engine::Color::Black());
+            engine::UISystem::Draw(boxes);
+            EXPECT_GE(boxes.boxes.size(), 4u);
+            for (const auto& b : boxes.boxes) {
+                EXPECT_LE(b.size.x, b.rect.width + 1.0f) << screen << ", " << pair.Id;
+                // Lines of a wrapped text stay inside too (one line may use the font's leading).
+                if (b.lines > 1) {
+                    EXPECT_LE(b.size.y, b.rect.height * 1.1f + 1.0f) << screen << ", " << pair.Id;
+                }
+            }
         }
         EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "Not find localized"), 0);
         EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "broken placeholder"), 0);
@@ -122,6 +172,19 @@ TEST_F(LanguageSwitchTest, TheLoadingScreenSpeaksTheDeviceLanguageOnceTheService
 TEST_F(LanguageSwitchTest, TheMenuFollowsEveryLanguage) {
     OpenMenu();
     SwitchThroughEveryLanguage("menu");
+}
+
+TEST_F(LanguageSwitchTest, TheMenuPanelsFollowEveryLanguage) {
+    OpenMenu();
+    corvane::MenusService::Show<tripletile::SelectDifficultMenu>();
+    Frames(30);
+    SwitchThroughEveryLanguage("modes");
+    corvane::MenusService::Show<corvane::GoldShopMenu>();
+    Frames(30);
+    SwitchThroughEveryLanguage("coin shop");
+    corvane::TextMessageMenu::ShowWithText(corvane::TextMessageMenu::AdsNotReady);
+    Frames(5);
+    SwitchThroughEveryLanguage("message");
 }
 
 TEST_F(LanguageSwitchTest, TheGameBarAndTheWinAndLosePanelsFollowEveryLanguage) {

@@ -117,6 +117,13 @@ TEST_F(MainMenuFlowTest, LivesPillHeartPopupAndBuyingLivesByTaps) {
 
     lives->SaveLife(0);
     EXPECT_TRUE(plus->ActiveSelf());
+    // The pill itself opens the heart popup too, once below full.
+    Tap(lives->gameObject());
+    Frames(30);
+    ASSERT_NE(HeartPopup(), nullptr);
+    Tap(Named("Close"));
+    Frames(30);
+    ASSERT_EQ(HeartPopup(), nullptr);
     // No life: play opens the heart popup instead of a level.
     Tap(menu->PlayButton());
     Frames(30);

@@ -41,7 +41,7 @@ public:
 private:
     void Add(const char* what) { _log->push_back(gameObject()->Name() + ":" + what); }
     std::vector<std::string>* _log;
-    bool _drag;
+    [[maybe_unused]] bool _drag;  // kept for the drag cases the recorder may refuse
 };
 
 class InputRouterTest : public UIFixture {

@@ -129,6 +129,28 @@ TEST_F(ImageCollectionListLoaderTest, ListsUnlockedPicturesNewestFirst) {
     EXPECT_EQ(first->AnchoredPosition().y, third->AnchoredPosition().y);
 }
 
+// Only entries on screen or near it hold their picture; scrolling moves the pictures along.
+TEST_F(ImageCollectionListLoaderTest, PicturesFollowTheScreenNotTheCollection) {
+    std::string rows;
+    for (int i = 1; i <= 90; ++i) rows += std::to_string(i) + ",1\n";
+    Record(rows);
+    auto* gallery = Open();
+    Frames(30);
+    EXPECT_EQ(gallery->ShownCount(), 90);
+    int near = gallery->LoadedCount();
+    EXPECT_GT(near, 6);
+    EXPECT_LT(near, 60);
+    EXPECT_EQ(SpriteName(ImageAt(_content->Child(0), "Center_image/Image")), "image_list/90/small");
+    EXPECT_EQ(SpriteName(ImageAt(_content->Child(89), "Center_image/Image")), "<none>");
+
+    auto* list = _content->Parent()->GetComponent<engine::ScrollList>();
+    list->SetVerticalNormalizedPosition(0);  // the bottom
+    Frames(30);
+    EXPECT_EQ(SpriteName(ImageAt(_content->Child(89), "Center_image/Image")), "image_list/1/small");
+    EXPECT_EQ(SpriteName(ImageAt(_content->Child(0), "Center_image/Image")), "<none>");
+    EXPECT_LT(gallery->LoadedCount(), 60);
+}
+
 TEST_F(ImageCollectionListLoaderTest, ATapEnlargesOnePictureAtATime) {
     Record("1,1\n2,1\n");
     auto* gallery = Open();

@@ -103,7 +103,7 @@ TEST(GameConfigReaderTest, BadEntriesAreReportedAndLeftOut) {
     const std::string p = "Configuration \"game.json\": ";
     EXPECT_EQ(log.Texts(LogLevel::Error),
               (std::vector<std::string>{
-                  p + "Hints: this build reads no hint definitions",
+                  p + "Hints[0]: \"ResourceId\" is missing",
                   p + "CustomConfigs[0]: unknown type \"NoSuchConfig\"",
                   p + "CustomConfigs[1]: \"Type\" is missing",
                   p + "CustomConfigs[2] (DifficultsConfig): difficulty 0: \"Number\" is not a "

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/log/Log.h"
+#include "tilegame/logic/BackHint.h"
 #include "tilegame/logic/LampHint.h"
 #include "tilegame/logic/ShuffleHint.h"
 #include "tilegame/logic/TileGameFixture.h"
@@ -143,7 +144,7 @@ TEST_F(TripleTileGameTest, TapsAndShufflesAreRefusedWhileLocked) {
     ASSERT_TRUE(g.IsLocked());
     Tap('B');
     g.ShuffleBoard();
-    EXPECT_TRUE(g.UseHint("ShuffleHint"));  // reports success, does nothing
+    EXPECT_FALSE(g.UseHint("ShuffleHint"));  // changes nothing, so it is not used
     EXPECT_FALSE(g.CanUseHint("ShuffleHint"));
     EXPECT_EQ(g.Cells().size(), 3u);
     EXPECT_EQ(watch->Count("preshuffle"), 0);
@@ -394,16 +395,15 @@ TEST_F(TripleTileGameTest, FreeTilesMatchTheLayerScanThroughTapsShufflesAndOutsi
     }
 }
 
-TEST_F(TripleTileGameTest, HintsAreLampAndShuffleOnly) {
+TEST_F(TripleTileGameTest, HintsAreLampShuffleAndBack) {
     engine::LogCapture log;
-    auto& g = Start(Row("AAA"));
+    auto& g = Start(Row("AAABBB"));
     EXPECT_TRUE(g.CanUseHint("LampHint"));
     EXPECT_TRUE(g.CanUseHint("ShuffleHint"));
-    EXPECT_FALSE(g.CanUseHint("BackHint"));
+    EXPECT_FALSE(g.CanUseHint("BackHint"));  // registered, but nothing to take back yet
     EXPECT_FALSE(g.UseHint("shufflehint"));
     EXPECT_EQ(log.Texts(LogLevel::Error),
-              (Strings{"Error use hint. Not find hint class = BackHint",
-                       "Error use hint. Not find hint class = shufflehint"}));
+              (Strings{"Error use hint. Not find hint class = shufflehint"}));
     EXPECT_EQ(g.GetGameModule<corvane::RewardResourceModule>(), &g.RewardModule());
     EXPECT_EQ(g.RewardModule().Id(), "coin");
     EXPECT_EQ(g.RewardModule().Value(), 0);
@@ -415,11 +415,15 @@ TEST_F(TripleTileGameTest, TileHintsRefuseAGameOfAnotherKind) {
     } other;
     LampHint lamp;
     ShuffleHint shuffle;
+    BackHint back;
     engine::LogCapture log;
     EXPECT_FALSE(lamp.Run(other));
     EXPECT_FALSE(shuffle.Run(other));
+    EXPECT_FALSE(back.Run(other));
+    EXPECT_FALSE(lamp.CanUse(other) || shuffle.CanUse(other) || back.CanUse(other));
     EXPECT_EQ(log.Texts(LogLevel::Error), (Strings{"LampHint: the game is not a tile game",
-                                                   "ShuffleHint: the game is not a tile game"}));
+                                                   "ShuffleHint: the game is not a tile game",
+                                                   "BackHint: the game is not a tile game"}));
 }
 
 TEST_F(TripleTileGameTest, ViewIsToldOnceWithTheSortedBoard) {

@@ -44,6 +44,7 @@ engine::Button* CloseCross(engine::RectTransform* card, engine::Popup* popup) {
     button->OnClick.Subscribe([ref] {
         if (ref) ref->Close();
     });
+    ui::MirrorInRtl(close);
     return button;
 }
 
@@ -56,8 +57,7 @@ engine::Button* RandomBoxButton(engine::RectTransform* card) {
     ui::Emoji(gift, "Glyph", "🎁", 112)->SetRaycastTarget(false);
     auto* name = ui::Rect("Name", rt, ui::Fill);
     name->SetOffsets({150, 8}, {-250, 0});
-    ui::LocalizedLabel(name, "Text", "strRandomPicture", th::TextBody, th::TextLight, true,
-                       engine::TextAlign::Left);
+    ui::LocalizedLabel(name, "Text", "strRandomPicture", th::TextBody, th::TextLight, true);
     auto* price = ui::Rect("Price", rt, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-26, 8}, {230, 100});
     ui::Paint(price, engine::Color{0, 0, 0, 0.22f}, 50)->SetRaycastTarget(false);
     auto* coin = ui::Rect("Coin", price, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {6, 0}, {88, 88});
@@ -66,6 +66,10 @@ engine::Button* RandomBoxButton(engine::RectTransform* card) {
     amount->SetOffsets({90, 0}, {-14, 0});
     ui::Label(amount, "Text", std::to_string(ImageCollectionListLoader::RandomBoxPrice),
               th::TextBody, th::TextLight, true);
+    // Right to left: the gift on the right, the price on the left.
+    ui::MirrorInRtl(gift);
+    ui::MirrorInRtl(name);
+    ui::MirrorInRtl(price);
     return box;
 }
 
@@ -118,6 +122,7 @@ void BuildCollection(engine::GameObject& o) {
     auto* value = ui::Label(valueRt, "Text", "0", th::TextSmall, th::TextDark, true);
     value->gameObject()->AddComponent<corvane::TextResourceValue>()->Configure(
         corvane::ResourcesService::CoinKey);
+    ui::MirrorInRtl(coins);
 
     // The grid sits in a sunken well.
     float bottom = corvane::clear_manager::DeveloperToolsEnabled() ? 350 : 260;

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/exit/BackClosesMenu.h"
 #include "framework/gold/GoldShop.h"
 #include "framework/gold/GoldShopMenu.h"
 #include "framework/gold/Gold_Coin_Plus.h"
@@ -58,6 +59,7 @@ void BuildCoinShopPanel(engine::GameObject& o) {
 
     o.AddComponent<corvane::PrefabSound>()->Configure(corvane::SoundIds::PopupOpen, false);
     auto* menu = o.AddComponent<corvane::GoldShopMenu>();
+    o.AddComponent<corvane::BackClosesMenu>();
     menu->Configure(watch, closeButton);
     menu->SetNeedHideOtherMenus(false);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/exit/BackClosesMenu.h"
 #include "framework/localization/TextLocalization.h"
 #include "framework/menus/MenusService.h"
 #include "framework/services/sound/PrefabSound.h"
@@ -49,6 +50,7 @@ void BuildDifficultyMenu(engine::GameObject& o) {
     o.AddComponent<engine::CanvasGroup>();
     o.AddComponent<engine::Animator>()->SetController(ui::MenuAnimator());
     auto* menu = o.AddComponent<tripletile::SelectDifficultMenu>();
+    o.AddComponent<corvane::BackClosesMenu>();
     // Over the main menu, which stays.
     menu->SetNeedHideOtherMenus(false);
     o.AddComponent<corvane::PrefabSound>()->Configure(corvane::SoundIds::PopupOpen);

@@ -5,8 +5,10 @@
 #include "app/scenes/menu/MenuEntries.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "framework/collection/image_main_center.h"
+#include "framework/localization/TextLocalization.h"
 
 namespace app::menu {
 namespace th = theme;
@@ -25,7 +27,10 @@ void PlaceLevelPicture(engine::RectTransform* slot, int /*level*/) {
     ui::Emoji(badge, "Glyph", "🔒", 96)->SetRaycastTarget(false);
     auto* caption = ui::Rect("Caption", veil, ui::Center, {0, -90}, {400, 64});
     ui::Paint(caption, engine::Color{0, 0, 0, 0.35f}, 32)->SetRaycastTarget(false);
-    ui::Label(caption, "Text", "Win to unlock", th::TextSmall, th::TextLight, true);
+    ui::LocalizedLabel(caption, "Text", "strWinToUnlock", th::TextSmall, th::TextLight, true)
+        ->Widget()
+        ->Rect()
+        ->SetOffsets({20, 0}, {-20, 0});
 
     auto* loader = centre->gameObject()->AddComponent<corvane::image_main_center>();
     loader->SetVeil(veil->gameObject());

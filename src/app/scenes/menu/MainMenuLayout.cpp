@@ -103,7 +103,7 @@ tripletile::ButtonPlay* BuildLevelCard(engine::GameObject& o, engine::RectTransf
     auto* level = ui::Label(ribbon, "Text", "", th::TextLarge, th::TextLight, true);
 
     const int number = tripletile::MainMenu::CurrentLevel();
-    auto* frame = ui::Rect("PictureFrame", card, ui::TopCenter, {0, -110},
+    auto* frame = ui::Rect("PictureFrame", card, ui::TopCenter, {0, -96},
                            {PictureSlotSize + 30, PictureSlotSize + 30});
     ui::Paint(frame, th::TileEdge, th::RadiusCard, 0, {}, 10);
     auto* slot = ui::Stretch("PictureSlot", frame, 15);
@@ -112,12 +112,12 @@ tripletile::ButtonPlay* BuildLevelCard(engine::GameObject& o, engine::RectTransf
     placeholder->SetColor({1, 1, 1, 0.55f});
     PlaceLevelPicture(slot, number);
 
-    auto* buttons = ui::Rect("Buttons", card, ui::BottomStretch, {0, 36}, {0, 350});
+    auto* buttons = ui::Rect("Buttons", card, ui::BottomStretch, {0, 28}, {0, 336});
     auto* column = buttons->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    column->SetSpacing(28);
+    column->SetSpacing(24);
     column->SetChildAlignment(engine::TextAlign::Center, engine::VerticalAlign::Middle);
     auto* resume = ui::LocalizedButton(buttons, "ContinueButton", "strContinue", th::Accent,
-                                       th::AccentEdge, ui::Center, {}, {600, 150}, th::TextLarge);
+                                       th::AccentEdge, ui::Center, {}, {600, 140}, th::TextLarge);
     resume->gameObject()->AddComponent<tripletile::ButtonContinue>();
     auto* play = ui::LocalizedButton(buttons, "PlayButton", "strPlay", th::Play, th::PlayEdge,
                                      ui::Center, {}, {600, th::ButtonHeight}, th::TextTitle);

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/routine/RoutineScheduler.h"
 #include "engine/ui/Text.h"
 #include "framework/lives/Life_Manager.h"
 #include "framework/localization/TextLocalization.h"
@@ -15,15 +14,15 @@ void NextLifeLabel::SetText(engine::Text* text) {
 }
 
 void NextLifeLabel::Start() {
+    if (auto* lives = corvane::Life_Manager::Instance()) {
+        _lives = lives;
+        _sub = lives->OnChargingShown.Subscribe([this] { Refresh(); });
+    }
     Refresh();
-    StartCoroutine([this] { return Follow(); });
 }
 
-engine::Task NextLifeLabel::Follow() {
-    for (;;) {
-        co_await engine::WaitForSecondsRealtime(1.0);
-        Refresh();
-    }
+void NextLifeLabel::OnDestroy() {
+    if (auto* lives = _lives.Get()) lives->OnChargingShown.Unsubscribe(_sub);
 }
 
 void NextLifeLabel::Refresh() {

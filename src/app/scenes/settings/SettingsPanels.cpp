@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/exit/BackClosesMenu.h"
 #include "framework/localization/TextLocalization.h"
 #include "framework/menus/ButtonCloseMenu.h"
 #include "framework/menus/language/ButtonLanguage.h"
@@ -227,8 +228,9 @@ void BuildSettings(engine::GameObject& o, bool withReward) {
     }
 
     auto* menu = o.AddComponent<tripletile::SettingsMenu>();
-    // Over the screen that opened it, which stays.
+    // Over the screen that opened it, which stays; the back key closes it.
     menu->SetNeedHideOtherMenus(false);
+    o.AddComponent<corvane::BackClosesMenu>();
 }
 
 void BuildLanguageCell(engine::GameObject& o) {
@@ -271,6 +273,8 @@ void BuildLanguage(engine::GameObject& o, const std::string& returnMenu) {
     auto* menu = o.AddComponent<corvane::LanguageMenu>();
     menu->Configure(BuildLanguageCell, cells, {close}, select, loaderRt->gameObject(), true, grid);
     menu->SetReturnMenu(returnMenu);
+    // Over the settings (or, on a first start, the main menu); leaving shows the return menu.
+    menu->SetNeedHideOtherMenus(false);
 }
 
 void BuildTutorialDot(engine::GameObject& o) {
@@ -308,8 +312,9 @@ void BuildTutorial(engine::GameObject& o) {
     menu->Configure(picture, caption, dots, BuildTutorialDot, marker, next, close);
     menu->SetNextLabel(next->GetComponentInChildren<corvane::TextLocalization>(), "strNext",
                        "strGotIt");
-    // Over the board or the settings, which stay.
+    // Over the board or the settings, which stay; the back key closes it.
     menu->SetNeedHideOtherMenus(false);
+    o.AddComponent<corvane::BackClosesMenu>();
 }
 
 }  // namespace

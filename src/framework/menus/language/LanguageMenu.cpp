@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/app/inject/InjectService.h"
+#include "framework/exit/BackClosesMenu.h"
 #include "framework/localization/LocalizationData.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/menus/MenusService.h"
@@ -101,6 +102,10 @@ void LanguageMenu::RefreshState() {
     const bool canClose = !_needCheckSetUserLanguage || (service && service->IsUserSetLanguage());
     for (auto& close : _closeBtns)
         if (auto* b = close.Get()) b->SetInteractable(canClose);
+    // The back key closes it too, but never past the first start's lock.
+    auto* mark = GetComponent<BackClosesMenu>();
+    if (canClose && !mark) gameObject()->AddComponent<BackClosesMenu>();
+    if (!canClose && mark) engine::Object::Destroy(mark);
     if (!service) return;
     const DeviceLanguage current = service->CurrentLanguage();
     for (auto& c : _cells)

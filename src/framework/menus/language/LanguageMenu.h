@@ -1,7 +1,8 @@
 // The language menu: one row per language that can be chosen, each in its own name, laid out
 // in a grid; a tap selects a row, the select button switches to it (the loader shows while
 // the screens redraw) and returns to the menu it names. On a first start (no language chosen
-// yet) the close buttons stay locked, so the player leaves by picking a language. Rows are
+// yet) the close buttons and the back key stay locked, so the player leaves by picking a
+// language. Rows are
 // made once, on the first show; later shows refresh the selection and the close buttons.
 #pragma once
 

@@ -1,28 +1,15 @@
 // See TextTimer.h.
 #include "framework/menus/texts/TextTimer.h"
 
-#include <cstdio>
-
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "framework/extensions/StringExtensions.h"
 #include "framework/game/Game.h"
 #include "framework/game/timer/GameTimer.h"
 #include "framework/gameview/GameView.h"
 
 namespace corvane {
-
-std::string TextTimer::SecondsToText(int seconds, bool withDoubleZero) {
-    int minutes = seconds / 60;
-    int rest = seconds % 60;
-    char buffer[32];
-    if (withDoubleZero || seconds >= 600) {
-        std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutes, rest);
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%01d:%02d", minutes, rest);
-    }
-    return buffer;
-}
 
 void TextTimer::Start() {
     if (!_autoInit) return;
@@ -60,7 +47,7 @@ void TextTimer::Detach() {
 
 void TextTimer::OnChangeTimer(float seconds) {
     if (auto* text = _txt.Get())
-        text->SetText(SecondsToText(static_cast<int>(seconds), _withDoubleZero));
+        text->SetText(StringExtensions::SecondsToText(static_cast<int>(seconds), _withDoubleZero));
 }
 
 }  // namespace corvane

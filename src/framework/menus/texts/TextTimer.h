@@ -28,9 +28,6 @@ public:
     void Init(GameTimer* timer);
     GameTimer* Timer() const;
 
-    // n whole seconds as "m:ss"; "mm:ss" with the double zero or from 10 minutes on.
-    static std::string SecondsToText(int seconds, bool withDoubleZero);
-
     // With auto init: the timer module of the scene's game view, when it has one.
     void Start() override;
     void OnDestroy() override;

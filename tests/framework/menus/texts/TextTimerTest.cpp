@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/app/Updater.h"
+#include "framework/extensions/StringExtensions.h"
 #include "framework/game/timer/GameTimer.h"
 #include "framework/menus/texts/TextTimer.h"
 
@@ -22,7 +23,7 @@ TEST(TextTimerFormatTest, MinutesAndSeconds) {
     const Case cases[] = {{65, false, "1:05"},  {65, true, "01:05"},   {0, false, "0:00"},
                           {599, false, "9:59"}, {600, false, "10:00"}, {3725, true, "62:05"}};
     for (const Case& c : cases)
-        EXPECT_EQ(TextTimer::SecondsToText(c.seconds, c.doubleZero), c.text) << c.seconds;
+        EXPECT_EQ(StringExtensions::SecondsToText(c.seconds, c.doubleZero), c.text) << c.seconds;
 }
 
 class TextTimerTest : public engine::EngineFixture {
