@@ -148,12 +148,7 @@ engine::Button* LinkRow(engine::RectTransform* card, int index, const std::strin
                            th::RadiusPill, 4, th::CardEdge);
     face->SetRaycastTarget(false);
     row->gameObject()->AddComponent<engine::UIImage>()->SetColor(engine::Color::Clear());
-    RowCaption(row, emoji, key, 80);
-    auto* chevron =
-        ui::Rect("Chevron", row, {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}}, {-50, 0}, {60, 80});
-    ui::Label(chevron, "Text", "›", th::TextLarge, th::TextMuted, true);
-    ui::MirrorInRtl(chevron);
-    chevron->SetLocalScale({1, 1});
+    RowCaption(row, emoji, key, 40);
     auto* button = row->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(face);
     menu::AddClickSound(button);
@@ -180,7 +175,7 @@ void BuildSettings(engine::GameObject& o, bool withReward) {
     if (auto* captionRt = caption ? caption->GetComponent<engine::RectTransform>() : nullptr)
         captionRt->SetOffsets({130, 0}, {-420, 0});
     auto* nameRt = ui::Rect("Current", language->GetComponent<engine::RectTransform>(), ui::Fill);
-    nameRt->SetOffsets({480, 0}, {-90, 0});
+    nameRt->SetOffsets({480, 0}, {-40, 0});
     auto* name =
         ui::Label(nameRt, "Text", "", th::TextSmall, th::TextMuted, true, engine::TextAlign::Right);
     ui::MirrorInRtl(nameRt);
@@ -204,7 +199,10 @@ void BuildSettings(engine::GameObject& o, bool withReward) {
             card, "RewardButton", "strCoinShop", th::Play, th::PlayEdge, ui::TopCenter,
             {0, -170.0f - 6 * (RowHeight + RowGap)}, {CardWidth - 100, RowHeight}, th::TextBody);
         auto* label = rewardButton->GetComponentInChildren<engine::Text>();
-        if (label) label->Rect()->SetOffsets({120, 0}, {-260, 0});
+        if (label) {
+            label->Rect()->SetOffsets({120, 0}, {-260, 0});
+            ui::MirrorInRtl(label->Rect());
+        }
         auto* film = ui::Rect("Film", rewardButton->GetComponent<engine::RectTransform>(),
                               {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, {66, 0}, {90, 90});
         ui::Emoji(film, "Glyph", "🎬", 80);
