@@ -236,6 +236,10 @@ void AutoPlayer::StepMenu() {
         engine::Log::Info("Autoplay: out of lives, refilling");
         engine::PlayerPrefs::SetInt(corvane::Life_Manager::LifeKey, corvane::Life_Manager::MaxLife);
     }
+    if (_startLevel > 0 && _played == 0) {
+        if (auto* resources = corvane::ResourcesService::Instance())
+            resources->SetResource(corvane::ResourcesService::LevelKey, double(_startLevel));
+    }
     _levelNumber = tripletile::MainMenu::CurrentLevel();
     engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +
                       ": menu, level " + std::to_string(_levelNumber));

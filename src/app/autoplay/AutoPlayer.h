@@ -30,9 +30,11 @@ public:
     static constexpr int StuckFrames = 60 * 60 * 5;
 
     // `poor`: taps as a careless player does, to walk the losing road.
-    void Configure(int levels, bool poor = false) {
+    // `startLevel` > 0: the first level played is that one, whatever the save says.
+    void Configure(int levels, bool poor = false, int startLevel = 0) {
         _levels = levels;
         _poor = poor;
+        _startLevel = startLevel;
     }
     int ExitCode() const { return _exitCode; }
     // Successful uses of a hint class in this run.
@@ -63,6 +65,7 @@ private:
     void Fail(const std::string& why);
 
     int _levels = 0;
+    int _startLevel = 0;
     int _played = 0;
     int _won = 0;
     int _lost = 0;

@@ -111,7 +111,8 @@ void LaunchOptions::Register(OptionParser& parser) {
     parser.AddFlag("--developer-tools",
                    "developer: show the collection's cheat buttons (unlock, reset, gold)",
                    [this] { developerTools = true; });
-    parser.AddValue("--assets", "DIR", "read the game's assets from DIR",
+    parser.AddValue("--assets", "DIR|FILE.zip",
+                    "read the game's assets from a folder or a package file (assets.zip)",
                     [this](const std::string& v) -> std::string {
                         if (v.empty()) return "must not be empty";
                         assetsDir = v;
@@ -175,6 +176,29 @@ void LaunchOptions::Register(OptionParser& parser) {
                     [this](const std::string& v) -> std::string {
                         if (!AdsShowcase::IsKnown(v)) return "expected interstitial or rewarded";
                         showAd = v;
+                        return "";
+                    });
+    parser.AddValue("--frame-stats", "FILE",
+                    "developer: write each frame's main-thread CPU and drawing time to FILE (CSV)",
+                    [this](const std::string& v) -> std::string {
+                        if (v.empty()) return "must not be empty";
+                        frameStats = v;
+                        return "";
+                    });
+    parser.AddValue("--start-level", "N", "developer: the autoplay bot starts at level N",
+                    [this](const std::string& v) -> std::string {
+                        auto n = OptionParser::ParseInteger(v);
+                        if (!n || *n < 1 || *n > 100000)
+                            return "expected a whole number 1 to 100000";
+                        startLevel = int(*n);
+                        return "";
+                    });
+    parser.AddValue("--renderer", "auto|gpu|software",
+                    "how the window draws: auto (software where GL has no GPU), gpu or software",
+                    [this](const std::string& v) -> std::string {
+                        if (v != "auto" && v != "gpu" && v != "software")
+                            return "expected auto, gpu or software";
+                        renderer = v;
                         return "";
                     });
     parser.AddValue(

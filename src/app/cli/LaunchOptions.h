@@ -43,6 +43,10 @@ struct LaunchOptions {
     bool adsOffline = false;  // the device has no network: nothing loads
     bool adsInstant = false;  // ads answer and play to their end on the next frame
     std::string showAd;       // developer: a full-screen test ad to open over the menu
+    // Measuring.
+    std::string frameStats;         // developer: per-frame costs to this CSV file
+    int startLevel = 0;             // developer: the bot's first level; 0: the saved one
+    std::string renderer = "auto";  // auto, gpu or software
 
     void Register(OptionParser& parser);
 };

@@ -12,6 +12,7 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "app/demo/WidgetsDemo.h"
 #include "app/dev/AdsShowcase.h"
+#include "app/dev/FrameStatsProbe.h"
 #include "app/dev/Showcase.h"
 #include "app/launch/SaveCodecs.h"
 #include "app/pictures/EmojiImages.h"
@@ -31,6 +32,7 @@
 #include "engine/haptics/SimulatedVibrator.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/loop/FrameStats.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
@@ -118,6 +120,9 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::Resources::SetRoot(options.assetsDir.empty()
                                    ? engine::Resources::FindDefaultRoot(ExecutableFolder(argv0))
                                    : fs::path(options.assetsDir));
+    engine::Log::Info(std::string("Assets: ") +
+                      (engine::Resources::RootIsPackage() ? "package " : "folder ") +
+                      engine::Resources::Root().string());
 
     if (!options.language.empty()) {
         // The game's own ids first ("jp", "zh_tw"), then anything a locale may say ("ja_JP").
@@ -126,9 +131,12 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
             if (pair.Id == options.language) name = corvane::ToString(pair.Language);
         engine::Application::SetSystemLanguage(name);
     }
+    engine::FrameStats stats;
+    if (!options.frameStats.empty()) stats.Mark("launch");
     engine::SdlPlatform::Failure failure = engine::SdlPlatform::Failure::None;
-    auto platform = engine::SdlPlatform::Create(options.headless, options.windowWidth,
-                                                options.windowHeight, &failure);
+    auto platform =
+        engine::SdlPlatform::Create(options.headless, options.windowWidth, options.windowHeight,
+                                    &failure, engine::sdl::ParseRendererChoice(options.renderer));
     if (!platform && failure == engine::SdlPlatform::Failure::NoDisplay) {
         // One line, and the status of a bad start: an invisible window would run forever.
         std::fprintf(stderr,
@@ -157,7 +165,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     auto& loop = engine::Engine::Main().Loop();
     SDL_Renderer* renderer = platform->Renderer();
     const char* locale = std::getenv("LANG");
-    engine::sdl::SdlAudio audio(options.headless);
+    engine::sdl::SdlAudio audio(options.headless, !options.captureAudio.empty());
     std::unique_ptr<engine::CaptureAudioDevice> capture;
     engine::IAudioDevice* soundDevice =
         audio.HasDevice() ? &engine::IAudioDevice::Current() : nullptr;
@@ -193,7 +201,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         auto* object = engine::GameObject::Create("AutoPlayer");
         engine::GameObject::DontDestroyOnLoad(object);
         bot = object->AddComponent<AutoPlayer>();
-        bot->Configure(options.autoplay, options.poorBot);
+        bot->Configure(options.autoplay, options.poorBot, options.startLevel);
     }
     if (!options.showAd.empty()) {
         auto* object = engine::GameObject::Create("AdsShowcase");
@@ -205,7 +213,21 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         engine::GameObject::DontDestroyOnLoad(object);
         object->AddComponent<Showcase>()->Configure(options.show);
     }
+    if (!options.frameStats.empty()) {
+        loop.SetFrameStats(&stats);
+        auto* object = engine::GameObject::Create("FrameStatsProbe");
+        engine::GameObject::DontDestroyOnLoad(object);
+        object->AddComponent<FrameStatsProbe>()->Configure(&stats);
+    }
     int code = loop.Run(*platform, options.frames);
+    if (!options.frameStats.empty()) {
+        loop.SetFrameStats(nullptr);
+        stats.SetValue("peak_rss_kb", double(engine::FrameStats::PeakResidentKb()));
+        stats.SetValue("screen_copy_ms", platform->Device().MeasureScreenCopyMs(31));
+        stats.SetValue("screen_pixels", double(engine::Screen::Width()) * engine::Screen::Height());
+        engine::Log::Info("Frame stats: renderer " + platform->Device().RendererName());
+        if (!stats.Write(options.frameStats)) code = code == 0 ? 1 : code;
+    }
     if (bot && code == 0) code = bot->ExitCode();
 
     engine::UIRuntime::Uninstall();

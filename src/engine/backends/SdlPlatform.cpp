@@ -27,7 +27,7 @@ std::string SdlError(const std::string& what) {
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(bool headless, int width, int height,
-                                                 Failure* failure) {
+                                                 Failure* failure, sdl::RendererChoice renderer) {
     Failure reason = Failure::None;
     std::unique_ptr<SdlPlatform> result;
     if (headless) {
@@ -38,7 +38,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(bool headless, int width, int h
             reason = Failure::Other;
     } else {
         auto platform = std::make_unique<SdlWindowPlatform>();
-        if (platform->Init(width, height, reason)) result = std::move(platform);
+        if (platform->Init(width, height, reason, renderer)) result = std::move(platform);
     }
     if (failure) *failure = reason;
     return result;
@@ -76,7 +76,8 @@ bool SdlPlatform::SaveCapture(const std::string& path) {
 
 // --- window ---------------------------------------------------------------------------------
 
-bool SdlWindowPlatform::Init(int width, int height, Failure& failure) {
+bool SdlWindowPlatform::Init(int width, int height, Failure& failure,
+                             sdl::RendererChoice renderer) {
     failure = Failure::Other;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         // Without any display SDL may find no video driver at all.
@@ -104,7 +105,7 @@ bool SdlWindowPlatform::Init(int width, int height, Failure& failure) {
         Log::Error(SdlError("Cannot open the window"));
         return false;
     }
-    _device = sdl::SdlRenderDevice::ForWindow(_window);
+    _device = sdl::SdlRenderDevice::ForWindow(_window, renderer);
     if (!_device) return false;
     Vector2 size = _device->OutputSize();
     Screen::Set(static_cast<int>(size.x), static_cast<int>(size.y),

@@ -34,9 +34,9 @@ public:
     // the reason in `failure`. A window needs a display: SDL's offscreen or dummy video driver,
     // unless asked for with SDL_VIDEODRIVER, would run an invisible window, so that is
     // NoDisplay.
-    static std::unique_ptr<SdlPlatform> Create(bool headless, int width = DefaultWidth,
-                                               int height = DefaultHeight,
-                                               Failure* failure = nullptr);
+    static std::unique_ptr<SdlPlatform> Create(
+        bool headless, int width = DefaultWidth, int height = DefaultHeight,
+        Failure* failure = nullptr, sdl::RendererChoice renderer = sdl::RendererChoice::Auto);
 
     sdl::SdlRenderDevice& Device() const { return *_device; }
     SDL_Renderer* Renderer() const { return _device->Renderer(); }
@@ -59,7 +59,7 @@ protected:
 class SdlWindowPlatform final : public SdlPlatform {
 public:
     ~SdlWindowPlatform() override;
-    bool Init(int width, int height, Failure& failure);
+    bool Init(int width, int height, Failure& failure, sdl::RendererChoice renderer);
 
     bool IsHeadless() const override { return false; }
     void PollEvents(std::vector<PlatformEvent>& out) override;

@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/log/Guarded.h"
 #include "engine/log/Log.h"
+#include "engine/loop/FrameStats.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/Repaint.h"
@@ -129,7 +130,23 @@ void FrameLoop::Step(double realDelta, const std::vector<PlatformEvent>& events,
         if (!platform->WantsFrame(capture)) return;
         Repaint::Consume();
     }
+    DrawMeasured(platform, capture);
+}
+
+void FrameLoop::DrawMeasured(Platform* platform, bool capture) {
+    if (!_stats) {
+        Draw(platform, capture);
+        return;
+    }
+    double cpu = FrameStats::ThreadCpuSeconds(), wall = FrameStats::MonotonicSeconds();
     Draw(platform, capture);
+    _drewThisFrame = true;
+    _drawCpu = FrameStats::ThreadCpuSeconds() - cpu;
+    _drawWall = FrameStats::MonotonicSeconds() - wall;
+    if (!_shownFirst && platform) {
+        _shownFirst = true;
+        _stats->Mark("first_frame");
+    }
 }
 
 void FrameLoop::Draw(Platform* platform, bool capture) {
@@ -142,7 +159,11 @@ void FrameLoop::Draw(Platform* platform, bool capture) {
                 [&] { OnRender.Invoke(*renderer); });
         renderer->EndFrame();
     }
-    if (platform) platform->EndFrame(capture);
+    if (platform) {
+        platform->EndFrame(capture);
+        Guarded([] { return std::string("After showing a frame"); },
+                [&] { OnFrameShown.Invoke(); });
+    }
 }
 
 void FrameLoop::RunFrame(double realDeltaSeconds, const std::vector<PlatformEvent>& events) {
@@ -173,7 +194,21 @@ int FrameLoop::Run(Platform& platform, std::int64_t maxFrames) {
         last = now;
         ++frames;
         bool lastFrame = maxFrames > 0 && frames >= maxFrames;
+        double cpu = _stats ? FrameStats::ThreadCpuSeconds() : 0.0;
+        double processCpu = _stats ? FrameStats::ProcessCpuSeconds() : 0.0;
+        _drewThisFrame = false;
         Step(delta, events, &platform, lastFrame);
+        if (_stats) {
+            FrameStats::Sample sample;
+            sample.frame = frames;
+            sample.label = _stats->Label();
+            sample.drawn = _drewThisFrame;
+            sample.cpuMs = (FrameStats::ThreadCpuSeconds() - cpu) * 1000.0;
+            sample.processCpuMs = (FrameStats::ProcessCpuSeconds() - processCpu) * 1000.0;
+            sample.drawCpuMs = _drewThisFrame ? _drawCpu * 1000.0 : 0.0;
+            sample.drawMs = _drewThisFrame ? _drawWall * 1000.0 : 0.0;
+            _stats->Add(std::move(sample));
+        }
         captured = !_screenshotPath.empty() && (lastFrame || Application::IsQuitRequested());
         if (lastFrame) break;
         if (!platform.FixedFrameDelta()) {

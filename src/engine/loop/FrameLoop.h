@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class FrameStats;
+
 class IRenderer;
 
 // The places in a frame where attached systems run, in frame order.
@@ -49,6 +51,9 @@ public:
 
     // A PNG of the last frame is written here on quit, when set.
     void SetScreenshotPath(std::string path) { _screenshotPath = std::move(path); }
+    // Records each frame's costs into `stats` (null: none); the first shown frame is marked
+    // "first_frame".
+    void SetFrameStats(FrameStats* stats) { _stats = stats; }
 
     // Attaches `run` to a slot; several in one slot run in the order they attached. One
     // attached while its slot runs starts on the next frame; one detached then runs no more.
@@ -61,6 +66,9 @@ public:
     // frames that are shown. A window shows a new frame only when engine::Repaint was
     // requested (or for a capture).
     Event<IRenderer&> OnRender;
+    // A frame reached the screen (the platform presented it). Work that need not hold up the
+    // first picture (opening the sound device) waits for this.
+    Event<> OnFrameShown;
 
 private:
     void HandleEvent(const PlatformEvent& event);
@@ -69,6 +77,7 @@ private:
     void RunSlot(FrameSlot slot);
     // The shown part of a frame: layout, then the renderer's frame around OnRender.
     void Draw(Platform* platform, bool capture);
+    void DrawMeasured(Platform* platform, bool capture);
 
     struct Client {
         SubscriptionId id;
@@ -83,6 +92,11 @@ private:
     int _runningSlot = -1;
     double _fixedAccumulator = 0.0;
     std::string _screenshotPath;
+    FrameStats* _stats = nullptr;
+    bool _shownFirst = false;
+    // The current frame's drawing costs, for its stats row.
+    bool _drewThisFrame = false;
+    double _drawCpu = 0.0, _drawWall = 0.0;
     bool _shutDown = false;
 };
 

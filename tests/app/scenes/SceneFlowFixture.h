@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestAssets.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/SeasonedPlayer.h"
 #include "engine/app/Screen.h"
@@ -26,7 +27,7 @@ class SceneFlowFixture : public corvane::testing::ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        engine::Resources::SetRoot(tt::test::AssetsRoot());
         engine::Random::Seed(7);
         engine::Screen::Set(540, 960);
         engine::InputRouter::Main().Reset();

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/io/FileIO.h"
 #include "engine/log/Log.h"
+#include "engine/loop/FrameStats.h"
 #include "engine/loop/Platform.h"
 #include "engine/render/GeometryRenderer.h"
 #include "engine/render/Repaint.h"
@@ -186,6 +187,45 @@ TEST_F(FrameLoopTest, AStillScreenIsShownOnceAndRepaintsOnlyWhenAsked) {
     EXPECT_EQ(drawn, 4);
     EXPECT_EQ(flushed, 4);
     _loop.OnRender.Unsubscribe(a);
+}
+
+TEST_F(FrameLoopTest, FrameStatsRecordEveryFrameAndWhichOnesWereShown) {
+    CountingWindow window;
+    FrameStats stats;
+    stats.SetLabel("menu");
+    int shownEvents = 0;
+    auto shown = _loop.OnFrameShown.Subscribe([&] { ++shownEvents; });
+    Repaint::Request();
+    auto* changer = GameObject::Create("Changer")->AddComponent<RepaintEvery>();
+    changer->every = 10;
+    _loop.SetFrameStats(&stats);
+    _loop.Run(window, 30);
+    _loop.SetFrameStats(nullptr);
+    _loop.OnFrameShown.Unsubscribe(shown);
+
+    ASSERT_EQ(stats.Samples().size(), 30u);
+    int drawn = 0;
+    for (const auto& s : stats.Samples()) {
+        drawn += s.drawn ? 1 : 0;
+        EXPECT_EQ(s.label, "menu");
+        EXPECT_GE(s.cpuMs, s.drawCpuMs - 1e-6);
+        if (!s.drawn) {
+            EXPECT_EQ(s.drawMs, 0.0);
+        }
+    }
+    EXPECT_TRUE(stats.Samples()[0].drawn);  // the first frame is always shown
+    EXPECT_EQ(drawn, window.shown);
+    EXPECT_EQ(shownEvents, window.shown);
+    std::string csv = stats.ToCsv();
+    EXPECT_EQ(csv.rfind("kind,frame,label,drawn,", 0), 0u);
+    // One mark for the first frame only, however many frames were shown after it.
+    std::size_t first = csv.find("mark,,first_frame,");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(csv.find("mark,,first_frame,", first + 1), std::string::npos);
+    stats.SetValue("screen_copy_ms", 0.5);
+    stats.SetValue("screen_copy_ms", 0.25);
+    EXPECT_NE(stats.ToCsv().find("value,,screen_copy_ms,,0.250000"), std::string::npos);
+    EXPECT_EQ(stats.ToCsv().find("0.500000"), std::string::npos);
 }
 
 // Records where in the frame it is called.

@@ -1,6 +1,8 @@
 // The audio of a run: opens the SDL_mixer device (none when headless: the silent device keeps
 // time instead), installs it as the current device, makes the game's sounds loadable, and
-// holds the current device's voices while the application is in the background.
+// holds the current device's voices while the application is in the background. Opening a
+// device takes tens of milliseconds, so by default it waits until the first frame is on
+// screen; sounds started before that keep their timing on the silent device.
 #pragma once
 
 #include <memory>
@@ -12,7 +14,8 @@ namespace engine::sdl {
 
 class SdlAudio {
 public:
-    explicit SdlAudio(bool headless);
+    // `openAtOnce`: open the device now (a capture wraps it from the start).
+    explicit SdlAudio(bool headless, bool openAtOnce = false);
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -20,8 +23,12 @@ public:
     bool HasDevice() const { return _device != nullptr; }
 
 private:
+    void Open();
+
     std::unique_ptr<SdlMixerAudioDevice> _device;
     SubscriptionId _events = 0;
+    SubscriptionId _shown = 0;
+    bool _waiting = false;
 };
 
 }  // namespace engine::sdl

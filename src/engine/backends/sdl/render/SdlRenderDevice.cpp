@@ -1,11 +1,15 @@
 // SDL_Renderer drawing: geometry batches, scissor, uploads and read-back.
 #include "engine/backends/sdl/render/SdlRenderDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/loop/FrameStats.h"
 
 namespace engine::sdl {
 
@@ -20,7 +24,42 @@ SDL_Surface* NewSurface(int width, int height) {
     return SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
                                           SDL_PIXELFORMAT_RGBA32);
 }
+
+// A Linux desktop without a render node has no GPU: GL there is Mesa's software rasteriser.
+bool HasGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+// The GL driver behind an SDL renderer is a software rasteriser (llvmpipe, softpipe, swrast).
+bool OnSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* raw = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!raw) return false;
+    std::string name(reinterpret_cast<const char*>(raw));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (name.find(soft) != std::string::npos) return true;
+    return false;
+}
 }  // namespace
+
+RendererChoice ParseRendererChoice(const std::string& name) {
+    if (name == "gpu") return RendererChoice::Gpu;
+    if (name == "software") return RendererChoice::Software;
+    return RendererChoice::Auto;
+}
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool owned)
     : _renderer(renderer), _surface(surface), _owned(owned) {
@@ -34,12 +73,30 @@ void SdlRenderDevice::DetectSoftware() {
                                         (info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
 
-std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window) {
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window,
+                                                            RendererChoice choice) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) {
+    bool software = choice == RendererChoice::Software;
+    if (choice == RendererChoice::Auto && !HasGpuDevice()) {
+        Log::Info("Render: no GPU device, drawing with the software renderer");
+        software = true;
+    }
+    SDL_Renderer* renderer =
+        software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer && choice == RendererChoice::Auto && OnSoftwareGl(renderer)) {
+        Log::Info("Render: GL runs on a software rasteriser, drawing with the software renderer");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        software = true;
+    }
+    if (!renderer && !software) {
         Log::Warning(std::string("Render: no accelerated renderer (") + SDL_GetError() +
                      "), using software");
+    }
+    if (!renderer) {
+        // SDL would put the software renderer's picture on screen through a GL texture, which
+        // loads the GL driver all the same; the window's own framebuffer needs none.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
@@ -201,6 +258,37 @@ Image SdlRenderDevice::ReadPixels() {
         return Image();
     }
     return out;
+}
+
+double SdlRenderDevice::MeasureScreenCopyMs(int repeats) {
+    Vector2 size = OutputSize();
+    int w = std::max(1, int(size.x)), h = std::max(1, int(size.y));
+    SDL_Texture* tex =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!tex) return 0.0;
+    // Any picture will do; a plain grey keeps the copy honest (no all-zero shortcuts).
+    std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h), 0xff808080u);
+    SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    std::uint32_t probe = 0;
+    SDL_Rect corner{0, 0, 1, 1};
+    std::vector<double> costs;
+    for (int i = 0; i <= std::max(1, repeats); ++i) {
+        double start = FrameStats::ThreadCpuSeconds();
+        SDL_RenderCopy(_renderer, tex, nullptr, nullptr);
+        // Reading one pixel back waits until the copy is really done.
+        SDL_RenderReadPixels(_renderer, &corner, SDL_PIXELFORMAT_RGBA32, &probe, 4);
+        if (i > 0) costs.push_back((FrameStats::ThreadCpuSeconds() - start) * 1000.0);
+    }
+    SDL_DestroyTexture(tex);
+    std::sort(costs.begin(), costs.end());
+    return costs[costs.size() / 2];
+}
+
+std::string SdlRenderDevice::RendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) != 0 || !info.name) return "unknown";
+    return info.name;
 }
 
 }  // namespace engine::sdl

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -16,11 +17,19 @@
 
 namespace engine::sdl {
 
+// How a window draws. Auto takes SDL's accelerated renderer on a real GPU and the software
+// renderer where GL would only run on a software rasteriser (no GPU): that one draws the same
+// pixels at a fraction of the CPU and memory.
+enum class RendererChoice { Auto, Gpu, Software };
+// "auto", "gpu", "software"; anything else is Auto.
+RendererChoice ParseRendererChoice(const std::string& name);
+
 class SdlRenderDevice : public IRenderDevice {
 public:
     // A renderer for `window` (accelerated when available, else software); null on failure,
     // with a log line.
-    static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window);
+    static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window,
+                                                      RendererChoice choice = RendererChoice::Auto);
     // An offscreen RGBA surface of `width` x `height` pixels drawn by SDL's software renderer;
     // needs no display.
     static std::unique_ptr<SdlRenderDevice> Offscreen(int width, int height);
@@ -44,6 +53,12 @@ public:
     bool IsOffscreen() const { return _surface != nullptr; }
     SDL_Renderer* Renderer() const { return _renderer; }
     std::size_t UploadedTextureCount() const { return _textures.size(); }
+    // The benchmark's yardstick: the median main-thread CPU milliseconds of copying one
+    // full-screen opaque texture to the target (and waiting for it), over `repeats` copies.
+    // Leaves the target's content undefined.
+    double MeasureScreenCopyMs(int repeats);
+    // SDL's name of the renderer in use ("software", "opengl", ...).
+    std::string RendererName() const;
 
 private:
     struct Upload {

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Whole-process drawing, start and memory benchmark of the game, with same-run yardsticks.
+
+Runs the built game under Xvfb (started here when there is no display):
+  frames  autoplay tapping through the largest shipped level at each window size; the median
+          and 99th percentile of a drawn game frame's main-thread CPU, next to the cost of one
+          full-screen texture copy measured at the end of the same process, and their ratio
+  start   time from launch to the first frame and to the menu taking taps, paired run by run
+          with a bare SDL program that opens a window and presents one frame
+  memory  peak resident memory in the menu and in the game scene, windowed and headless
+
+Usage: bench/frame_bench.py [--renderer auto|gpu|software] [--sizes 1080x1920,540x960]
+                            [--frames 900] [--starts 5] [--level 179]
+"""
+import argparse
+import csv
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+GAME = os.environ.get("TT_GAME", os.path.join(ROOT, "build", "src", "app", "tripletile"))
+BARE = os.environ.get("TT_BARE_SDL", os.path.join(ROOT, "build", "bench", "tripletile_bare_sdl"))
+
+
+def percentile(values, p):
+    values = sorted(values)
+    if not values:
+        return float("nan")
+    k = (len(values) - 1) * p / 100.0
+    lo, hi = int(k), min(int(k) + 1, len(values) - 1)
+    return values[lo] + (values[hi] - values[lo]) * (k - lo)
+
+
+def read_stats(path):
+    frames, marks, values = [], {}, {}
+    with open(path, newline="") as f:
+        for row in csv.DictReader(f):
+            if row["kind"] == "frame":
+                frames.append(row)
+            elif row["kind"] == "mark":
+                marks.setdefault(row["label"], float(row["cpu_ms"]))
+            elif row["kind"] == "value":
+                values[row["label"]] = float(row["cpu_ms"])
+    return frames, marks, values
+
+
+def run_game(work, args, extra):
+    stats = os.path.join(work, "stats.csv")
+    data = os.path.join(work, "data")
+    shutil.rmtree(data, ignore_errors=True)
+    cmd = [GAME, "--data-dir", data, "--seed", "1", "--frame-stats", stats] + extra
+    launch = time.monotonic()
+    done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    if done.returncode != 0:
+        sys.exit("game failed (%d): %s\n%s" % (done.returncode, " ".join(cmd), done.stdout[-2000:]))
+    frames, marks, values = read_stats(stats)
+    return launch, frames, marks, values
+
+
+def bench_frames(work, args, size):
+    level = ["--autoplay", "1", "--start-level", str(args.level), "--frames", str(args.frames)]
+    _, frames, _, values = run_game(work, args,
+                                    ["--window", size, "--renderer", args.renderer] + level)
+    drawn = [float(r["cpu_ms"]) for r in frames if r["label"] == "game" and r["drawn"] == "1"]
+    process = [float(r["process_cpu_ms"]) for r in frames
+               if r["label"] == "game" and r["drawn"] == "1"]
+    ref = values.get("screen_copy_ms", float("nan"))
+    med, p99 = statistics.median(drawn), percentile(drawn, 99)
+    print("frames %-9s drawn game frames %4d: main-thread CPU median %7.2f ms, p99 %7.2f ms; "
+          "process CPU median %7.2f ms; one full-screen copy %.3f ms; p99 = %.1f copies "
+          "(median %.1f)" % (size, len(drawn), med, p99, statistics.median(process), ref,
+                              p99 / ref, med / ref))
+    return values.get("peak_rss_kb", 0) / 1024.0
+
+
+def bench_start(work, args, size):
+    game_first, game_menu, bare_first = [], [], []
+    for _ in range(args.starts):
+        launch = time.monotonic()
+        out = subprocess.run([BARE, "--window", size] + (["--gpu"] if args.renderer == "gpu" else []),
+                             stdout=subprocess.PIPE, text=True)
+        for line in out.stdout.splitlines():
+            if line.startswith("first_frame "):
+                bare_first.append((float(line.split()[1]) - launch) * 1000.0)
+        launch, _, marks, values = run_game(
+            work, args, ["--window", size, "--renderer", args.renderer, "--frames", "240"])
+        game_first.append((marks["first_frame"] - launch) * 1000.0)
+        if "menu_ready" in marks:
+            game_menu.append((marks["menu_ready"] - launch) * 1000.0)
+        menu_peak = values.get("peak_rss_kb", 0) / 1024.0
+    g, b = statistics.median(game_first), statistics.median(bare_first)
+    print("start  %-9s first frame %6.1f ms (bare SDL program %6.1f ms, %.2fx); menu taking taps "
+          "%6.1f ms (medians of %d paired runs)" % (size, g, b, g / b,
+                                                     statistics.median(game_menu), args.starts))
+    return menu_peak
+
+
+def bench_headless_memory(work, args, size):
+    _, _, _, menu = run_game(work, args, ["--headless", "--window", size, "--frames", "240"])
+    _, _, _, game = run_game(work, args, ["--headless", "--window", size, "--autoplay", "1",
+                                          "--start-level", str(args.level), "--frames", "600"])
+    return menu.get("peak_rss_kb", 0) / 1024.0, game.get("peak_rss_kb", 0) / 1024.0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--renderer", default="auto", choices=["auto", "gpu", "software"])
+    parser.add_argument("--sizes", default="1080x1920,540x960")
+    parser.add_argument("--frames", type=int, default=900)
+    parser.add_argument("--starts", type=int, default=5)
+    parser.add_argument("--level", type=int, default=179, help="150 tiles, the largest shipped")
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY"):
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x2048x24",
+                               sys.executable] + sys.argv)
+    print("renderer %s, level %d, %d frames a run" % (args.renderer, args.level, args.frames))
+    with tempfile.TemporaryDirectory() as work:
+        for size in args.sizes.split(","):
+            game_peak = bench_frames(work, args, size)
+            menu_peak = bench_start(work, args, size)
+            hmenu, hgame = bench_headless_memory(work, args, size)
+            print("memory %-9s peak RSS: menu %.1f MB, game %.1f MB windowed; menu %.1f MB, "
+                  "game %.1f MB headless" % (size, menu_peak, game_peak, hmenu, hgame))
+
+
+if __name__ == "__main__":
+    main()

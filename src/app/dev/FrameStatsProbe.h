@@ -1,0 +1,23 @@
+// FrameStatsProbe: keeps the frame statistics' label in step with the screen ("start", "menu",
+// "game") and marks the first frame the main menu takes taps ("menu_ready").
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class FrameStats;
+}
+
+namespace app {
+
+class FrameStatsProbe : public engine::Component {
+public:
+    void Configure(engine::FrameStats* stats) { _stats = stats; }
+    void LateUpdate() override;
+
+private:
+    engine::FrameStats* _stats = nullptr;
+    bool _menuMarked = false;
+};
+
+}  // namespace app
