@@ -44,10 +44,13 @@ protected:
     // Scenes again (after a restart), with the returning player's hook unless FirstStart().
     void RegisterScenes() {
         app::RegisterScenes();
-        if (!_firstStart) testing::SeasonedPlayer::Install();
+        if (!_firstStart) _seasoned = testing::SeasonedPlayer::Install();
     }
     // This run is the player's very first: the language menu and the tutorial will open.
-    void FirstStart() { _firstStart = true; }
+    void FirstStart() {
+        _firstStart = true;
+        engine::SceneManager::SceneLoaded().Unsubscribe(_seasoned);
+    }
 
     void TearDown() override {
         engine::UIRuntime::Uninstall();
@@ -94,6 +97,7 @@ protected:
     }
 
     bool _firstStart = false;
+    engine::SubscriptionId _seasoned = 0;
 };
 
 }  // namespace app::testing

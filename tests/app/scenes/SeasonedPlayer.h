@@ -3,6 +3,7 @@
 // the tutorial opens over what the test taps. Install again after engine::Engine::Reset.
 #pragma once
 
+#include "engine/events/Event.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/services/resources/ResourcesService.h"
@@ -10,8 +11,8 @@
 namespace app::testing {
 
 struct SeasonedPlayer {
-    static void Install() {
-        engine::SceneManager::SceneLoaded().Subscribe(
+    static engine::SubscriptionId Install() {
+        return engine::SceneManager::SceneLoaded().Subscribe(
             [](engine::Scene scene, engine::LoadSceneMode) {
                 if (scene.BuildIndex() != 2) return;
                 if (auto* loc = corvane::LocalizationService::Instance();

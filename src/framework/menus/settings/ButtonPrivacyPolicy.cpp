@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/url/UrlOpener.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/services/resources/ResourcesService.h"
 
@@ -75,11 +76,8 @@ void ButtonPrivacyPolicy::OnClick() {
                            url + "'");
         return;
     }
-    if (!CurrentOpener()) {
-        engine::Log::Warning("PrivacyPolicy: no browser to open " + url);
-        return;
-    }
-    if (!CurrentOpener()(url)) engine::Log::Warning("PrivacyPolicy: could not open " + url);
+    const bool opened = CurrentOpener() ? CurrentOpener()(url) : engine::UrlOpener::Open(url);
+    if (!opened) engine::Log::Warning("PrivacyPolicy: could not open " + url);
 }
 
 }  // namespace corvane

@@ -21,7 +21,8 @@ public:
     void Configure(std::string privacyPolicyUrl) {
         _privacyPolicyUrl = std::move(privacyPolicyUrl);
     }
-    // How addresses reach the system's browser (the app installs it); none: logged only.
+    // How addresses reach the system's browser; none: the engine's UrlOpener (tests set
+    // their own).
     static void SetOpener(Opener opener);
 
     void Start() override;
