@@ -195,7 +195,12 @@ TEST_F(SettingsFlowTest, SwitchesFlipAndPersistTheTutorialPagesAndThePrivacyButt
     EXPECT_FALSE(settings->IsShow());
 }
 
-TEST_F(SettingsFlowTest, TheRewardButtonPaysOnceAfterAVideoAndSaysWhenThereIsNone) {
+TEST_F(SettingsFlowTest, TheRewardButtonPaysOnceAfterAVideo) {
+    auto& ads = engine::SimulatedMobileAds::Default();
+    // Every load fills, whatever an earlier case left.
+    auto settings0 = ads.Settings();
+    settings0.FillRate = 1.0;
+    ads.SetSettings(settings0);
     ASSERT_NE(StartToMenu(), nullptr);
     auto* resources = corvane::ResourcesService::Instance();
     const int coins = resources->GetResourceValueInt("coin");
@@ -209,7 +214,6 @@ TEST_F(SettingsFlowTest, TheRewardButtonPaysOnceAfterAVideoAndSaysWhenThereIsNon
                   ->GetComponentInChildren<engine::Text>()
                   ->GetText(),
               "+50");
-    auto& ads = engine::SimulatedMobileAds::Default();
     ASSERT_TRUE(RunUntil([&] {
         return corvane::AdsService::Instance() &&
                corvane::AdsService::Instance()->IsRewardAvailable();
