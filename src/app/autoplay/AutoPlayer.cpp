@@ -23,6 +23,8 @@
 #include "framework/lives/Life_Manager.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/menus/MenusService.h"
+#include "framework/menus/language/LanguageMenu.h"
+#include "framework/menus/tutorial/TutorialMenu.h"
 #include "framework/menus/panels/RewardResourceMenu.h"
 #include "framework/services/resources/ResourcesService.h"
 #include "tilegame/menus/LoseMenu.h"
@@ -166,6 +168,7 @@ void AutoPlayer::LateUpdate() {
     }
     if (LoaderBusy()) return;
     if (WatchAd()) return;
+    if (StepFirstStart()) return;
     if (_phase == Phase::Menu) {
         StepMenu();
     } else {
@@ -194,6 +197,30 @@ bool AutoPlayer::WatchAd() {
         }
     }
     return true;
+}
+
+bool AutoPlayer::StepFirstStart() {
+    // A first start asks for the language: the one preselected (the device's) will do.
+    if (auto* language = corvane::MenusService::GetInstance<corvane::LanguageMenu>();
+        language && language->IsShow()) {
+        if (ReadyMenu<corvane::LanguageMenu>() && language->SelectButton())
+            Tap(language->SelectButton()->GetComponent<engine::RectTransform>(),
+                "language select button");
+        _idleFrames = 0;
+        return true;
+    }
+    // The first game's tutorial: read through, page by page.
+    if (auto* tutorial = corvane::MenusService::GetInstance<corvane::TutorialMenu>();
+        tutorial && tutorial->IsShow()) {
+        if (ReadyMenu<corvane::TutorialMenu>() && tutorial->NextButton()) {
+            Tap(tutorial->NextButton()->GetComponent<engine::RectTransform>(),
+                "tutorial's next button");
+            _cooldown = 20;
+        }
+        _idleFrames = 0;
+        return true;
+    }
+    return false;
 }
 
 void AutoPlayer::StepMenu() {

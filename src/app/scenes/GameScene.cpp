@@ -7,6 +7,7 @@
 #include "app/scenes/BoardFitter.h"
 #include "app/scenes/CoinHud.h"
 #include "app/scenes/GameBackKey.h"
+#include "app/scenes/GameMenuLayout.h"
 #include "app/scenes/LevelEndMenus.h"
 #include "app/scenes/LevelRecord.h"
 #include "app/scenes/LevelRefusedNotice.h"
@@ -14,6 +15,7 @@
 #include "app/scenes/SharedPanels.h"
 #include "app/scenes/TrayWarning.h"
 #include "app/scenes/game/HintBar.h"
+#include "app/scenes/settings/SettingsPanels.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -87,7 +89,9 @@ void GameScene::Build(engine::Scene&) {
         data._menusPrefabs = {
             corvane::MenuTemplate::Of<tripletile::WinMenu>(LevelEndMenus::BuildWinMenu),
             corvane::MenuTemplate::Of<tripletile::LoseMenu>(LevelEndMenus::BuildLoseMenu),
-            SharedPanels::RewardPanel(), SharedPanels::MessagePanel()};
+            SharedPanels::RewardPanel(), SharedPanels::MessagePanel(), GameMenuLayout::Menu(),
+            SettingsPanels::Settings(false), SettingsPanels::Language("GameMenu"),
+            SettingsPanels::Tutorial()};
         return data;
     }();
     auto config = Config();
@@ -146,7 +150,7 @@ void GameScene::Build(engine::Scene&) {
     view->SetGameConfig(config);
     view->Configure(board, tray);
     viewObject->AddComponent<corvane::GameStateChecker>()->Configure(
-        menus._menusPrefabs[0], menus._menusPrefabs[1], nullptr);
+        menus._menusPrefabs[0], menus._menusPrefabs[1], SettingsPanels::Tutorial());
     viewObject->AddComponent<LevelRefusedNotice>()->Configure(view, root);
     HintBar::Build(viewRt, view, config->Hints, root);
 
@@ -158,6 +162,7 @@ void GameScene::Build(engine::Scene&) {
     // Clear of the coin counter on either side, whichever way the language reads.
     title->Rect()->SetOffsets({290, 0}, {-290, 0});
     auto coinHud = CoinHud::Build(bar, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-24, 0}, {260, 100});
+    GameMenuLayout::PlacePauseButton(bar);
 
     engine::Ref<engine::Text> titleRef = title;
     engine::Ref<tripletile::TripleTileGameView> viewRef = view;

@@ -14,6 +14,7 @@
 #include "app/scenes/menu/DifficultyMenuLayout.h"
 #include "app/scenes/menu/MainMenuLayout.h"
 #include "app/scenes/menu/WheelMenu.h"
+#include "app/scenes/settings/SettingsPanels.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -22,6 +23,7 @@
 #include "framework/ads/SafeArea.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/menus/MenusService.h"
+#include "framework/menus/language/LocalizationChecker.h"
 #include "framework/services/AppService.h"
 #include "framework/services/sound/BGMController.h"
 #include "tilegame/logic/TripleTileGameConfig.h"
@@ -63,7 +65,10 @@ void MenuScene::Build(engine::Scene&) {
             SharedPanels::MessagePanel(),
             menu::CoinShopPanel(),
             menu::WheelMenu(),
-            corvane::MenuTemplate::Of<tripletile::SelectDifficultMenu>(menu::BuildDifficultyMenu)};
+            corvane::MenuTemplate::Of<tripletile::SelectDifficultMenu>(menu::BuildDifficultyMenu),
+            SettingsPanels::Settings(true),
+            SettingsPanels::Language("MainMenu"),
+            SettingsPanels::Tutorial()};
         return data;
     }();
     // The difficulty list and other custom data are read from the game's configuration.
@@ -94,6 +99,8 @@ void MenuScene::Build(engine::Scene&) {
     menusRt->gameObject()->AddComponent<PortraitColumn>()->Fit();
     auto* service = menusRt->gameObject()->AddComponent<corvane::MenusService>();
     service->Configure(&menus, menusRt->gameObject(), menusRt->gameObject());
+    // A first start asks for the language.
+    menusRt->gameObject()->AddComponent<corvane::LocalizationChecker>();
     // Between levels, every few visits, an interstitial.
     AdsSetup::AddSceneVisitCounter(canvas->gameObject());
     // The back key; its popup lies above everything on the canvas.
