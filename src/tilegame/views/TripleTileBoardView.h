@@ -34,6 +34,10 @@ public:
     // Drops every subscription on the game; the game view calls it before the game goes.
     void Unsubscribe();
     void OnDestroy() override;
+    // Before a frame is drawn: tiles wholly hidden under others are marked culled.
+    void LateUpdate() override;
+    // Marks the tiles from their current places (what LateUpdate does before a drawn frame).
+    void UpdateCulling();
 
 private:
     CellTemplate _cellPrefab;
@@ -41,6 +45,7 @@ private:
     TripleTileGame* _game = nullptr;
     std::vector<engine::Ref<TripleTileBoardCell>> _cells;
     engine::SubscriptionId _ordersSub = 0, _shuffleSub = 0, _lampSub = 0;
+    float _cullScale = 0.0f;  // screen pixels per board unit when culling was last decided
 };
 
 }  // namespace tripletile
