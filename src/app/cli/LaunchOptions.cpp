@@ -111,7 +111,8 @@ void LaunchOptions::Register(OptionParser& parser) {
     parser.AddFlag("--developer-tools",
                    "developer: show the collection's cheat buttons (unlock, reset, gold)",
                    [this] { developerTools = true; });
-    parser.AddValue("--assets", "DIR", "read the game's assets from DIR",
+    parser.AddValue("--assets", "DIR|FILE.zip",
+                    "read the game's assets from a folder or a package file (assets.zip)",
                     [this](const std::string& v) -> std::string {
                         if (v.empty()) return "must not be empty";
                         assetsDir = v;

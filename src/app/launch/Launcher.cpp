@@ -119,6 +119,9 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::Resources::SetRoot(options.assetsDir.empty()
                                    ? engine::Resources::FindDefaultRoot(ExecutableFolder(argv0))
                                    : fs::path(options.assetsDir));
+    engine::Log::Info(std::string("Assets: ") +
+                      (engine::Resources::RootIsPackage() ? "package " : "folder ") +
+                      engine::Resources::Root().string());
 
     if (!options.language.empty()) {
         // The game's own ids first ("jp", "zh_tw"), then anything a locale may say ("ja_JP").

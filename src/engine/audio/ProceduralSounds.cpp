@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/audio/Wav.h"
-#include "engine/io/FileIO.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -142,12 +141,11 @@ AudioClipPtr ProceduralSounds::Get(std::string_view name) {
 
 void ProceduralSounds::RegisterWithResources() {
     Resources::RegisterLoader<AudioClip>(
-        {".wav", ".ogg"}, [](const std::filesystem::path& file) -> std::shared_ptr<AudioClip> {
-            std::optional<std::string> bytes = FileIO::Read(file);
-            if (!bytes || bytes->empty()) return nullptr;
+        {".wav", ".ogg"}, [](const AssetFile& file) -> std::shared_ptr<AudioClip> {
+            if (file.bytes.empty()) return nullptr;
             // OGG lengths are known only once decoded; a second stands in for the silent device.
-            double length = Wav::Length(*bytes).value_or(1.0);
-            return std::make_shared<AudioClip>(file.stem().string(), std::move(*bytes), length);
+            double length = Wav::Length(file.bytes).value_or(1.0);
+            return std::make_shared<AudioClip>(file.Stem(), file.bytes, length);
         });
     Resources::RegisterProvider<AudioClip>([](std::string_view path) -> std::shared_ptr<AudioClip> {
         constexpr std::string_view prefix = "synth/";

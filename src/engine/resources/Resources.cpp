@@ -2,15 +2,41 @@
 
 #include <system_error>
 
-#include "engine/io/FileIO.h"
 #include "engine/log/Log.h"
+#include "engine/resources/FolderAssetSource.h"
+#include "engine/resources/ZipAssetSource.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
+namespace {
+
+// A package that could not be opened: nothing in it.
+class EmptySource final : public IAssetSource {
+public:
+    bool Exists(const std::string&) const override { return false; }
+    std::optional<std::string> Read(const std::string&) const override { return std::nullopt; }
+    std::string Describe() const override { return "(no assets)"; }
+};
+
+bool IsPackage(const fs::path& root) {
+    std::error_code ec;
+    return root.extension() == ".zip" && !fs::is_directory(root, ec);
+}
+
+}  // namespace
+
+std::string AssetFile::Stem() const {
+    return fs::path(path).stem().string();
+}
+
 struct Resources::StateData {
     fs::path root;
+    std::shared_ptr<IAssetSource> source = std::make_shared<EmptySource>();
+    bool package = false;
     fs::path generatedRoot = TT_GENERATED_ASSETS;
+    std::shared_ptr<IAssetSource> generated =
+        std::make_shared<FolderAssetSource>(TT_GENERATED_ASSETS);
     std::map<std::type_index, AnyLoader> loaders;
     struct Cached {
         std::shared_ptr<void> kept;  // empty for WhileUsed resources
@@ -25,8 +51,27 @@ Resources::StateData& Resources::State() {
 }
 
 void Resources::SetRoot(fs::path root) {
-    State().root = std::move(root);
+    std::shared_ptr<IAssetSource> source;
+    if (IsPackage(root)) {
+        source = ZipAssetSource::Open(root);
+        if (!source) source = std::make_shared<EmptySource>();
+    } else {
+        source = std::make_shared<FolderAssetSource>(root);
+    }
+    bool package = IsPackage(root);
+    SetSource(std::move(source), std::move(root));
+    State().package = package;
+}
+
+void Resources::SetSource(std::shared_ptr<IAssetSource> source, fs::path name) {
+    State().root = std::move(name);
+    State().source = source ? std::move(source) : std::make_shared<EmptySource>();
+    State().package = true;
     State().cache.clear();
+}
+
+bool Resources::RootIsPackage() {
+    return State().package;
 }
 
 const fs::path& Resources::Root() {
@@ -34,6 +79,7 @@ const fs::path& Resources::Root() {
 }
 
 void Resources::SetGeneratedRoot(fs::path root) {
+    State().generated = std::make_shared<FolderAssetSource>(root);
     State().generatedRoot = std::move(root);
     State().cache.clear();
 }
@@ -57,31 +103,37 @@ const std::vector<std::string>& Resources::TextExtensions() {
     return extensions;
 }
 
-std::optional<fs::path> Resources::Resolve(std::string_view path,
-                                           const std::vector<std::string>& extensions) {
+std::optional<AssetFile> Resources::Find(std::string_view path,
+                                         const std::vector<std::string>& extensions) {
     fs::path relative(path);
     if (path.empty() || relative.is_absolute()) return std::nullopt;
     for (auto& part : relative) {
         if (part == "..") return std::nullopt;
     }
-    for (const fs::path* root : {&Root(), &GeneratedRoot()}) {
-        if (root->empty() && root != &Root()) continue;
-        fs::path base = *root / relative;
-        if (FileIO::Exists(base)) return base;
-        for (auto& extension : extensions) {
-            fs::path candidate = base;
-            candidate += extension;
-            if (FileIO::Exists(candidate)) return candidate;
+    auto& s = State();
+    for (const IAssetSource* source : {s.source.get(), s.package ? nullptr : s.generated.get()}) {
+        if (!source) continue;
+        std::string base = relative.generic_string();
+        std::optional<std::string> found;
+        if (source->Exists(base)) found = base;
+        for (std::size_t i = 0; !found && i < extensions.size(); ++i) {
+            if (source->Exists(base + extensions[i])) found = base + extensions[i];
         }
+        if (!found) continue;
+        std::optional<std::string> bytes = source->Read(*found);
+        if (!bytes) return std::nullopt;
+        return AssetFile{std::move(*found), std::move(*bytes)};
     }
     return std::nullopt;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-    auto file = Resolve(path, TextExtensions());
-    std::optional<std::string> text = file ? FileIO::Read(*file) : std::nullopt;
-    if (!text) Log::Warning("Resource not found: " + std::string(path));
-    return text;
+    auto file = Find(path, TextExtensions());
+    if (!file) {
+        Log::Warning("Resource not found: " + std::string(path));
+        return std::nullopt;
+    }
+    return std::move(file->bytes);
 }
 
 void Resources::AddLoader(std::type_index type, AnyLoader loader) {
@@ -107,7 +159,7 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view 
         Log::Error("Resource '" + std::string(path) + "': no loader for this kind of resource");
         return nullptr;
     }
-    auto file = Resolve(path, loader->second.extensions);
+    auto file = Find(path, loader->second.extensions);
     std::shared_ptr<void> loaded =
         file && loader->second.load ? loader->second.load(*file) : nullptr;
     CachePolicy policy = CachePolicy::Keep;

@@ -1,9 +1,11 @@
-// Resources: assets shipped with the game, looked up by path under the assets folder
+// Resources: assets shipped with the game, looked up by path under the assets
 // ("image_list/3", "Unlock_Image"), with or without extension. Text assets are built in;
 // other kinds (sprites) come from loaders that their subsystem registers. A missing resource
-// gives none and a log line. Paths that leave the assets folder are refused. Assets the build
-// makes (the language tables) live in a second folder, searched after the first, so that a
-// source tree or an --assets folder needs no generated files.
+// gives none and a log line. Paths that leave the assets are refused. Every asset byte comes
+// from one IAssetSource: a folder, or a package file (assets.zip, as on a phone). Assets the
+// build makes (the language tables) live in a second folder, searched after a root folder, so
+// that a source tree or an --assets folder needs no generated files; a package holds them
+// itself, so with a package nothing else is read.
 #pragma once
 
 #include <filesystem>
@@ -17,12 +19,28 @@
 #include <utility>
 #include <vector>
 
+#include "engine/resources/IAssetSource.h"
+
 namespace engine {
+
+// One asset as read from the source: its resolved path ("image_list/3.png") and bytes.
+struct AssetFile {
+    std::string path;
+    std::string bytes;
+    // The file name without folder and extension ("3").
+    std::string Stem() const;
+};
 
 class Resources {
 public:
+    // A folder, or a .zip package file (read through ZipAssetSource). A package that cannot
+    // be opened logs once and serves nothing, so every asset takes its fallback.
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
+    // True when the root is a package file.
+    static bool RootIsPackage();
+    // The source every asset is read from (another platform's package reader, tests).
+    static void SetSource(std::shared_ptr<IAssetSource> source, std::filesystem::path name);
     // The build's generated assets (TT_GENERATED_ASSETS); empty: none.
     static void SetGeneratedRoot(std::filesystem::path root);
     static const std::filesystem::path& GeneratedRoot();
@@ -34,14 +52,14 @@ public:
     static const std::vector<std::string>& TextExtensions();
     static std::optional<std::string> LoadText(std::string_view path);
 
-    // The file a resource path names: the exact path, else with one of the extensions.
-    static std::optional<std::filesystem::path> Resolve(std::string_view path,
-                                                        const std::vector<std::string>& extensions);
+    // The asset a resource path names: the exact path, else with one of the extensions.
+    static std::optional<AssetFile> Find(std::string_view path,
+                                         const std::vector<std::string>& extensions);
 
     template <typename T>
-    using Loader = std::function<std::shared_ptr<T>(const std::filesystem::path& file)>;
+    using Loader = std::function<std::shared_ptr<T>(const AssetFile& file)>;
 
-    // Registers how to load a T from a file (e.g. a sprite from a PNG).
+    // Registers how to load a T from an asset's bytes (e.g. a sprite from a PNG).
     template <typename T>
     static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader);
     template <typename T>
@@ -67,7 +85,7 @@ private:
     using AnyProvider = std::function<std::shared_ptr<void>(std::string_view)>;
     struct AnyLoader {
         std::vector<std::string> extensions;
-        std::function<std::shared_ptr<void>(const std::filesystem::path&)> load;
+        std::function<std::shared_ptr<void>(const AssetFile&)> load;
         std::vector<std::pair<AnyProvider, CachePolicy>> providers;
     };
     struct StateData;
@@ -79,10 +97,10 @@ private:
 
 template <typename T>
 void Resources::RegisterLoader(std::vector<std::string> extensions, Loader<T> loader) {
-    AddLoader(typeid(T), AnyLoader{std::move(extensions),
-                                   [loader = std::move(loader)](const std::filesystem::path& f) {
-                                       return std::static_pointer_cast<void>(loader(f));
-                                   }});
+    AddLoader(typeid(T),
+              AnyLoader{std::move(extensions), [loader = std::move(loader)](const AssetFile& f) {
+                            return std::static_pointer_cast<void>(loader(f));
+                        }});
 }
 
 template <typename T>

@@ -29,12 +29,26 @@ void ButtonSpin::Start() {
         _btn = button;
         button->OnClick.Subscribe([this] { OnClick(); });
     }
+    // Greyed while the wheel turns, so the player sees why a tap does nothing.
+    if (Spin* spin = _spin.Get()) {
+        _spinStartId = spin->OnStart.Subscribe([this] { SetPressable(false); });
+        _spinEndId = spin->OnEnd.Subscribe([this] { SetPressable(true); });
+        SetPressable(!spin->IsRun());
+    }
     _refreshId = controller.OnRefresh.Subscribe([this] { RefreshView(); });
     RefreshView();
     EnsureRewardAdAvailable();
 }
 
+void ButtonSpin::SetPressable(bool pressable) {
+    if (auto* button = _btn.Get()) button->SetInteractable(pressable);
+}
+
 void ButtonSpin::OnDestroy() {
+    if (Spin* spin = _spin.Get()) {
+        spin->OnStart.Unsubscribe(_spinStartId);
+        spin->OnEnd.Unsubscribe(_spinEndId);
+    }
     if (auto* controller = SpinController::Existing(); controller && _refreshId)
         controller->OnRefresh.Unsubscribe(_refreshId);
     _refreshId = 0;

@@ -40,6 +40,7 @@ public:
 private:
     // One spin: the wheel turns, then the count falls (only when it turned).
     void SpinRun();
+    void SetPressable(bool pressable);
 
     engine::Ref<engine::GameObject> _freeText;
     engine::Ref<engine::GameObject> _rewardBg;
@@ -47,7 +48,7 @@ private:
     engine::Ref<Spin> _spin;
     corvane::AdsService* _adsService = nullptr;
     engine::Ref<engine::Button> _btn;
-    engine::SubscriptionId _refreshId = 0;
+    engine::SubscriptionId _refreshId = 0, _spinStartId = 0, _spinEndId = 0;
     double _acceptedAt = -1.0e9;
 };
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "TestAssets.h"
 #include "app/scenes/AdsSetup.h"
 #include "engine/io/FileIO.h"
 #include "engine/log/Log.h"
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(AdsSetupTest, TheShippedDesignIsFairAndHoldsTheWorkingWrapperOnly) {
-    engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+    engine::Resources::SetRoot(tt::test::AssetsRoot());
     engine::LogCapture log;
     AdsDesign design = AdsSetup::ReadDesign();
     EXPECT_EQ(log.CountContaining(LogLevel::Error, ""), 0);

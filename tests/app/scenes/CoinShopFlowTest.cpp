@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "TestAssets.h"
 #include "app/pictures/PictureSprites.h"
 #include "app/scenes/SceneList.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
@@ -34,7 +35,7 @@ class CoinShopFlowTest : public corvane::testing::ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        engine::Resources::SetRoot(tt::test::AssetsRoot());
         engine::Screen::Set(540, 960);
         engine::InputRouter::Main().Reset();
         engine::UIRuntime::Install(_loop);

@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "TestAssets.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/pictures/PictureSprites.h"
 #include "app/scenes/GameScene.h"
@@ -67,7 +68,7 @@ protected:
 
     void SetUp() override {
         ServiceFixture::SetUp();
-        engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        engine::Resources::SetRoot(tt::test::AssetsRoot());
         // The kinds are dealt at random: a fixed deal keeps the careless taps losing.
         engine::Random::Seed(7);
         engine::Screen::Set(540, 960);

@@ -3,6 +3,7 @@
 // table lacks a text the screens ask for.
 #include <gtest/gtest.h>
 
+#include "TestAssets.h"
 #include "app/pictures/PictureSprites.h"
 #include "app/scenes/SceneList.h"
 #include "engine/app/Application.h"
@@ -72,7 +73,7 @@ class LanguageSwitchTest : public corvane::testing::ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        engine::Resources::SetRoot(tt::test::AssetsRoot());
         engine::Screen::Set(540, 960);
         engine::InputRouter::Main().Reset();
         engine::UIRuntime::Install(_loop);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "TestAssets.h"
 #include "app/pictures/PictureSprites.h"
 #include "app/scenes/GameBackKey.h"
 #include "app/scenes/SceneList.h"
@@ -53,7 +54,7 @@ protected:
 
     void SetUp() override {
         ServiceFixture::SetUp();
-        engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        engine::Resources::SetRoot(tt::test::AssetsRoot());
         engine::Random::Seed(7);
         engine::Screen::Set(540, 960);
         engine::InputRouter::Main().Reset();

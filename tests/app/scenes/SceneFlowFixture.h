@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestAssets.h"
 #include "app/scenes/SceneList.h"
 #include "engine/app/Screen.h"
 #include "engine/input/InputRouter.h"
@@ -24,7 +25,7 @@ class SceneFlowFixture : public corvane::testing::ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        engine::Resources::SetRoot(tt::test::AssetsRoot());
         engine::Random::Seed(7);
         engine::Screen::Set(540, 960);
         engine::InputRouter::Main().Reset();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestAssets.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
 #include "engine/audio/ProceduralSounds.h"
@@ -22,7 +23,7 @@ class StartSceneTest : public corvane::testing::ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        engine::Resources::SetRoot(tt::test::AssetsRoot());
         engine::ProceduralSounds::RegisterWithResources();
         RegisterScenes();
     }

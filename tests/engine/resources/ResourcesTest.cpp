@@ -8,6 +8,7 @@
 #include "engine/io/FileIO.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/ZipArchive.h"
 
 namespace engine {
 namespace {
@@ -56,9 +57,9 @@ TEST_F(ResourcesTest, RegisteredLoaderServesItsKindOnceAndShared) {
     EXPECT_EQ(Resources::Load<FakeSprite>("image_list/3"), nullptr);  // no loader yet
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "no loader"), 1);
     int loads = 0;
-    Resources::RegisterLoader<FakeSprite>({".png"}, [&loads](const fs::path& file) {
+    Resources::RegisterLoader<FakeSprite>({".png"}, [&loads](const AssetFile& file) {
         ++loads;
-        return std::make_shared<FakeSprite>(FakeSprite{file.filename().string()});
+        return std::make_shared<FakeSprite>(FakeSprite{fs::path(file.path).filename().string()});
     });
     auto first = Resources::Load<FakeSprite>("image_list/3");
     ASSERT_NE(first, nullptr);
@@ -105,6 +106,43 @@ TEST_F(ResourcesTest, ProvidersAreAskedInTurnAndWhileUsedOnesAreNotKept) {
     LogCapture log;
     EXPECT_FALSE(Resources::Load<FakeSprite>("other/1"));
     EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Resource not found"), 1);
+}
+
+// A package file is the whole source: its entries answer, the generated folder is not asked, and
+// a package that cannot be read leaves every asset to its fallback with one log line.
+TEST_F(ResourcesTest, APackageFileIsTheOneSourceOfAssets) {
+    FileIO::WriteAtomic(_dir / "generated" / "localization" / "languages.json", "[]");
+    Resources::SetGeneratedRoot(_dir / "generated");
+    EXPECT_TRUE(Resources::LoadText("localization/languages"));
+
+    const fs::path package = _dir / "assets.zip";
+    FileIO::WriteAtomic(package, ZipArchive::Write({{"Unlock_Image.csv", "from,zip\n"},
+                                                    {"image_list/3.png", "zipped png"}}));
+    Resources::SetRoot(package);
+    EXPECT_TRUE(Resources::RootIsPackage());
+    EXPECT_EQ(Resources::LoadText("Unlock_Image").value_or(""), "from,zip\n");
+    Resources::RegisterLoader<FakeSprite>({".png"}, [](const AssetFile& file) {
+        return std::make_shared<FakeSprite>(FakeSprite{file.path + "=" + file.bytes});
+    });
+    auto sprite = Resources::Load<FakeSprite>("image_list/3");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->from, "image_list/3.png=zipped png");
+    {
+        LogCapture log;
+        EXPECT_FALSE(Resources::LoadText("localization/languages"));  // only in the folder
+        EXPECT_FALSE(Resources::LoadText("../secret"));
+    }
+
+    for (const char* bad : {"missing.zip", "secret.txt.zip"}) {
+        if (std::string(bad) == "secret.txt.zip") FileIO::WriteAtomic(_dir / bad, "not a zip");
+        LogCapture log;
+        Resources::SetRoot(_dir / bad);
+        EXPECT_EQ(log.CountContaining(LogLevel::Error, "Assets:"), 1) << bad;
+        EXPECT_FALSE(Resources::LoadText("Unlock_Image")) << bad;
+    }
+    Resources::SetRoot(_dir / "assets");
+    EXPECT_FALSE(Resources::RootIsPackage());
+    EXPECT_EQ(Resources::LoadText("Unlock_Image").value_or(""), "image,clear\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "TestAssets.h"
 #include "engine/io/FileIO.h"
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
@@ -21,7 +22,7 @@ class GameCsvSaveTest : public testing::ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        engine::Resources::SetRoot(tt::test::AssetsRoot());
         // Pictures without the generator: a named blank sprite for each.
         engine::Resources::RegisterProvider<engine::Sprite>(
             [](std::string_view path) -> std::shared_ptr<engine::Sprite> {
@@ -120,7 +121,7 @@ TEST_F(GameCsvSaveTest, PutsTheCurrentLevelsPictureIntoTheMenuSlot) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Successfully set image for level 7"));
 
     engine::Resources::Reset();  // no pictures at all
-    engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+    engine::Resources::SetRoot(tt::test::AssetsRoot());
     _save->LoadAndSetLevelImage();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                              "Failed to load image for level 7. Path: image_list/7"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestAssets.h"
 #include "engine/io/FileIO.h"
 #include "engine/log/Log.h"
 #include "engine/popup/Popup.h"
@@ -21,7 +22,7 @@ class image_main_centerTest : public testing::ResourcesFixture {
 protected:
     void SetUp() override {
         ResourcesFixture::SetUp();
-        engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        engine::Resources::SetRoot(tt::test::AssetsRoot());
         engine::Resources::RegisterProvider<engine::Sprite>(
             [](std::string_view path) -> std::shared_ptr<engine::Sprite> {
                 if (path.rfind("image_list/", 0) != 0) return nullptr;
@@ -68,7 +69,7 @@ TEST_F(image_main_centerTest, LockedPictureIsVeiledAndAWonOneShown) {
 
 TEST_F(image_main_centerTest, WithoutAPictureTheSlotStaysClear) {
     engine::Resources::Reset();
-    engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+    engine::Resources::SetRoot(tt::test::AssetsRoot());
     engine::LogCapture log;
     Slot();
     EXPECT_FALSE(_image->GetSprite());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestAssets.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "framework/config/DifficultsConfig.h"
@@ -128,7 +129,7 @@ TEST(GameConfigReaderTest, BadEntriesAreReportedAndLeftOut) {
 TEST(GameConfigReaderTest, ShippedConfigurationNamesAPlayableLevelList) {
     LogCapture log;
     const auto assetsRoot = engine::Resources::Root();
-    engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+    engine::Resources::SetRoot(tt::test::AssetsRoot());
     auto file = TextAsset::FromResource("config/game.json");
     ASSERT_TRUE(file->Text());
     auto root = GameConfigReader::ParseText(*file->Text(), file->Name());

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "TestAssets.h"
 #include "engine/backends/sdl/text/SdlFontStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/FontFallback.h"
@@ -25,7 +26,7 @@ bool Blank(char32_t cp) {
 TEST(LanguageGlyphsTest, EveryCharacterOfEveryTableHasAGlyph) {
     engine::sdl::SdlFontStore fonts;
     if (!fonts.Ready()) GTEST_SKIP() << "no font engine";
-    engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+    engine::Resources::SetRoot(tt::test::AssetsRoot());
     auto config = LocalizationsConfig::FromAssets();
     ASSERT_NE(config, nullptr);
     std::set<std::string> missing;

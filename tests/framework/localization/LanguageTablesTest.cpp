@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "TestAssets.h"
 #include "engine/io/FileIO.h"
 #include "engine/resources/Resources.h"
 #include "framework/localization/LocalizationService.h"
@@ -21,7 +22,7 @@ namespace {
 class LanguageTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        engine::Resources::SetRoot(tt::test::AssetsRoot());
         _config = LocalizationsConfig::FromAssets();
         ASSERT_NE(_config, nullptr) << "the build makes the language assets (tripletile-loc)";
         for (auto& data : _config->Languages) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestAssets.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "framework/config/GameConfigReader.h"
@@ -56,7 +57,7 @@ TEST(LevelModelJsonTest, ABrokenRecordNamesItsLevelAndTheRule) {
 TEST(LevelModelJsonTest, ShippedLevelsAreSoundAndPlayInTheirOrder) {
     engine::LogCapture log;
     const auto assetsRoot = engine::Resources::Root();
-    engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+    engine::Resources::SetRoot(tt::test::AssetsRoot());
     auto file = corvane::TextAsset::FromResource("config/game.json");
     ASSERT_TRUE(file->Text());
     auto root = corvane::GameConfigReader::ParseText(*file->Text(), file->Name());

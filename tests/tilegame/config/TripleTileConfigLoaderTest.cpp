@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestAssets.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "framework/config/DifficultsConfig.h"
@@ -75,7 +76,7 @@ class ShippedConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _root = engine::Resources::Root();
-        engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+        engine::Resources::SetRoot(tt::test::AssetsRoot());
     }
     void TearDown() override { engine::Resources::SetRoot(_root); }
 

@@ -11,6 +11,7 @@
 #include "tilegame/config/TripleTileConfigLoader.h"
 #include "tilegame/logic/BackHint.h"
 #include "tilegame/logic/TileGameFixture.h"
+#include "tilegame/save/TripleTileSavable.h"
 
 namespace tripletile {
 namespace {
@@ -72,6 +73,19 @@ TEST_F(BackHintTest, UndoRestoresTheExactEarlierState) {
     Find(1, 1, 1)->Click();
     EXPECT_EQ(Take(g), afterB);
     EXPECT_EQ(AvailabilityMismatches(), std::vector<std::string>{});
+}
+
+TEST_F(BackHintTest, TheLevelInProgressIsRecordedAsBeforeTheTap) {
+    auto& g = Start(Row("AABBCCABC"));
+    TripleTileSavable savable(1, nullptr, g, {3});
+    Tap('A');
+    const LevelState before = savable.State();
+    Tap('B');
+    ASSERT_TRUE(g.UseHint("BackHint"));
+    EXPECT_EQ(savable.State(), before);
+    Tap('C');  // the tile taken back and a new one: each in the record once
+    Tap('B');
+    EXPECT_EQ(savable.State().tray.size(), 3u);
 }
 
 TEST_F(BackHintTest, NothingToTakeBackAfterATripleAShuffleOrAContinue) {

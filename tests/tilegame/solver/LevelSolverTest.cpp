@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestAssets.h"
 #include "engine/EngineFixture.h"
 #include "engine/io/FileIO.h"
 #include "engine/log/Log.h"
@@ -262,7 +263,7 @@ TEST_F(SolverReplayTest, ClaimedWinsPlayThroughTheGame) {
 // chooses it, and dealt by the game.
 TEST_F(SolverReplayTest, FirstShippedLevelsAreWonThroughTheGame) {
     const std::filesystem::path assetsRoot = engine::Resources::Root();
-    engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+    engine::Resources::SetRoot(tt::test::AssetsRoot());
     const auto shared = TripleTileConfigLoader::FromAssets();
     const TripleTileGameConfig& config = *shared;
     for (int number = 1; number <= 10; ++number) {

@@ -269,7 +269,10 @@ TEST_F(SpinTest, TheFreeSpinShowsThePrizeOnThePanelAndPaysItOnce) {
     EXPECT_FALSE(freeLabel->ActiveSelf());
     EXPECT_TRUE(adLabel->ActiveSelf());
     EXPECT_EQ(wrapper->shown, 0);
+    auto* pressable = button->GetComponent<engine::Button>();
+    EXPECT_FALSE(pressable->Interactable());
     RunSpin();
+    EXPECT_TRUE(pressable->Interactable());
     double prize = SectorUnderPointer()->Data().Value;
     EXPECT_DOUBLE_EQ(Coins(), 100 + prize);
     ASSERT_TRUE(Panel() && Panel()->IsShow());

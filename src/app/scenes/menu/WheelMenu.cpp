@@ -111,11 +111,17 @@ void BuildSpinButton(engine::RectTransform* card, tripletile::Spin* spin) {
     auto* rt = button->gameObject()->GetComponent<engine::RectTransform>();
     auto* free = ui::Stretch("Free", rt);
     ui::LocalizedLabel(free, "Text", "strSpinFree", th::TextLarge, th::TextLight, true);
+    // A spin for a video: the film badge on the reading side and the caption beside it, as on
+    // the other video buttons.
     auto* reward = ui::Stretch("Reward", rt);
-    auto* video = ui::Rect("Video", reward, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {50, 4}, {100, 100});
-    ui::Emoji(video, "Glyph", "🎬", 96);
-    auto* labelRt = ui::Rect("Label", reward, ui::Fill, {50, 0}, {-200, 0});
+    auto* labelRt = ui::Stretch("Label", reward);
+    labelRt->SetOffsets({130, 0}, {-50, 0});
+    ui::MirrorInRtl(labelRt);
     ui::LocalizedLabel(labelRt, "Text", "strSpin", th::TextLarge, th::TextLight, true);
+    auto* badge =
+        ui::Rect("Badge", reward, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, {86, 6}, {84, 84});
+    ui::Emoji(badge, "Film", "🎬", 70);
+    ui::MirrorInRtl(badge);
 
     auto* countRt = ui::Rect("Count", card, ui::BottomCenter, {0, 50}, {300, 64});
     auto* count = ui::Label(countRt, "Text", "5/5", th::TextSmall, th::TextMuted, true);

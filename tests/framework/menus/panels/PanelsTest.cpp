@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "TestAssets.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -146,7 +147,7 @@ TEST_F(PanelsTest, AFreedPanelIsNeverCalledBack) {
 }
 
 TEST_F(PanelsTest, MessageShowsItsTextForTheLengthOfItsShow) {
-    engine::Resources::SetRoot(TT_SOURCE_ASSETS);
+    engine::Resources::SetRoot(tt::test::AssetsRoot());
     auto* localization =
         engine::GameObject::Create("Localization")->AddComponent<LocalizationService>();
     localization->SetConfig(LocalizationsConfig::FromAssets());

@@ -64,15 +64,6 @@ std::optional<Image> SdlImageCodec::Decode(std::string_view bytes, std::string_v
     return out;
 }
 
-std::optional<Image> SdlImageCodec::Load(const std::filesystem::path& path) {
-    std::optional<std::string> bytes = FileIO::Read(path);
-    if (!bytes) {
-        Log::Error("Image: cannot read " + path.string());
-        return std::nullopt;
-    }
-    return Decode(*bytes, path.string());
-}
-
 std::string SdlImageCodec::EncodePng(const Image& image) {
     if (image.IsEmpty()) return {};
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(

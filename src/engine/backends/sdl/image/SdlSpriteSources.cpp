@@ -40,10 +40,10 @@ struct DrawnPictures {
 
 void SdlSpriteSources::Register(SpriteAtlas& atlas, std::filesystem::path emojiFont) {
     Resources::RegisterLoader<Sprite>(
-        {".png", ".jpg"}, [&atlas](const std::filesystem::path& file) -> std::shared_ptr<Sprite> {
-            std::optional<Image> image = SdlImageCodec::Load(file);
+        {".png", ".jpg"}, [&atlas](const AssetFile& file) -> std::shared_ptr<Sprite> {
+            std::optional<Image> image = SdlImageCodec::Decode(file.bytes, file.path);
             if (!image) return nullptr;
-            return atlas.Add(*image, file.stem().string());
+            return atlas.Add(*image, file.Stem());
         });
     auto emoji = std::make_shared<SdlEmojiRasterizer>(std::move(emojiFont));
     auto drawn = std::make_shared<DrawnPictures>();
