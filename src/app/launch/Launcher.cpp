@@ -1,6 +1,5 @@
 #include "app/launch/Launcher.h"
 
-#include <SDL2/SDL.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,6 +23,7 @@
 #include "engine/app/Screen.h"
 #include "engine/audio/CaptureAudioDevice.h"
 #include "engine/backends/SdlPlatform.h"
+#include "engine/backends/SdlSystemInfo.h"
 #include "engine/backends/SdlUrlOpener.h"
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/backends/sdl/audio/SdlAudio.h"
@@ -49,11 +49,8 @@ namespace {
 
 fs::path DataFolder(const LaunchOptions& options) {
     if (!options.dataDir.empty()) return options.dataDir;
-    if (char* pref = SDL_GetPrefPath("corvane", "tripletile")) {
-        fs::path path(pref);
-        SDL_free(pref);
-        return path;
-    }
+    fs::path folder = engine::SdlSystemInfo::DataFolder();
+    if (!folder.empty()) return folder;
     engine::Log::Warning("No per-user data folder; using the current folder");
     return ".";
 }
@@ -93,13 +90,6 @@ void FinishCapture(engine::CaptureAudioDevice& capture, const std::string& file)
     engine::Log::Info(line);
 }
 
-fs::path ExecutableFolder(const char* argv0) {
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) self = fs::absolute(argv0 ? argv0 : ".", ec);
-    return self.parent_path();
-}
-
 }  // namespace
 
 int Launcher::Run(const LaunchOptions& options, const char* argv0) {
@@ -116,9 +106,10 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::Application::SetHeadless(options.headless);
     if (options.seed) engine::Random::Seed(*options.seed);
     engine::PlayerPrefs::Open(data / engine::PlayerPrefs::FileName);
-    engine::Resources::SetRoot(options.assetsDir.empty()
-                                   ? engine::Resources::FindDefaultRoot(ExecutableFolder(argv0))
-                                   : fs::path(options.assetsDir));
+    engine::Resources::SetRoot(
+        options.assetsDir.empty()
+            ? engine::Resources::FindDefaultRoot(engine::SdlSystemInfo::ExecutableFolder(argv0))
+            : fs::path(options.assetsDir));
     engine::Log::Info(std::string("Assets: ") +
                       (engine::Resources::RootIsPackage() ? "package " : "folder ") +
                       engine::Resources::Root().string());
@@ -129,6 +120,9 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         for (const auto& pair : corvane::LocalizationService::pairs())
             if (pair.Id == options.language) name = corvane::ToString(pair.Language);
         engine::Application::SetSystemLanguage(name);
+    } else if (std::string locale = engine::SdlSystemInfo::Locale(); !locale.empty()) {
+        // The device's language as the platform reports it (a phone has no $LANG).
+        engine::Application::SetSystemLanguage(engine::Application::LanguageFromLocale(locale));
     }
     engine::FrameStats stats;
     if (!options.frameStats.empty()) stats.Mark("launch");
@@ -162,8 +156,8 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     }
     auto& loop = engine::Engine::Main().Loop();
-    SDL_Renderer* renderer = platform->Renderer();
-    const char* locale = std::getenv("LANG");
+    auto* renderer = platform->Renderer();
+    const std::string locale = engine::SdlSystemInfo::Locale();
     engine::sdl::SdlAudio audio(options.headless, !options.captureAudio.empty());
     std::unique_ptr<engine::CaptureAudioDevice> capture;
     engine::IAudioDevice* soundDevice =
@@ -179,7 +173,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::SdlUrlOpener browser;
     if (!options.headless) engine::IUrlOpener::SetCurrent(&browser);
     engine::sdl::SdlGraphics graphics(
-        renderer, !options.language.empty() ? options.language : (locale ? locale : "en"));
+        renderer, !options.language.empty() ? options.language : (locale.empty() ? "en" : locale));
     engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
     // The collection's pictures are painted when first shown, never at start.

@@ -3,46 +3,26 @@
 // one Han character is drawn differently in Japan, Korea and the two Chinas.
 #include "engine/text/FontFallback.h"
 
+#include <algorithm>
+
 namespace engine {
 
-std::vector<FontFace> FontFallback::Chain(Script script, const LanguageProfile& language,
-                                          bool bold) {
-    const std::string w = bold ? "Bold" : "Regular";
-    const FontFace sans{"NotoSans-" + w + ".ttf", 0};
-    const FontFace cjk{"NotoSansCJK-" + w + ".ttc", int(language.cjk)};
+std::vector<FontFace> FontFallback::Chain(Script script, const LanguageProfile& language, bool bold,
+                                          const FontTable& table) {
+    const FontFace cjk{FontTable::Weighted(table.cjk, bold), int(language.cjk)};
     std::vector<FontFace> chain;
-    switch (script) {
-        case Script::Arabic:
-            chain = {{"NotoSansArabic-" + w + ".ttf", 0}, {"NotoNaskhArabic-" + w + ".ttf", 0}};
-            break;
-        case Script::Hebrew:
-            chain = {{"NotoSansHebrew-" + w + ".ttf", 0}};
-            break;
-        case Script::Thai:
-            chain = {{"NotoSansThai-" + w + ".ttf", 0}, {"NotoSerifThai-" + w + ".ttf", 0}};
-            break;
-        case Script::Devanagari:
-            chain = {{"NotoSansDevanagari-" + w + ".ttf", 0}};
-            break;
-        case Script::Armenian:
-            chain = {{"NotoSansArmenian-" + w + ".ttf", 0}};
-            break;
-        case Script::Georgian:
-            chain = {{"NotoSansGeorgian-" + w + ".ttf", 0}};
-            break;
-        case Script::Hangul:
-            chain = {{"NotoSansCJK-" + w + ".ttc", int(CjkForms::Korean)}};
-            break;
-        case Script::Kana:
-        case Script::Han:
-            chain = {cjk};
-            break;
-        default:
-            break;
+    auto add = [&chain](FontFace face) {
+        if (std::find(chain.begin(), chain.end(), face) == chain.end()) chain.push_back(face);
+    };
+    if (auto own = table.scripts.find(script); own != table.scripts.end()) {
+        for (const auto& face : own->second) add({FontTable::Weighted(face, bold), 0});
+    } else if (script == Script::Hangul) {
+        add({cjk.file, int(CjkForms::Korean)});
+    } else if (script == Script::Kana || script == Script::Han) {
+        add(cjk);
     }
-    chain.push_back(sans);
-    chain.push_back({bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", 0});
-    if (chain.front() != cjk) chain.push_back(cjk);
+    for (const auto& face : table.common) add({FontTable::Weighted(face, bold), 0});
+    if (chain.front() != cjk) add(cjk);
     return chain;
 }
 

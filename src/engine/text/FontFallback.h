@@ -1,11 +1,13 @@
 // The fonts to try for a run of text, best first, by script and language: each script's own
-// Noto face, then Noto Sans, then DejaVu Sans and the CJK collection as a last resort. File
-// names only; the text service finds them in the font folders and skips missing ones.
+// faces, then the platform's wide-coverage faces (Noto Sans and DejaVu Sans on Debian, Roboto
+// on Android) and the CJK collection as a last resort, all from the platform's FontTable. File
+// names only; the text service finds them in the table's folders and skips missing ones.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/text/FontTable.h"
 #include "engine/text/LanguageProfile.h"
 #include "engine/text/Script.h"
 
@@ -20,7 +22,8 @@ struct FontFace {
 
 class FontFallback {
 public:
-    static std::vector<FontFace> Chain(Script script, const LanguageProfile& language, bool bold);
+    static std::vector<FontFace> Chain(Script script, const LanguageProfile& language, bool bold,
+                                       const FontTable& table = FontTable::Current());
 };
 
 }  // namespace engine

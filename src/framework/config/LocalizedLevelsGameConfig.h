@@ -12,6 +12,7 @@
 #include "framework/config/LevelsConfig.h"
 #include "framework/config/LevelsModel.h"
 #include "framework/config/OrderAssetConfig.h"
+#include "framework/extensions/ListExtensions.h"
 
 namespace corvane {
 
@@ -57,7 +58,7 @@ public:
             engine::Log::Error("Level list \"" + name + "\" holds no levels");
             return std::nullopt;
         }
-        return std::move(model->Levels[static_cast<std::size_t>(index) % model->Levels.size()]);
+        return std::move(model->Levels[ListExtensions::WrapIndex(index, model->Levels.size())]);
     }
 
     // The list of that language, else the first list; null with "Not Levels in GameConfig" when

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/app/inject/InjectService.h"
+#include "framework/extensions/ListExtensions.h"
 #include "framework/menus/MenusService.h"
 #include "framework/menus/panels/RewardResourceMenu.h"
 #include "framework/menus/texts/NumberText.h"
@@ -57,7 +58,7 @@ void Spin::Init(const Prizes& prizes) {
             continue;
         }
         engine::Color color =
-            _colors.empty() ? engine::Color::White() : _colors[i % _colors.size()];
+            corvane::ListExtensions::GetElement(_colors, i, engine::Color::White());
         pie->Init(*prizes[i], i, count, color);
         _pies.emplace_back(pie);
     }

@@ -57,5 +57,46 @@ TEST(FontFallbackTest, LanguagesSetDirection) {
     EXPECT_EQ(LanguageProfile::For("zh_CN").cjk, CjkForms::SimplifiedChinese);
 }
 
+// A phone's fonts: /system/fonts, Roboto for Latin, Naskh UI for Arabic, one CJK collection
+// (no bold file: the regular one serves both weights) and the colour emoji face.
+TEST(FontFallbackTest, ThePhoneTableNamesAndroidsSystemFonts) {
+    const FontTable& android = FontTable::Android();
+    EXPECT_EQ(android.folders.front(), "/system/fonts");
+    EXPECT_EQ(android.emoji, "NotoColorEmoji.ttf");
+    struct Case {
+        Script script;
+        const char* language;
+        bool bold;
+        FontFace first;
+    };
+    const Case cases[] = {
+        {Script::Latin, "en", false, {"Roboto-Regular.ttf", 0}},
+        {Script::Latin, "en", true, {"Roboto-Bold.ttf", 0}},
+        {Script::Arabic, "ar", false, {"NotoNaskhArabicUI-Regular.ttf", 0}},
+        {Script::Han, "jp", true, {"NotoSansCJK-Regular.ttc", 0}},
+        {Script::Han, "zh_tw", false, {"NotoSansCJK-Regular.ttc", 3}},
+        {Script::Hangul, "en", false, {"NotoSansCJK-Regular.ttc", 1}},
+        {Script::Devanagari, "hi", false, {"NotoSansDevanagariUI-VF.ttf", 0}},
+    };
+    for (const Case& c : cases) {
+        auto chain =
+            FontFallback::Chain(c.script, LanguageProfile::For(c.language), c.bold, android);
+        ASSERT_FALSE(chain.empty());
+        EXPECT_EQ(chain.front(), c.first) << c.language;
+        int cjk = 0;
+        for (const FontFace& face : chain) {
+            EXPECT_EQ(face.file.find('{'), std::string::npos);
+            cjk += face.file == "NotoSansCJK-Regular.ttc";
+        }
+        EXPECT_GE(cjk, 1) << c.language;  // every chain has the wide-coverage collection
+    }
+    // Debian's DejaVu spells the weight its own way.
+    auto latin =
+        FontFallback::Chain(Script::Latin, LanguageProfile::For("en"), true, FontTable::Debian());
+    ASSERT_GE(latin.size(), 2u);
+    EXPECT_EQ(latin[1].file, "DejaVuSans-Bold.ttf");
+    EXPECT_EQ(FontTable::Weighted("DejaVuSans{-w}.ttf", false), "DejaVuSans.ttf");
+}
+
 }  // namespace
 }  // namespace engine

@@ -16,6 +16,8 @@
 #include "framework/ads/AdsFixture.h"
 #include "framework/game/Game.h"
 #include "framework/hints/ButtonHint.h"
+#include "framework/hints/HintsView.h"
+#include "framework/hints/OneHintView.h"
 #include "framework/services/resources/ResourcesService.h"
 
 namespace corvane {
@@ -287,6 +289,32 @@ TEST_F(ButtonHintTest, AHintClassTheGameLacksKeepsTheButtonDisabled) {
     auto* button = MakeButton(so);
     EXPECT_FALSE(button->IsEnabled());
     EXPECT_GE(log.Count(LogLevel::Error, "Error use hint. Not find hint class = NoSuchHint"), 1);
+}
+
+TEST_F(ButtonHintTest, TheViewsMakeAndBindTheButtons) {
+    auto* row = engine::RectTransform::Create("Hints")->gameObject()->AddComponent<HintsView>();
+    row->SetButtonPrefab([](engine::GameObject& o) {
+        o.AddComponent<engine::RectTransform>();
+        o.AddComponent<engine::Button>();
+        o.AddComponent<ButtonHint>();
+    });
+    auto lamp = Hint(HintPriceType::Coins, 10, 2);
+    auto other = Hint(HintPriceType::Ad, 0, 1);
+    row->Init(game.get(), {lamp, other});
+    ASSERT_EQ(row->Buttons().size(), 2u);
+    EXPECT_EQ(row->Buttons()[0]->Hint(), lamp.get());
+    EXPECT_EQ(row->Buttons()[1]->Hint(), other.get());
+    EXPECT_EQ(row->Buttons()[1]->CountAvailable(), 1);
+    EXPECT_EQ(row->gameObject()->ChildCount(), 2u);
+
+    auto* placed = engine::RectTransform::Create("Placed")->gameObject();
+    placed->AddComponent<engine::Button>();
+    auto* button = placed->AddComponent<ButtonHint>();
+    auto* one = placed->AddComponent<OneHintView>();
+    one->SetHint(lamp);
+    one->Init(game.get());
+    EXPECT_EQ(button->Hint(), lamp.get());
+    EXPECT_TRUE(button->IsEnabled());
 }
 
 }  // namespace

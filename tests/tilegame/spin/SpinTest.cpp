@@ -376,6 +376,18 @@ TEST_F(SpinTest, ThePrizeIsPaidWhenThePanelCannotOpenOrTheSpinIsCutShort) {
     spin->gameObject()->SetActive(true);
     Frames(400);
     EXPECT_DOUBLE_EQ(Coins() - before, SectorUnderPointer()->Data().Value);
+
+    // Sent to the background mid-spin: the app may never return, so the prize is paid now.
+    Frames(60);
+    button->OnClick();
+    Frames(30);
+    ASSERT_TRUE(spin->IsRun());
+    before = Coins();
+    spin->OnApplicationPause(true);
+    EXPECT_FALSE(spin->IsRun());
+    Frames(400);
+    EXPECT_DOUBLE_EQ(Coins() - before, SectorUnderPointer()->Data().Value);
+    EXPECT_EQ(Count(), 2);
 }
 
 TEST_F(SpinTest, TheMenuTakesNoTapsWhileTheWheelTurns) {

@@ -34,6 +34,7 @@ engine::RectTransform* Badge(engine::RectTransform* key, const std::string& name
                              engine::Color face, engine::Color edge) {
     auto* badge = ui::Rect(name, key, kCorner, {-22, -14}, size);
     ui::Paint(badge, face, size.y * 0.5f, 5, edge, 6);
+    ui::MirrorInRtl(badge);  // the leading corner, whichever way the language reads
     return badge;
 }
 

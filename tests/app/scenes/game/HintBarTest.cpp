@@ -3,6 +3,8 @@
 // configuration has no usable hints.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/scenes/GameScene.h"
 #include "app/scenes/SceneFlowFixture.h"
 #include "app/scenes/game/HintBar.h"
@@ -10,6 +12,7 @@
 #include "framework/app/scenes/SceneLoader.h"
 #include "framework/gameview/GameLauncher.h"
 #include "framework/hints/ButtonHint.h"
+#include "framework/localization/TextLocalization.h"
 #include "framework/menus/panels/TextMessageMenu.h"
 #include "framework/services/resources/ResourcesService.h"
 #include "tilegame/config/TripleTileConfigLoader.h"
@@ -95,17 +98,32 @@ TEST_F(HintBarTest, TheShippedHintsArePressedByTaps) {
     EXPECT_EQ(tile->gameObject()->Parent(), view->Board()->gameObject());
 }
 
-TEST_F(HintBarTest, NoVideoShowsTheNoAdsMessage) {
-    OpenLevel();
+TEST_F(HintBarTest, WhatAHintCouldNotDoIsShownAsAMessage) {
+    auto* view = OpenLevel();
+    ASSERT_NE(view, nullptr);
     auto* shuffle = ButtonOf("ShuffleHint");
     ASSERT_NE(shuffle, nullptr);
-    engine::LogCapture log;
-    shuffle->FailHint(corvane::ButtonHint::FailReason::NoAds);
-    Frame();
-    auto* message = corvane::MenusService::GetInstance<corvane::TextMessageMenu>();
-    ASSERT_NE(message, nullptr);
-    EXPECT_TRUE(message->IsShow());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Fail use hint = NoAds"), 1);
+    struct Case {
+        const char* key;
+        std::function<void()> fail;
+    };
+    const Case cases[] = {
+        {"strNoAds", [&] { shuffle->FailHint(corvane::ButtonHint::FailReason::NoAds); }},
+        {"strLampNoWin", [&] { view->TileGame()->OnLampNoWin.Invoke(); }},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        c.fail();
+        Frame();
+        auto* message = corvane::MenusService::GetInstance<corvane::TextMessageMenu>();
+        ASSERT_NE(message, nullptr) << c.key;
+        EXPECT_TRUE(message->IsShow()) << c.key;
+        auto* text = message->GetComponentInChildren<corvane::TextLocalization>();
+        ASSERT_NE(text, nullptr) << c.key;
+        EXPECT_EQ(text->ShownKey(), c.key);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "Fail use hint = NoAds"),
+                  std::string(c.key) == "strNoAds" ? 1 : 0);
+    }
 }
 
 TEST_F(HintBarTest, AMissingOrDamagedHintsSectionGivesALogLineAndNoButtons) {

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <string>
 
+#include "engine/backends/sdl/text/SdlFontStore.h"
 #include "engine/log/Log.h"
+#include "engine/text/FontTable.h"
 #include "engine/text/Utf8.h"
 
 namespace engine::sdl {
@@ -24,6 +26,15 @@ bool SdlEmojiRasterizer::Open() {
     if (_tried) return _font != nullptr;
     _tried = true;
     _ttf = TTF_Init() == 0;  // reference-counted; released on destruction
+    if (_path.empty()) {
+        const FontTable& table = FontTable::Current();
+        _path = SdlFontStore::Locate(table, table.emoji);
+        if (_path.empty()) {
+            Log::Error("Emoji: font " + table.emoji + " not found in " + table.FolderList() + " (" +
+                       table.name + " font table); emoji are drawn as shapes instead");
+            return false;
+        }
+    }
     // The colour font has a single bitmap strike; any requested size selects it.
     _font = _ttf ? TTF_OpenFont(_path.c_str(), 109) : nullptr;
     if (!_font) Log::Error("Emoji: cannot open " + _path.string() + ": " + TTF_GetError());

@@ -14,9 +14,8 @@ namespace engine::sdl {
 
 class SdlEmojiRasterizer {
 public:
-    static constexpr const char* DefaultFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-
-    explicit SdlEmojiRasterizer(std::filesystem::path font = DefaultFont);
+    // No font given: the platform font table's emoji face, looked up on first use.
+    explicit SdlEmojiRasterizer(std::filesystem::path font = {});
     ~SdlEmojiRasterizer();
     SdlEmojiRasterizer(const SdlEmojiRasterizer&) = delete;
     SdlEmojiRasterizer& operator=(const SdlEmojiRasterizer&) = delete;

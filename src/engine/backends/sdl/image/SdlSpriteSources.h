@@ -17,7 +17,7 @@ public:
     static constexpr int EmojiSize = 128;
 
     static void Register(SpriteAtlas& atlas = SpriteAtlas::Main(),
-                         std::filesystem::path emojiFont = SdlEmojiRasterizer::DefaultFont);
+                         std::filesystem::path emojiFont = {});
 };
 
 }  // namespace engine::sdl

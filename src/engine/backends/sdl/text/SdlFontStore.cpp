@@ -12,13 +12,28 @@ namespace {
 constexpr std::size_t kMaxOpen = 48;
 }
 
-SdlFontStore::SdlFontStore() {
+SdlFontStore::SdlFontStore(const FontTable& table) : _table(table) {
     _ttfReady = TTF_Init() == 0;  // reference-counted; released on destruction
     if (!_ttfReady) Log::Error(std::string("Text: cannot start SDL_ttf: ") + TTF_GetError());
     if (const char* dir = std::getenv("TT_FONT_DIR")) Scan(dir);
-    Scan("/usr/share/fonts");
-    Scan("/usr/local/share/fonts");
-    if (_files.empty()) Log::Error("Text: no font files found under /usr/share/fonts");
+    for (const auto& folder : _table.folders) Scan(folder);
+    if (_files.empty())
+        Log::Error("Text: no font files found in " + _table.FolderList() + " (" + _table.name +
+                   " font table)");
+}
+
+std::filesystem::path SdlFontStore::Locate(const FontTable& table, const std::string& file) {
+    std::vector<std::string> folders = table.folders;
+    if (const char* dir = std::getenv("TT_FONT_DIR")) folders.insert(folders.begin(), dir);
+    for (const auto& folder : folders) {
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(
+                 folder, std::filesystem::directory_options::skip_permission_denied, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->path().filename() == file && it->is_regular_file(ec)) return it->path();
+        }
+    }
+    return {};
 }
 
 SdlFontStore::~SdlFontStore() {
@@ -61,8 +76,11 @@ TTF_Font* SdlFontStore::Get(const FontFace& face, int pixelSize) {
         std::string name = face.file + "#" + std::to_string(face.index);
         if (std::find(_failed.begin(), _failed.end(), name) == _failed.end()) {
             _failed.push_back(name);
+            // The chain's next face draws instead (the last resort, the missing-glyph box).
             Log::Warning("Text: font " + name + " unavailable" +
-                         (path.empty() ? std::string() : std::string(": ") + TTF_GetError()));
+                         (path.empty() ? " (not in " + _table.FolderList() + ", " + _table.name +
+                                             " font table); the next face in the chain draws"
+                                       : std::string(": ") + TTF_GetError()));
         }
         return nullptr;
     }

@@ -1,6 +1,6 @@
-// Open fonts by face and pixel size. Finds the Noto and DejaVu files under the system font
-// folders (and $TT_FONT_DIR first), opens each face once per size, and closes the least recently
-// used when too many are open.
+// Open fonts by face and pixel size. Finds the font files under the folders of the platform's
+// FontTable (and $TT_FONT_DIR first), opens each face once per size, and closes the least
+// recently used when too many are open.
 #pragma once
 
 #include <SDL2/SDL_ttf.h>
@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "engine/text/FontFallback.h"
+#include "engine/text/FontTable.h"
 
 namespace engine::sdl {
 
 class SdlFontStore {
 public:
-    SdlFontStore();
+    explicit SdlFontStore(const FontTable& table = FontTable::Current());
     ~SdlFontStore();
     SdlFontStore(const SdlFontStore&) = delete;
     SdlFontStore& operator=(const SdlFontStore&) = delete;
@@ -31,6 +32,10 @@ public:
     void Trim();
     std::filesystem::path PathOf(const std::string& file) const;
     bool Ready() const { return _ttfReady; }
+    const FontTable& Table() const { return _table; }
+
+    // The path of one font file under the table's folders (and $TT_FONT_DIR); empty when none.
+    static std::filesystem::path Locate(const FontTable& table, const std::string& file);
 
 private:
     struct Key {
@@ -41,6 +46,7 @@ private:
     };
     void Scan(const std::filesystem::path& dir);
 
+    const FontTable& _table;
     bool _ttfReady = false;
     std::map<std::string, std::filesystem::path> _files;  // file name -> path
     std::map<Key, TTF_Font*> _open;
