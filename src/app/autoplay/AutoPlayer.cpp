@@ -21,7 +21,10 @@
 #include "framework/app/scenes/SceneLoader.h"
 #include "framework/hints/ButtonHint.h"
 #include "framework/lives/Life_Manager.h"
+#include "framework/localization/LocalizationService.h"
 #include "framework/menus/MenusService.h"
+#include "framework/menus/language/LanguageMenu.h"
+#include "framework/menus/tutorial/TutorialMenu.h"
 #include "framework/menus/panels/RewardResourceMenu.h"
 #include "framework/services/resources/ResourcesService.h"
 #include "tilegame/menus/LoseMenu.h"
@@ -45,6 +48,8 @@ engine::SimulatedMobileAds* SimulatedAds() {
 bool IsAdNetworkAnswer(const std::string& text) {
     for (const char* prefix : {"interstitial ad failed to load", "Rewarded ad failed to load",
                                "BannerAdHelper.HandlerOnAdFailedToLoad", "배너 광고 로드 실패",
+                               // A hint paid by a video when no video had loaded.
+                               "Fail use hint = NoAds",
                                // The store's answer to the review request (--review-fail).
                                "requestFlowOperation", "launchFlowOperation: "}) {
         if (text.rfind(prefix, 0) == 0) return true;
@@ -163,6 +168,7 @@ void AutoPlayer::LateUpdate() {
     }
     if (LoaderBusy()) return;
     if (WatchAd()) return;
+    if (StepFirstStart()) return;
     if (_phase == Phase::Menu) {
         StepMenu();
     } else {
@@ -193,6 +199,30 @@ bool AutoPlayer::WatchAd() {
     return true;
 }
 
+bool AutoPlayer::StepFirstStart() {
+    // A first start asks for the language: the one preselected (the device's) will do.
+    if (auto* language = corvane::MenusService::GetInstance<corvane::LanguageMenu>();
+        language && language->IsShow()) {
+        if (ReadyMenu<corvane::LanguageMenu>() && language->SelectButton())
+            Tap(language->SelectButton()->GetComponent<engine::RectTransform>(),
+                "language select button");
+        _idleFrames = 0;
+        return true;
+    }
+    // The first game's tutorial: read through, page by page.
+    if (auto* tutorial = corvane::MenusService::GetInstance<corvane::TutorialMenu>();
+        tutorial && tutorial->IsShow()) {
+        if (ReadyMenu<corvane::TutorialMenu>() && tutorial->NextButton()) {
+            Tap(tutorial->NextButton()->GetComponent<engine::RectTransform>(),
+                "tutorial's next button");
+            _cooldown = 20;
+        }
+        _idleFrames = 0;
+        return true;
+    }
+    return false;
+}
+
 void AutoPlayer::StepMenu() {
     auto* menu = ReadyMenu<tripletile::MainMenu>();
     if (!menu || !menu->PlayButton()) return;
@@ -212,6 +242,14 @@ void AutoPlayer::StepMenu() {
     if (_startLevel > 0 && _played == 0) {
         if (auto* resources = corvane::ResourcesService::Instance())
             resources->SetResource(corvane::ResourcesService::LevelKey, double(_startLevel));
+    }
+    if (_mixed) {
+        _poor = _played % 4 == 3;
+        auto* localization = corvane::LocalizationService::Instance();
+        if (localization && _played % 10 == 9) {
+            localization->ChangeNextLanguage();
+            engine::Log::Info("Autoplay: language " + localization->CurrentLanguageId());
+        }
     }
     _levelNumber = tripletile::MainMenu::CurrentLevel();
     engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +

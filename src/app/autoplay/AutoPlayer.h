@@ -5,7 +5,8 @@
 // button once when it can pay for it (the lamp early, then the undo, then the shuffle) and
 // follows the lamp's tiles. One line per level and a summary (with the ads it saw and the
 // hints it used) go to stdout; the run then quits, with exit code 0 only when every
-// level came to an end with no error logged and no interstitial opened into a level.
+// level came to an end with no error logged and no interstitial opened into a level. On a
+// first start it picks the preselected language and reads the tutorial through.
 #pragma once
 
 #include <cstdint>
@@ -30,10 +31,12 @@ public:
 
     // `poor`: taps as a careless player does, to walk the losing road.
     // `startLevel` > 0: the first level played is that one, whatever the save says.
-    void Configure(int levels, bool poor = false, int startLevel = 0) {
+    // `mixed` (soaks): every fourth level poor, and the next language chosen every tenth level.
+    void Configure(int levels, bool poor = false, int startLevel = 0, bool mixed = false) {
         _levels = levels;
         _poor = poor;
         _startLevel = startLevel;
+        _mixed = mixed;
     }
     int ExitCode() const { return _exitCode; }
     // Successful uses of a hint class in this run.
@@ -50,6 +53,8 @@ private:
     bool Tap(engine::RectTransform* target, const char* what);
     // An open full-screen ad: watched to its end and closed; true while one is open.
     bool WatchAd();
+    // The language menu of a first start and the first game's tutorial; true while one is up.
+    bool StepFirstStart();
     void StepMenu();
     void StepGame();
     // Presses the hint due at this move of the level; true when it pressed one.
@@ -82,6 +87,7 @@ private:
     int _exitCode = 0;
     bool _sawTriple = false;
     bool _poor = false;
+    bool _mixed = false;
     Phase _phase = Phase::Menu;
 };
 

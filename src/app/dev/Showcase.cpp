@@ -5,16 +5,23 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "framework/app/inject/InjectService.h"
 #include "framework/app/scenes/SceneLoader.h"
+#include "framework/config/TutorialConfig.h"
 #include "framework/exit/EndGame.h"
 #include "framework/gameview/GameLauncher.h"
 #include "framework/gold/GoldShopMenu.h"
 #include "framework/menus/MenusService.h"
+#include "framework/menus/language/LanguageMenu.h"
 #include "framework/menus/panels/RewardResourceMenu.h"
 #include "framework/menus/panels/TextMessageMenu.h"
+#include "framework/menus/tutorial/TutorialMenu.h"
+#include "framework/services/AppService.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "tilegame/menus/GameMenu.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
+#include "tilegame/menus/SettingsMenu.h"
 #include "tilegame/menus/WinMenu.h"
 #include "tilegame/views/TripleTileBoardCell.h"
 #include "tilegame/views/TripleTileBoardView.h"
@@ -62,6 +69,19 @@ void Showcase::Act() {
         corvane::TextMessageMenu::ShowWithText(corvane::TextMessageMenu::AdsNotReady);
     } else if (_name == "win") {
         corvane::MenusService::Show<tripletile::WinMenu>();
+    } else if (_name == "settings") {
+        corvane::MenusService::Show<tripletile::SettingsMenu>();
+    } else if (_name == "language") {
+        corvane::MenusService::Show<corvane::LanguageMenu>();
+    } else if (_name == "tutorial") {
+        auto* app = corvane::InjectService::Get<corvane::AppService>();
+        auto data = std::make_shared<engine::DataTable>();
+        if (app && app->GetGameConfig())
+            data->Set(corvane::TutorialMenu::TutorialConfigKey,
+                      app->GetGameConfig()->GetCustomConfig<corvane::TutorialConfig>());
+        corvane::MenusService::Show<corvane::TutorialMenu>(data);
+    } else if (_name == "pause") {
+        tripletile::GameMenu::Open();
     } else if (_name == "lose") {
         corvane::MenusService::Show<tripletile::LoseMenu>();
     } else if (_name == "shop") {

@@ -29,11 +29,15 @@ public:
     static bool IsKnown(const std::string& name) {
         return name == "reward" || name == "message" || name == "shop" || name == "exit" ||
                InLevel(name) || CollectionShowcase::IsKnown(name) || LivesShowcase::IsKnown(name) ||
-               WheelShowcase::IsKnown(name);
+               WheelShowcase::IsKnown(name) || IsSettings(name);
     }
     static bool InLevel(const std::string& name) {
         return name == "coins" || name == "level" || name == "win" || name == "lose" ||
-               HintsShowcase::IsKnown(name);
+               name == "pause" || HintsShowcase::IsKnown(name);
+    }
+    // The settings, the language menu and the tutorial over the menu.
+    static bool IsSettings(const std::string& name) {
+        return name == "settings" || name == "language" || name == "tutorial";
     }
     void Configure(std::string name) { _name = std::move(name); }
 

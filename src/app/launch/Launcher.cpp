@@ -18,6 +18,7 @@
 #include "app/pictures/PictureSprites.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/StartScene.h"
+#include "app/scenes/settings/TutorialPictures.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
@@ -179,6 +180,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     // The collection's pictures are painted when first shown, never at start.
     pictures::PictureSprites::Register(
         std::make_shared<pictures::PictureGenerator>(pictures::EmojiImages::FromFont()));
+    TutorialPictures::Register(pictures::EmojiImages::FromFont());
     corvane::clear_manager::SetDeveloperToolsEnabled(options.developerTools);
 
     InstallSaveCodecs();
@@ -193,7 +195,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         auto* object = engine::GameObject::Create("AutoPlayer");
         engine::GameObject::DontDestroyOnLoad(object);
         bot = object->AddComponent<AutoPlayer>();
-        bot->Configure(options.autoplay, options.poorBot, options.startLevel);
+        bot->Configure(options.autoplay, options.poorBot, options.startLevel, options.mixedBot);
     }
     if (!options.showAd.empty()) {
         auto* object = engine::GameObject::Create("AdsShowcase");

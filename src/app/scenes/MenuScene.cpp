@@ -8,11 +8,13 @@
 #include "app/scenes/AdsSetup.h"
 #include "app/scenes/ExitPopup.h"
 #include "app/scenes/GameScene.h"
+#include "app/scenes/PortraitColumn.h"
 #include "app/scenes/SharedPanels.h"
 #include "app/scenes/menu/CoinShop.h"
 #include "app/scenes/menu/DifficultyMenuLayout.h"
 #include "app/scenes/menu/MainMenuLayout.h"
 #include "app/scenes/menu/WheelMenu.h"
+#include "app/scenes/settings/SettingsPanels.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -21,6 +23,7 @@
 #include "framework/ads/SafeArea.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/menus/MenusService.h"
+#include "framework/menus/language/LocalizationChecker.h"
 #include "framework/services/AppService.h"
 #include "framework/services/sound/BGMController.h"
 #include "tilegame/logic/TripleTileGameConfig.h"
@@ -62,7 +65,10 @@ void MenuScene::Build(engine::Scene&) {
             SharedPanels::MessagePanel(),
             menu::CoinShopPanel(),
             menu::WheelMenu(),
-            corvane::MenuTemplate::Of<tripletile::SelectDifficultMenu>(menu::BuildDifficultyMenu)};
+            corvane::MenuTemplate::Of<tripletile::SelectDifficultMenu>(menu::BuildDifficultyMenu),
+            SettingsPanels::Settings(true),
+            SettingsPanels::Language("MainMenu"),
+            SettingsPanels::Tutorial()};
         return data;
     }();
     // The difficulty list and other custom data are read from the game's configuration.
@@ -82,13 +88,19 @@ void MenuScene::Build(engine::Scene&) {
 
     auto* safe = ui::Stretch("SafeArea", root);
     safe->gameObject()->AddComponent<corvane::SafeArea>()->Refresh();
-    menu::BuildTopBar(safe);
+    // A landscape window keeps the phone layout, centred.
+    auto* top = ui::Stretch("TopColumn", safe);
+    top->gameObject()->AddComponent<PortraitColumn>()->Fit();
+    menu::BuildTopBar(top);
 
     engine::GameObject::Create("BGM")->AddComponent<corvane::BGMController>();
 
     auto* menusRt = ui::Stretch("Menus", safe);
+    menusRt->gameObject()->AddComponent<PortraitColumn>()->Fit();
     auto* service = menusRt->gameObject()->AddComponent<corvane::MenusService>();
     service->Configure(&menus, menusRt->gameObject(), menusRt->gameObject());
+    // A first start asks for the language.
+    menusRt->gameObject()->AddComponent<corvane::LocalizationChecker>();
     // Between levels, every few visits, an interstitial.
     AdsSetup::AddSceneVisitCounter(canvas->gameObject());
     // The back key; its popup lies above everything on the canvas.

@@ -23,7 +23,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 }
 
 void Animator::Update() {
-    Advance(Time::DeltaTime());
+    Advance(_unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
 void Animator::Advance(float seconds) {

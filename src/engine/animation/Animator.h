@@ -1,8 +1,8 @@
-// Animator: plays an AnimatorController on its object, once per frame in game time. Clip
-// values go to the object's rectangle (anchored position, scale, rotation), its canvas group
-// (alpha) or else its graphic (alpha and colour). Clip events and the end of a state that
-// does not loop are raised as events, from the frame loop. A disabled animator stands still
-// and keeps its state.
+// Animator: plays an AnimatorController on its object, once per frame in game time (or in
+// unscaled time). Clip values go to the object's rectangle (anchored position, scale, rotation),
+// its canvas group (alpha) or else its graphic (alpha and colour). Clip events and the end of a
+// state that does not loop are raised as events, from the frame loop. A disabled animator stands
+// still and keeps its state.
 #pragma once
 
 #include <memory>
@@ -29,6 +29,9 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     // Plays as if this much game time had passed (tests and tools).
     void Advance(float seconds);
+    // Plays in unscaled time: a menu over a paused game (time scale 0) still animates.
+    void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
+    bool UnscaledTime() const { return _unscaledTime; }
 
     // A clip event by its name.
     Event<const std::string&> OnAnimationEvent;
@@ -41,6 +44,7 @@ private:
     void ApplyPose(AnimatedProperty property, float value);
 
     AnimatorStateMachine _machine;
+    bool _unscaledTime = false;
 };
 
 }  // namespace engine

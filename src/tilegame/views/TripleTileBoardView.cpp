@@ -2,6 +2,7 @@
 #include "tilegame/views/TripleTileBoardView.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/random/Random.h"
 #include "engine/render/Repaint.h"
@@ -108,7 +109,7 @@ bool Opaque(const engine::Graphic* g) {
 
 }  // namespace
 
-void TripleTileBoardView::LateUpdate() {
+void TripleTileBoardView::CullBeforeDrawing() {
     // Decided only for frames that will be drawn, from where everything is now; a change of
     // scale (a resize) changes the safety margin.
     auto* rt = _rt.Get();
@@ -158,7 +159,33 @@ void TripleTileBoardView::UpdateCulling() {
     for (std::size_t i = 0; i < rects.size(); ++i) rects[i]->SetCulled(hidden[i]);
 }
 
+bool TripleTileBoardView::HoldTapWhileLocked(CellGameModel* cell) {
+    if (!_game || !_game->IsLocked() || _game->GameState != corvane::GameStateType::Play)
+        return false;
+    _heldTap = cell;
+    return true;
+}
+
+void TripleTileBoardView::LateUpdate() {
+    ReleaseHeldTap();
+    CullBeforeDrawing();
+}
+
+void TripleTileBoardView::ReleaseHeldTap() {
+    if (!_heldTap || (_game && _game->IsLocked())) return;
+    CellGameModel* held = std::exchange(_heldTap, nullptr);
+    // The lock lifted on a lost or won level, or the tile went (a shuffle keeps it): dropped.
+    if (!_game || _game->GameState != corvane::GameStateType::Play) return;
+    for (const auto& cell : _game->Cells()) {
+        if (cell.get() == held) {
+            cell->Click();
+            return;
+        }
+    }
+}
+
 void TripleTileBoardView::Unsubscribe() {
+    _heldTap = nullptr;
     if (!_game) return;
     _game->OnRefreshCellsOrders.Unsubscribe(_ordersSub);
     _game->OnPreShuffle.Unsubscribe(_shuffleSub);

@@ -8,6 +8,7 @@
 #include "TestAssets.h"
 #include "app/pictures/PictureSprites.h"
 #include "app/scenes/SceneList.h"
+#include "app/scenes/SeasonedPlayer.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Screen.h"
 #include "engine/input/InputRouter.h"
@@ -49,6 +50,7 @@ protected:
         app::pictures::PictureSprites::Register(
             std::make_shared<app::pictures::PictureGenerator>(nullptr));
         RegisterScenes();
+        testing::SeasonedPlayer::Install();
     }
     void TearDown() override {
         engine::UIRuntime::Uninstall();

@@ -13,6 +13,7 @@
 #include "app/scenes/GameScene.h"
 #include "app/scenes/LevelRefusedNotice.h"
 #include "app/scenes/SceneList.h"
+#include "app/scenes/SeasonedPlayer.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Screen.h"
 #include "engine/audio/ProceduralSounds.h"
@@ -86,6 +87,7 @@ protected:
         app::pictures::PictureSprites::Register(
             std::make_shared<app::pictures::PictureGenerator>(nullptr));
         RegisterScenes();
+        testing::SeasonedPlayer::Install();
         engine::ProceduralSounds::RegisterWithResources();
         engine::IAudioDevice::SetCurrent(&_audio);
         Vibrator().Reset();

@@ -9,6 +9,7 @@
 #include "app/pictures/PictureSprites.h"
 #include "app/scenes/GameBackKey.h"
 #include "app/scenes/SceneList.h"
+#include "app/scenes/SeasonedPlayer.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Screen.h"
 #include "engine/input/InputRouter.h"
@@ -36,6 +37,7 @@
 #include "framework/review/StoreReview.h"
 #include "framework/services/ServiceFixture.h"
 #include "framework/services/resources/ResourcesService.h"
+#include "tilegame/menus/GameMenu.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
 #include "tilegame/menus/WinMenu.h"
@@ -68,6 +70,7 @@ protected:
             });
         pictures::PictureSprites::Register(std::make_shared<pictures::PictureGenerator>(nullptr));
         RegisterScenes();
+        testing::SeasonedPlayer::Install();
         corvane::StoreReview::ForgetCachedFlag();
         SetFill(0.0);  // no video until a case asks for one
     }
@@ -315,19 +318,22 @@ TEST_F(LevelEndMenusTest, TheBackKeyAsksBeforeQuittingAndInALevelOpensTheInGameM
     EXPECT_EQ(ButtonNamed("QuitButton"), nullptr);
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "un_esc"), 3);
 
-    // In a level: the in-game menu, not the exit popup; the end panels wait for their answer.
-    int inGameMenus = 0;
-    GameBackKey::SetInGameMenu([&] { ++inGameMenus; });
+    // In a level: the in-game menu, not the exit popup; a second press closes it again; the
+    // end panels wait for their answer.
     OpenLevel(1);
     PressBack();
-    EXPECT_EQ(inGameMenus, 1);
+    ASSERT_TRUE(RunUntil([] { return Ready<tripletile::GameMenu>() != nullptr; }, 30));
+    EXPECT_EQ(ButtonNamed("QuitButton"), nullptr);
+    PressBack();
+    Frames(20);
+    EXPECT_FALSE(Shown<tripletile::GameMenu>());
     engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>()
         ->TileGame()
         ->SimulateEndGame();
     ASSERT_TRUE(RunUntil([] { return Ready<WinMenu>() != nullptr; }));
     PressBack();
     Frames(10);
-    EXPECT_EQ(inGameMenus, 1);
+    EXPECT_FALSE(Shown<tripletile::GameMenu>());
     EXPECT_TRUE(Shown<WinMenu>());
     EXPECT_EQ(ButtonNamed("QuitButton"), nullptr);
 

@@ -1,12 +1,14 @@
 // The whole game headless, driven by taps: services started by the start scene, the scenes of
 // the shipped build list, blank sprites for the emoji pictures and helpers to wait for menus
-// and tap rectangles by pointer events.
+// and tap rectangles by pointer events. The player has been here before (a language chosen,
+// the tutorial seen) unless a test asks for a first start with FirstStart().
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "TestAssets.h"
 #include "app/scenes/SceneList.h"
+#include "app/scenes/SeasonedPlayer.h"
 #include "engine/app/Screen.h"
 #include "engine/input/InputRouter.h"
 #include "engine/random/Random.h"
@@ -39,6 +41,17 @@ protected:
             });
         RegisterScenes();
     }
+    // Scenes again (after a restart), with the returning player's hook unless FirstStart().
+    void RegisterScenes() {
+        app::RegisterScenes();
+        if (!_firstStart) _seasoned = testing::SeasonedPlayer::Install();
+    }
+    // This run is the player's very first: the language menu and the tutorial will open.
+    void FirstStart() {
+        _firstStart = true;
+        engine::SceneManager::SceneLoaded().Unsubscribe(_seasoned);
+    }
+
     void TearDown() override {
         engine::UIRuntime::Uninstall();
         engine::InputRouter::Main().Reset();
@@ -82,6 +95,9 @@ protected:
     static engine::GameObject* Named(const std::string& name) {
         return engine::GameObject::Find(name);
     }
+
+    bool _firstStart = false;
+    engine::SubscriptionId _seasoned = 0;
 };
 
 }  // namespace app::testing

@@ -78,7 +78,14 @@ engine::AudioClipPtr SoundsAndVibroService::LoadClip(const SoundConfig& sound) {
 void SoundsAndVibroService::RefreshMixerGroupsVolume() {
     _audioMixer->SetFloat(MUSIC_VOLUME_KEY, _isMusicEnabled ? VOLUME_MAX : VOLUME_MIN);
     _audioMixer->SetFloat(UI_VOLUME_KEY, _isSoundEnabled ? VOLUME_MAX : VOLUME_MIN);
-    _audioMixer->SetFloat(GAME_VOLUME_KEY, _isSoundEnabled ? VOLUME_MAX : VOLUME_MIN);
+    _audioMixer->SetFloat(GAME_VOLUME_KEY,
+                          _isSoundEnabled && !_isGamePaused ? VOLUME_MAX : VOLUME_MIN);
+}
+
+void SoundsAndVibroService::SetGamePaused(bool paused) {
+    if (_isGamePaused == paused) return;
+    _isGamePaused = paused;
+    RefreshMixerGroupsVolume();
 }
 
 void SoundsAndVibroService::SetSoundEnabled(bool value) {

@@ -56,6 +56,10 @@ public:
     bool IsSoundEnabled() const { return _isSoundEnabled; }
     bool IsMusicEnabled() const { return _isMusicEnabled; }
     bool IsVibrationEnabled() const { return _isVibrationEnabled; }
+    // A paused level: the game group stays silent whatever the sound switch says, until
+    // released; the interface and the music go on. Not stored.
+    void SetGamePaused(bool paused);
+    bool IsGamePaused() const { return _isGamePaused; }
 
     // The effect players in creation order, and the music player (tests, tools).
     std::vector<SoundItem*> Items() const;
@@ -80,6 +84,7 @@ private:
     bool _isSoundEnabled = true;
     bool _isMusicEnabled = true;
     bool _isVibrationEnabled = true;
+    bool _isGamePaused = false;
     std::map<std::string, SoundConfig, std::less<>> _soundsMap;
     std::vector<engine::Ref<SoundItem>> _itemsList;
 };
