@@ -21,6 +21,7 @@
 #include "framework/app/scenes/SceneLoader.h"
 #include "framework/hints/ButtonHint.h"
 #include "framework/lives/Life_Manager.h"
+#include "framework/localization/LocalizationService.h"
 #include "framework/menus/MenusService.h"
 #include "framework/menus/language/LanguageMenu.h"
 #include "framework/menus/tutorial/TutorialMenu.h"
@@ -47,6 +48,8 @@ engine::SimulatedMobileAds* SimulatedAds() {
 bool IsAdNetworkAnswer(const std::string& text) {
     for (const char* prefix : {"interstitial ad failed to load", "Rewarded ad failed to load",
                                "BannerAdHelper.HandlerOnAdFailedToLoad", "배너 광고 로드 실패",
+                               // A hint paid by a video when no video had loaded.
+                               "Fail use hint = NoAds",
                                // The store's answer to the review request (--review-fail).
                                "requestFlowOperation", "launchFlowOperation: "}) {
         if (text.rfind(prefix, 0) == 0) return true;
@@ -239,6 +242,14 @@ void AutoPlayer::StepMenu() {
     if (_startLevel > 0 && _played == 0) {
         if (auto* resources = corvane::ResourcesService::Instance())
             resources->SetResource(corvane::ResourcesService::LevelKey, double(_startLevel));
+    }
+    if (_mixed) {
+        _poor = _played % 4 == 3;
+        auto* localization = corvane::LocalizationService::Instance();
+        if (localization && _played % 10 == 9) {
+            localization->ChangeNextLanguage();
+            engine::Log::Info("Autoplay: language " + localization->CurrentLanguageId());
+        }
     }
     _levelNumber = tripletile::MainMenu::CurrentLevel();
     engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +

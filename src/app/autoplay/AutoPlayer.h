@@ -31,10 +31,12 @@ public:
 
     // `poor`: taps as a careless player does, to walk the losing road.
     // `startLevel` > 0: the first level played is that one, whatever the save says.
-    void Configure(int levels, bool poor = false, int startLevel = 0) {
+    // `mixed` (soaks): every fourth level poor, and the next language chosen every tenth level.
+    void Configure(int levels, bool poor = false, int startLevel = 0, bool mixed = false) {
         _levels = levels;
         _poor = poor;
         _startLevel = startLevel;
+        _mixed = mixed;
     }
     int ExitCode() const { return _exitCode; }
     // Successful uses of a hint class in this run.
@@ -85,6 +87,7 @@ private:
     int _exitCode = 0;
     bool _sawTriple = false;
     bool _poor = false;
+    bool _mixed = false;
     Phase _phase = Phase::Menu;
 };
 

@@ -48,10 +48,14 @@ void LaunchOptions::Register(OptionParser& parser) {
                         autoplay = int(*n);
                         return "";
                     });
-    parser.AddValue("--bot", "KIND", "developer: how the autoplay bot taps (good, poor)",
+    parser.AddValue("--bot", "KIND",
+                    "developer: how the autoplay bot taps (good, poor; mixed: every fourth "
+                    "level poor and a language switch every tenth, for soaks)",
                     [this](const std::string& v) -> std::string {
-                        if (v != "good" && v != "poor") return "expected good or poor";
+                        if (v != "good" && v != "poor" && v != "mixed")
+                            return "expected good, poor or mixed";
                         poorBot = v == "poor";
+                        mixedBot = v == "mixed";
                         return "";
                     });
     parser.AddValue("--demo", "NAME", "open a developer demo instead of the game (widgets)",

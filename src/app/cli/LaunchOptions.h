@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::int64_t frames = -1;  // run until quit
     std::string screenshot;
     bool poorBot = false;      // the bot taps carelessly (developer: the losing road)
+    bool mixedBot = false;     // soaks: some levels poor, the language switched now and then
     int autoplay = 0;          // levels for the bot to play; 0: a person plays
     std::string assetsDir;     // empty: found next to the executable or in the source tree
     bool stressSaves = false;  // developer: save the record files on every frame

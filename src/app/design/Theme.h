@@ -23,6 +23,7 @@ inline constexpr Color TileLockedFace = Color::FromRgba(0x9C978CFF);
 inline constexpr Color Highlight = Color::FromRgba(0xFFD23FFF);
 inline constexpr Color Tray = Color::FromRgba(0x6B3F1FFF);
 inline constexpr Color TrayInner = Color::FromRgba(0x8A5630FF);
+inline constexpr Color TrayWarning = Color::FromRgba(0xD8433AFF);  // one slot left
 inline constexpr Color TraySlot{1.0f, 1.0f, 1.0f, 0.10f};
 inline constexpr Color Card = Color::FromRgba(0xFFF9EEFF);
 inline constexpr Color CardEdge = Color::FromRgba(0xE8D6B5FF);

@@ -195,7 +195,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         auto* object = engine::GameObject::Create("AutoPlayer");
         engine::GameObject::DontDestroyOnLoad(object);
         bot = object->AddComponent<AutoPlayer>();
-        bot->Configure(options.autoplay, options.poorBot, options.startLevel);
+        bot->Configure(options.autoplay, options.poorBot, options.startLevel, options.mixedBot);
     }
     if (!options.showAd.empty()) {
         auto* object = engine::GameObject::Create("AdsShowcase");

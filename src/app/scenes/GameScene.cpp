@@ -9,8 +9,11 @@
 #include "app/scenes/GameBackKey.h"
 #include "app/scenes/GameMenuLayout.h"
 #include "app/scenes/LevelEndMenus.h"
+#include "app/scenes/LevelRecord.h"
 #include "app/scenes/LevelRefusedNotice.h"
+#include "app/scenes/PortraitColumn.h"
 #include "app/scenes/SharedPanels.h"
+#include "app/scenes/TrayWarning.h"
 #include "app/scenes/game/HintBar.h"
 #include "app/scenes/settings/SettingsPanels.h"
 #include "engine/animation/Animator.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -97,6 +101,8 @@ void GameScene::Build(engine::Scene&) {
             std::const_pointer_cast<tripletile::TripleTileGameConfig>(config));
 
     auto* canvas = ui::MakeCanvas("GameCanvas");
+    // The whole reference stays on screen, as in the menu: the tray's seven slots always fit.
+    canvas->GetComponent<engine::CanvasScaler>()->SetMatchMode(engine::ScreenMatchMode::Expand);
     auto* root = canvas->Rect();
     ui::Paint(ui::Stretch("Background", root), th::Background);
     auto* bottom =
@@ -107,7 +113,9 @@ void GameScene::Build(engine::Scene&) {
     // Bars, board and tray keep clear of notches; the background above fills the screen.
     auto* safe = ui::Stretch("SafeArea", root);
     safe->gameObject()->AddComponent<corvane::SafeArea>()->Refresh();
-    auto* viewRt = ui::Stretch("GameView", safe);
+    auto* column = ui::Stretch("Column", safe);
+    column->gameObject()->AddComponent<PortraitColumn>()->Fit();
+    auto* viewRt = ui::Stretch("GameView", column);
     auto* viewObject = viewRt->gameObject();
     viewObject->AddComponent<engine::CanvasGroup>();
     viewObject->AddComponent<corvane::SceneParams>();
@@ -122,7 +130,7 @@ void GameScene::Build(engine::Scene&) {
 
     auto* trayRt = ui::Rect("Tray", viewRt, ui::BottomStretch, {0, th::TrayBottom},
                             {-2 * th::SideMargin, th::TrayHeight});
-    ui::Paint(trayRt, th::Tray, th::RadiusBar, 6, th::TrayInner, 14);
+    auto* trayFrame = ui::Paint(trayRt, th::Tray, th::RadiusBar, 6, th::TrayInner, 14);
     auto* trayInner = ui::Stretch("Inner", trayRt, 14);
     ui::Paint(trayInner, th::TrayInner, th::RadiusBar - 10);
     auto* contentRt = ui::Rect("Content", trayInner, ui::Center);
@@ -135,8 +143,10 @@ void GameScene::Build(engine::Scene&) {
     }
     auto* tray = trayRt->gameObject()->AddComponent<tripletile::CollectedView>();
     tray->Configure(design::TileTemplate(), contentRt);
+    trayRt->gameObject()->AddComponent<TrayWarning>()->Configure(trayFrame, tray, config7);
 
     auto* view = viewObject->AddComponent<tripletile::TripleTileGameView>();
+    viewObject->AddComponent<LevelRecord>();
     view->SetGameConfig(config);
     view->Configure(board, tray);
     viewObject->AddComponent<corvane::GameStateChecker>()->Configure(
@@ -145,8 +155,8 @@ void GameScene::Build(engine::Scene&) {
     HintBar::Build(viewRt, view, config->Hints, root);
 
     // Top bar: level title in the middle, coins on the right.
-    auto* bar =
-        ui::Rect("TopBar", safe, ui::TopStretch, {0, -30}, {-2 * th::SideMargin, th::TopBarHeight});
+    auto* bar = ui::Rect("TopBar", column, ui::TopStretch, {0, -30},
+                         {-2 * th::SideMargin, th::TopBarHeight});
     ui::Paint(bar, th::Bar, th::RadiusBar, 0, {}, 10);
     auto* title = ui::Label(bar, "Title", "", th::TextLarge, th::TextLight, true);
     // Clear of the coin counter on either side, whichever way the language reads.
@@ -165,7 +175,8 @@ void GameScene::Build(engine::Scene&) {
 
     engine::GameObject::Create("BGM")->AddComponent<corvane::BGMController>();
 
-    auto* menusRt = ui::Stretch("Menus", root);
+    // In the safe area, as the tray is: the end panels sit above it.
+    auto* menusRt = ui::Stretch("Menus", safe);
     menusRt->gameObject()->AddComponent<corvane::MenusService>()->Configure(
         &menus, menusRt->gameObject(), menusRt->gameObject());
     GameBackKey::Add(root);

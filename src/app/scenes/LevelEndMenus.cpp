@@ -1,8 +1,13 @@
 // See LevelEndMenus.h.
 #include "app/scenes/LevelEndMenus.h"
 
+#include <vector>
+
 #include "app/design/Theme.h"
 #include "app/design/Ui.h"
+#include "app/scenes/LevelRecord.h"
+#include "app/scenes/WinStars.h"
+#include "app/scenes/menu/ContentFitter.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,7 +26,13 @@ namespace {
 
 namespace th = theme;
 
-// A dimmed backdrop and a centred card; returns the card.
+// Between the top bar and the tray of the safe area: the panel leaves the tray in
+// sight, so the player sees what filled it.
+constexpr float PanelAreaBottom = th::TrayBottom + th::TrayHeight + 40;
+constexpr float PanelAreaTop = th::TopBarHeight + 60;
+
+// A dimmed backdrop and a card centred above the tray, scaled down where the screen is short;
+// returns the card.
 engine::RectTransform* PanelFrame(engine::GameObject& o, float cardHeight) {
     auto* rt = o.AddComponent<engine::RectTransform>();
     rt->Stretch();
@@ -29,7 +40,10 @@ engine::RectTransform* PanelFrame(engine::GameObject& o, float cardHeight) {
     o.AddComponent<engine::Animator>()->SetController(ui::MenuAnimator());
     auto* dim = ui::Stretch("Dim", rt, -400.0f);  // past the edges while it pops
     ui::Paint(dim, th::Dim);
-    auto* card = ui::Rect("Card", rt, ui::Center, {0, 40}, {880, cardHeight});
+    auto* area = ui::Stretch("CardArea", rt);
+    area->SetOffsets({th::SideMargin, PanelAreaBottom}, {-th::SideMargin, -PanelAreaTop});
+    auto* card = ui::Rect("Card", area, ui::Center, {}, {880, cardHeight});
+    area->gameObject()->AddComponent<ContentFitter>()->SetContent(card, 1.0f);
     ui::Paint(card, th::Card, th::RadiusCard, 6, th::CardEdge, 20);
     return card;
 }
@@ -50,11 +64,15 @@ void LevelEndMenus::BuildWinMenu(engine::GameObject& o) {
         ->Rect()
         ->SetOffsets({40, 0}, {-40, 0});
     auto* stars = ui::Rect("Stars", card, ui::TopStretch, {0, -150}, {0, 200});
-    for (int i = 0; i < 3; ++i) {
-        auto* star = ui::Emoji(stars, "Star", "⭐", i == 1 ? 170.0f : 130.0f)->Rect();
+    std::vector<engine::UIImage*> starImages;
+    for (int i = 0; i < LevelRecord::MaxStars; ++i) {
+        auto* image = ui::Emoji(stars, "Star", "⭐", i == 1 ? 170.0f : 130.0f);
+        auto* star = image->Rect();
         star->SetAnchoredPosition({(i - 1) * 180.0f, i == 1 ? 20.0f : -10.0f});
         star->SetLocalRotation((1 - i) * 12.0f);
+        starImages.push_back(image);
     }
+    stars->gameObject()->AddComponent<WinStars>()->Configure(starImages);
     const auto rewards = Rewards();
     auto* caption = ui::Rect("Caption", card, ui::TopStretch, {0, -370}, {0, 70});
     ui::LocalizedLabel(caption, "Text", "strYourReward", th::TextSmall, th::TextMuted, true);

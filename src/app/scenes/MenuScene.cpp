@@ -8,6 +8,7 @@
 #include "app/scenes/AdsSetup.h"
 #include "app/scenes/ExitPopup.h"
 #include "app/scenes/GameScene.h"
+#include "app/scenes/PortraitColumn.h"
 #include "app/scenes/SharedPanels.h"
 #include "app/scenes/menu/CoinShop.h"
 #include "app/scenes/menu/DifficultyMenuLayout.h"
@@ -87,11 +88,15 @@ void MenuScene::Build(engine::Scene&) {
 
     auto* safe = ui::Stretch("SafeArea", root);
     safe->gameObject()->AddComponent<corvane::SafeArea>()->Refresh();
-    menu::BuildTopBar(safe);
+    // A landscape window keeps the phone layout, centred.
+    auto* top = ui::Stretch("TopColumn", safe);
+    top->gameObject()->AddComponent<PortraitColumn>()->Fit();
+    menu::BuildTopBar(top);
 
     engine::GameObject::Create("BGM")->AddComponent<corvane::BGMController>();
 
     auto* menusRt = ui::Stretch("Menus", safe);
+    menusRt->gameObject()->AddComponent<PortraitColumn>()->Fit();
     auto* service = menusRt->gameObject()->AddComponent<corvane::MenusService>();
     service->Configure(&menus, menusRt->gameObject(), menusRt->gameObject());
     // A first start asks for the language.

@@ -10,6 +10,7 @@
 #include "engine/ui/UIImage.h"
 #include "framework/extensions/ListExtensions.h"
 #include "tilegame/views/RectBoardExtensions.h"
+#include "tilegame/views/TripleTileBoardView.h"
 
 namespace tripletile {
 namespace {
@@ -102,6 +103,9 @@ void TripleTileBoardCell::OnChangeIndex() {
 void TripleTileBoardCell::OnClick() {
     if (!_model || _removing) return;
     SetHighlight(false);
+    if (auto* board = GetComponentInParent<TripleTileBoardView>();
+        board && board->HoldTapWhileLocked(_model.get()))
+        return;
     _model->Click();
 }
 

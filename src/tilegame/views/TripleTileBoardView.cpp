@@ -1,6 +1,8 @@
 // See TripleTileBoardView.h.
 #include "tilegame/views/TripleTileBoardView.h"
 
+#include <utility>
+
 #include "engine/random/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -85,7 +87,28 @@ void TripleTileBoardView::ReturnCell(TripleTileBoardCell* cell) {
     engine::Tweens::Scale(cellRt, 1.0f, 0.25f);
 }
 
+bool TripleTileBoardView::HoldTapWhileLocked(CellGameModel* cell) {
+    if (!_game || !_game->IsLocked() || _game->GameState != corvane::GameStateType::Play)
+        return false;
+    _heldTap = cell;
+    return true;
+}
+
+void TripleTileBoardView::LateUpdate() {
+    if (!_heldTap || (_game && _game->IsLocked())) return;
+    CellGameModel* held = std::exchange(_heldTap, nullptr);
+    // The lock lifted on a lost or won level, or the tile went (a shuffle keeps it): dropped.
+    if (!_game || _game->GameState != corvane::GameStateType::Play) return;
+    for (const auto& cell : _game->Cells()) {
+        if (cell.get() == held) {
+            cell->Click();
+            return;
+        }
+    }
+}
+
 void TripleTileBoardView::Unsubscribe() {
+    _heldTap = nullptr;
     if (!_game) return;
     _game->OnRefreshCellsOrders.Unsubscribe(_ordersSub);
     _game->OnPreShuffle.Unsubscribe(_shuffleSub);

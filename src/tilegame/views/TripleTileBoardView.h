@@ -31,6 +31,13 @@ public:
     // A tile view coming back from the tray (an undo): slides to its place on the board.
     void ReturnCell(TripleTileBoardCell* cell);
 
+    // A tap on a tile while the rules are locked (a triple leaving the tray): the last such
+    // tap is held and made when the lock lifts, so a quick player's tap is not lost. True
+    // when the tap was held.
+    bool HoldTapWhileLocked(CellGameModel* cell);
+    CellGameModel* HeldTap() const { return _heldTap; }
+    void LateUpdate() override;
+
     // Drops every subscription on the game; the game view calls it before the game goes.
     void Unsubscribe();
     void OnDestroy() override;
@@ -39,6 +46,8 @@ private:
     CellTemplate _cellPrefab;
     engine::Ref<engine::RectTransform> _rt;
     TripleTileGame* _game = nullptr;
+    // Compared with the board's tiles before use, never read through.
+    CellGameModel* _heldTap = nullptr;
     std::vector<engine::Ref<TripleTileBoardCell>> _cells;
     engine::SubscriptionId _ordersSub = 0, _shuffleSub = 0, _lampSub = 0;
 };

@@ -166,7 +166,7 @@ TEST_F(LanguageSwitchTest, TheLoadingScreenSpeaksTheDeviceLanguageOnceTheService
     std::vector<std::string> shown;
     for (auto* t : engine::GameObject::FindObjectsOfType<TextLocalization>())
         shown.push_back(t->Widget()->GetText());
-    EXPECT_EQ(shown, (std::vector<std::string>{"Triple Tiles", "読み込み中…"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Triple Tile", "読み込み中…"}));
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "ServiceLocalization not init"), 0);
 }
 

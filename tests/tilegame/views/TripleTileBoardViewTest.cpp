@@ -89,5 +89,28 @@ TEST_F(TripleTileBoardViewTest, ScatterThrowsEveryTileTwoToFourTimesFurtherFromT
     }
 }
 
+TEST_F(TripleTileBoardViewTest, ATapDuringTheLockIsHeldAndMadeWhenTheLockLifts) {
+    auto shuffle = game->ShuffleBoard();
+    Frames(40);  // the tiles have their new places; the lock holds a while longer
+    ASSERT_TRUE(game->IsLocked());
+    TripleTileBoardCell* top = ViewAt(1, 1);
+    ASSERT_NE(top, nullptr);
+    CellGameModel* tapped = top->Model();
+    top->OnClick();
+    EXPECT_EQ(board->HeldTap(), tapped);
+    EXPECT_TRUE(game->CollectedCells.empty());
+    Frames(40);
+    ASSERT_FALSE(game->IsLocked());
+    EXPECT_EQ(board->HeldTap(), nullptr);
+    ASSERT_EQ(game->CollectedCells.size(), 1u);
+    EXPECT_EQ(game->CollectedCells[0].get(), tapped);
+}
+
+TEST_F(TripleTileBoardViewTest, ATapWithNoLockIsMadeAtOnce) {
+    ViewAt(1, 1)->OnClick();
+    EXPECT_EQ(board->HeldTap(), nullptr);
+    EXPECT_EQ(game->CollectedCells.size(), 1u);
+}
+
 }  // namespace
 }  // namespace tripletile
