@@ -7,7 +7,10 @@ file(GLOB_RECURSE files "${ROOT}/src/*.h" "${ROOT}/src/*.cpp")
 set(pattern "std::[io]?fstream|fopen\\(|SDL_RWFromFile|IMG_Load\\(|Mix_LoadWAV\\(|Mix_LoadMUS\\(|TTF_OpenFontRW|TT_SOURCE_ASSETS|TT_GENERATED_ASSETS|Resources::Root\\(\\) */")
 set(bad "")
 foreach(f ${files})
-  if(f MATCHES "/src/engine/resources/" OR f MATCHES "/src/engine/io/")
+  # The asset source, FileIO, and the backend that reads the package through SDL (on a phone
+  # it sits inside the application package).
+  if(f MATCHES "/src/engine/resources/" OR f MATCHES "/src/engine/io/"
+     OR f MATCHES "/src/engine/backends/SdlSystemInfo.cpp$")
     continue()
   endif()
   file(STRINGS "${f}" hits REGEX "${pattern}")

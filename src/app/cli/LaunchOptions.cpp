@@ -68,12 +68,12 @@ void LaunchOptions::Register(OptionParser& parser) {
         "--show", "NAME",
         "developer: show an effect for screenshots (reward, message, coins, shop, "
         "level, win, lose, exit; collection, picture, box; countdown, hearts, modes; wheel, spin; "
-        "hints, hintcoins, hintlamp)",
+        "hints, hintcoins, hintlamp; settings, language, tutorial, pause)",
         [this](const std::string& v) -> std::string {
             if (!Showcase::IsKnown(v))
                 return "expected reward, message, coins, shop, level, win, lose, exit, "
                        "collection, picture, box, countdown, hearts, modes, wheel, spin, hints, "
-                       "hintcoins or hintlamp";
+                       "hintcoins, hintlamp, settings, language, tutorial or pause";
             show = v;
             return "";
         });

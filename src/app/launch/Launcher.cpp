@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "app/autoplay/AutoPlayer.h"
@@ -36,6 +37,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/ZipAssetSource.h"
 #include "engine/review/SimulatedInAppReview.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
@@ -54,6 +56,27 @@ fs::path DataFolder(const LaunchOptions& options) {
     if (!folder.empty()) return folder;
     engine::Log::Warning("No per-user data folder; using the current folder");
     return ".";
+}
+
+// The assets: a folder, or a package file read through the platform (on a phone the package
+// sits inside the application package, where only SDL can read it).
+void SetUpAssets(const LaunchOptions& options, const char* argv0) {
+    fs::path assets = options.assetsDir;
+    if (assets.empty()) {
+        assets = engine::Application::Platform() == engine::RuntimePlatform::Android
+                     ? fs::path("assets.zip")
+                     : engine::Resources::FindDefaultRoot(
+                           engine::SdlSystemInfo::ExecutableFolder(argv0));
+    }
+    std::error_code ec;
+    if (assets.extension() != ".zip" || fs::is_directory(assets, ec)) {
+        engine::Resources::SetRoot(assets);
+        return;
+    }
+    std::optional<std::string> bytes = engine::SdlSystemInfo::ReadPackage(assets);
+    engine::Resources::SetSource(
+        bytes ? engine::ZipAssetSource::FromBytes(std::move(*bytes), assets.string()) : nullptr,
+        assets);
 }
 
 // The simulated store review as the options describe it.
@@ -107,10 +130,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::Application::SetHeadless(options.headless);
     if (options.seed) engine::Random::Seed(*options.seed);
     engine::PlayerPrefs::Open(data / engine::PlayerPrefs::FileName);
-    engine::Resources::SetRoot(
-        options.assetsDir.empty()
-            ? engine::Resources::FindDefaultRoot(engine::SdlSystemInfo::ExecutableFolder(argv0))
-            : fs::path(options.assetsDir));
+    SetUpAssets(options, argv0);
     engine::Log::Info(std::string("Assets: ") +
                       (engine::Resources::RootIsPackage() ? "package " : "folder ") +
                       engine::Resources::Root().string());

@@ -35,6 +35,30 @@ std::string SdlSystemInfo::Locale() {
     return out;
 }
 
+std::optional<std::string> SdlSystemInfo::ReadPackage(const std::filesystem::path& file) {
+    constexpr Sint64 MaxBytes = Sint64{256} << 20;
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) {
+        Log::Error("Assets: cannot read the package " + file.string() + ": " + SDL_GetError());
+        return std::nullopt;
+    }
+    Sint64 size = SDL_RWsize(rw);
+    std::optional<std::string> bytes;
+    if (size >= 0 && size <= MaxBytes) {
+        bytes.emplace(std::size_t(size), '\0');
+        std::size_t got = 0;
+        while (got < bytes->size()) {
+            std::size_t n = SDL_RWread(rw, bytes->data() + got, 1, bytes->size() - got);
+            if (n == 0) break;
+            got += n;
+        }
+        if (got != bytes->size()) bytes.reset();
+    }
+    SDL_RWclose(rw);
+    if (!bytes) Log::Error("Assets: cannot read the package " + file.string() + " whole");
+    return bytes;
+}
+
 std::filesystem::path SdlSystemInfo::ExecutableFolder(const char* argv0) {
     if (char* base = SDL_GetBasePath()) {
         std::filesystem::path path(base);

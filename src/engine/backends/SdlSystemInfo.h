@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,9 @@ public:
     static std::string Locale();
     // The folder the executable is in (next to it: the assets of an installed desktop build).
     static std::filesystem::path ExecutableFolder(const char* argv0);
+    // The whole asset package through SDL's file access, which on Android reads from inside
+    // the application package ("assets.zip" there); nullopt and a log line when unreadable.
+    static std::optional<std::string> ReadPackage(const std::filesystem::path& file);
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 // See GameMenu.h.
 #include "tilegame/menus/GameMenu.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "framework/app/scenes/SceneLoader.h"
+#include "framework/gameview/GameView.h"
 #include "framework/menus/MenusService.h"
 #include "framework/services/sound/SoundsAndVibroService.h"
 #include "tilegame/menus/SettingsMenu.h"
@@ -18,6 +20,9 @@ void GameMenu::Configure(engine::Button* resumeBtn, engine::Button* settingsBtn,
 }
 
 void GameMenu::Open() {
+    // A level that has ended waits for its end panel's answer; pausing it would hide that.
+    auto* view = engine::GameObject::FindObjectOfType<corvane::GameView>();
+    if (view && view->GameState() != corvane::GameStateType::Play) return;
     corvane::MenusService::Show<GameMenu>();
 }
 

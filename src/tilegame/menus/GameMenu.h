@@ -19,7 +19,7 @@ public:
 
     void Configure(engine::Button* resumeBtn, engine::Button* settingsBtn, engine::Button* homeBtn);
 
-    // Opens the menu over the level (the pause button, the back key).
+    // Opens the menu over the level (the pause button, the back key) while it is played.
     static void Open();
 
     void Awake() override;

@@ -28,6 +28,7 @@
 #include "tilegame/menus/GameMenu.h"
 #include "tilegame/menus/MainMenu.h"
 #include "tilegame/menus/SettingsMenu.h"
+#include "tilegame/menus/WinMenu.h"
 #include "tilegame/views/TripleTileGameView.h"
 
 namespace app {
@@ -277,6 +278,23 @@ TEST_F(SettingsFlowTest, FirstGameShowsTheTutorialAndThePauseMenuStopsTheLevel) 
     EXPECT_TRUE(pause->IsShow());
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
 
+    // The language from a paused level comes back to the paused level, in the new language.
+    Tap(pause->SettingsButton());
+    ASSERT_NE(Opened<SettingsMenu>(), nullptr);
+    Tap(Named("LanguageButton"));
+    auto* language = Opened<LanguageMenu>();
+    ASSERT_NE(language, nullptr);
+    Tap(Row(language, corvane::DeviceLanguage::French));
+    Tap(language->SelectButton());
+    ASSERT_NE(Opened<GameMenu>(), nullptr);
+    EXPECT_FALSE(language->IsShow());
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    auto* resumeLabel = pause->ResumeButton()->GetComponentInChildren<engine::Text>();
+    EXPECT_EQ(resumeLabel->GetText(),
+              corvane::LocalizationService::Instance()->GetStrById("strResume"));
+    EXPECT_EQ(corvane::LocalizationService::Instance()->CurrentLanguage(),
+              corvane::DeviceLanguage::French);
+
     // Home costs a life and returns to the menu, with time running again.
     const int lives = corvane::Life_Manager::StoredLife();
     engine::LogCapture log;
@@ -286,6 +304,21 @@ TEST_F(SettingsFlowTest, FirstGameShowsTheTutorialAndThePauseMenuStopsTheLevel) 
     ASSERT_NE(Opened<tripletile::MainMenu>(), nullptr);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_EQ(engine::AudioMixer::Main().GetFloat("gameVolume"), 0.0f);
+
+    // An ended level cannot be paused over its end panel.
+    Tap(Ready<tripletile::MainMenu>()->PlayButton());
+    tripletile::TripleTileGameView* next = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        next = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+        return next && next->IsInitComplete() && !LoaderBusy();
+    }));
+    Frames(60);
+    next->TileGame()->SimulateEndGame();
+    Frame();
+    GameMenu::Open();
+    Frames(30);
+    EXPECT_FALSE(Ready<GameMenu>());
+    EXPECT_TRUE(Ready<tripletile::WinMenu>());
 }
 
 }  // namespace

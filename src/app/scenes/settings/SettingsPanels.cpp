@@ -302,6 +302,8 @@ void BuildTutorial(engine::GameObject& o) {
     row->SetChildAlignment(engine::TextAlign::Center, engine::VerticalAlign::Middle);
     row->SetControlChildSize(false, false);
     row->SetChildForceExpand(false, false);
+    // Progress reads from the right in Arabic.
+    ui::MirrorInRtl(dots);
     auto* marker = ui::Rect("Marker", card, ui::Center, {}, {44, 44});
     ui::Paint(marker, th::Accent, 22, 4, th::TextLight)->SetRaycastTarget(false);
     auto* next = ui::LocalizedButton(card, "NextButton", "strNext", th::Play, th::PlayEdge,

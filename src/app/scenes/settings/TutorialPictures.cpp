@@ -114,19 +114,19 @@ void FreeTileStep(PaintCanvas& c) {
 // Three equal tiles meet in the tray and leave it as coins.
 void TripleStep(PaintCanvas& c) {
     Background(c);
-    const float slot = 0.11f;
-    auto slots = TrayRow(c, 0.64f, slot);
-    c.Glow({slots[1].x, 0.64f}, 0.22f, Gold, 0.35f);
+    const float slot = 0.125f;
+    auto slots = TrayRow(c, 0.66f, slot);
+    c.Glow({slots[1].x, 0.66f}, 0.24f, Gold, 0.45f);
     for (int i = 0; i < 3; ++i) Tile(c, slots[std::size_t(i)], slot * 0.86f, "🍎", true);
     Tile(c, slots[3], slot * 0.86f, "🍇", true);
-    c.Emoji("✨", {slots[1].x - 0.1f, 0.5f}, 0.09f);
-    c.Emoji("✨", {slots[1].x + 0.13f, 0.52f}, 0.07f);
+    c.Emoji("✨", {slots[0].x, 0.52f}, 0.09f);
+    c.Emoji("✨", {slots[2].x + 0.02f, 0.54f}, 0.07f);
     for (int i = 0; i < 3; ++i) {
         Vec at{0.32f + i * 0.14f, 0.3f - (i == 1 ? 0.06f : 0.0f)};
         c.Glow(at, 0.08f, Gold, 0.3f);
         c.Emoji("🪙", at, 0.11f);
     }
-    Arrow(c, {slots[1].x, 0.55f}, {0.46f, 0.38f}, Gold);
+    Arrow(c, {slots[1].x + 0.04f, 0.56f}, {0.44f, 0.38f}, Gold);
 }
 
 // Seven different tiles fill the tray: no move is left.
@@ -141,21 +141,23 @@ void FullTrayStep(PaintCanvas& c) {
     c.Emoji("⚠️", {0.5f, 0.3f}, 0.2f);
 }
 
-// The hint buttons under the board: undo, shuffle and the lamp that lights a good tile.
+// The hint buttons under the board, as the game lays them out: undo, the lamp that marks a
+// good tile (a bright slab under it) and shuffle.
 void HintsStep(PaintCanvas& c) {
     Background(c);
     Tile(c, {0.34f, 0.3f}, 0.2f, "🍋", true);
-    c.Glow({0.62f, 0.3f}, 0.2f, Gold, 0.55f);
+    c.Glow({0.62f, 0.3f}, 0.22f, Gold, 0.5f);
+    Box(c, {0.62f, 0.31f}, 0.26f, 0.26f, 0.05f, Gold);
     Tile(c, {0.62f, 0.3f}, 0.2f, "🍀", true);
-    const char* icons[] = {"↩️", "🔀", "💡"};
+    const char* icons[] = {"↩️", "💡", "🔀"};
     for (int i = 0; i < 3; ++i) {
         Vec at{0.25f + i * 0.25f, 0.74f};
         c.Disc({at.x, at.y + 0.015f}, 0.095f, Rgb{0, 0, 0}, 0.3f);
         c.Disc(at, 0.095f, ButtonEdge);
-        c.Disc({at.x, at.y - 0.008f}, 0.083f, i == 2 ? Good : Button);
+        c.Disc({at.x, at.y - 0.008f}, 0.083f, i == 1 ? Good : Button);
         c.Emoji(icons[i], {at.x, at.y - 0.008f}, 0.1f);
     }
-    Arrow(c, {0.75f, 0.62f}, {0.66f, 0.44f}, Gold);
+    Arrow(c, {0.52f, 0.63f}, {0.6f, 0.47f}, Gold);
 }
 
 }  // namespace
