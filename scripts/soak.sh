@@ -38,7 +38,7 @@ out="$work/stdout.txt" err="$work/stderr.txt" mem="$work/memory.txt"
 : >"$mem"
 
 # The data folder in memory where there is one: every move is saved with an fsync, and the
-# soak measures the game, not the disk (about 1.4 s a level on disk against 0.04 s).
+# soak measures the game, not the disk (about 1.4 s a level on disk against 0.07 s).
 data="$work/data"
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then data="$(mktemp -d -p /dev/shm tripletile-soak.XXXXXX)"; fi
 args=(--autoplay "$levels" --bot mixed --seed "$seed" --data-dir "$data"
