@@ -54,6 +54,12 @@ std::shared_ptr<const engine::AnimatorController> TileAnimator() {
 tripletile::CellTemplate TileTemplate() {
     tripletile::CellTemplate t;
     t.size = theme::TileSize;
+    // The drop shadow (8 down, 10 of blur) is all a tile draws beyond its slab, and the slab
+    // is opaque but for its round corners: what the board needs to leave out hidden tiles.
+    t.cover = tripletile::CoverShape{
+        .overhang = {.left = 10.0f, .top = 10.0f, .right = 10.0f, .bottom = 18.0f},
+        .cornerRadius = theme::RadiusTile,
+        .margin = 1.0f};
     t.prefab = [](engine::GameObject& o) {
         auto* rt = o.AddComponent<engine::RectTransform>();
         rt->SetSizeDelta(theme::TileSize);

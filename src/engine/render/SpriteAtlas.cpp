@@ -51,7 +51,8 @@ std::shared_ptr<Sprite> SpriteAtlas::Add(const Image& image, std::string name, I
         _shelves.emplace_back();
         Place(w, h, page, x, y);
     }
-    Image& px = _pages[page]->EditPixels();
+    // Only the new picture and its padding changed: renderers upload just that.
+    Image& px = _pages[page]->EditPixels(RectInt{x, y, w, h});
     int ox = x + _padding, oy = y + _padding;
     px.Blit(image, ox, oy);
     // Extrude the outermost rows and columns into the padding.

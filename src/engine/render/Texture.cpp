@@ -1,6 +1,7 @@
 // Texture ids: unique over the run, so a renderer's upload cache can key on them.
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace engine {
@@ -19,6 +20,32 @@ Texture::Texture(Image pixels) : _id(nextId++), _pixels(std::move(pixels)) {}
 
 Texture::~Texture() {
     Released().push_back(_id);
+}
+
+Image& Texture::EditPixels(const RectInt& region) {
+    ++_version;
+    int x0 = std::clamp(region.x, 0, Width()), y0 = std::clamp(region.y, 0, Height());
+    int x1 = std::clamp(region.x + region.width, x0, Width());
+    int y1 = std::clamp(region.y + region.height, y0, Height());
+    if (_edits.size() == KeptEdits) _edits.erase(_edits.begin());
+    _edits.push_back({_version, {x0, y0, x1 - x0, y1 - y0}});
+    return _pixels;
+}
+
+std::optional<RectInt> Texture::ChangedSince(std::uint64_t version) const {
+    if (version >= _version) return RectInt{};
+    // Each version past `version` must be one of the kept edits.
+    if (_edits.empty() || _edits.front().version > version + 1) return std::nullopt;
+    int x0 = Width(), y0 = Height(), x1 = 0, y1 = 0;
+    for (const Edit& e : _edits) {
+        if (e.version <= version || e.region.width <= 0 || e.region.height <= 0) continue;
+        x0 = std::min(x0, e.region.x);
+        y0 = std::min(y0, e.region.y);
+        x1 = std::max(x1, e.region.x + e.region.width);
+        y1 = std::max(y1, e.region.y + e.region.height);
+    }
+    if (x1 <= x0 || y1 <= y0) return RectInt{};
+    return RectInt{x0, y0, x1 - x0, y1 - y0};
 }
 
 std::vector<std::uint64_t> Texture::TakeReleasedIds() {

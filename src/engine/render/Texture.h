@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "engine/render/RectInt.h"
 
 namespace engine {
 
@@ -28,20 +30,30 @@ public:
     int Width() const { return _pixels.Width(); }
     int Height() const { return _pixels.Height(); }
     const Image& Pixels() const { return _pixels; }
-    // Changes pixels in place (atlas packing); bumps the version so renderers re-upload.
-    Image& EditPixels() {
-        ++_version;
-        return _pixels;
-    }
+    // Changes pixels in place; bumps the version so renderers re-upload the whole texture.
+    Image& EditPixels() { return EditPixels(RectInt{0, 0, Width(), Height()}); }
+    // Changes only `region` (atlas packing): renderers re-upload just the regions changed
+    // since their copy.
+    Image& EditPixels(const RectInt& region);
+    // The part changed since `version` (a union of the edits), or none when it is not known
+    // any more (too many edits since): then everything may have changed.
+    std::optional<RectInt> ChangedSince(std::uint64_t version) const;
 
     // Ids of textures destroyed since the last call; the renderer frees their uploads. Main
     // thread only, one renderer at a time.
     static std::vector<std::uint64_t> TakeReleasedIds();
 
 private:
+    struct Edit {
+        std::uint64_t version;  // the version this edit made
+        RectInt region;
+    };
+    static constexpr std::size_t KeptEdits = 64;
+
     std::uint64_t _id;
     std::uint64_t _version = 1;
     Image _pixels;
+    std::vector<Edit> _edits;  // the latest edits, oldest first
 };
 
 }  // namespace engine

@@ -76,6 +76,10 @@ void RectTransform::SetLocalRotation(float degrees) {
     if (SetIfChanged(_localRotation, degrees)) Changed();
 }
 
+void RectTransform::SetCulled(bool culled) {
+    if (SetIfChanged(_culled, culled)) Repaint::Request();
+}
+
 RectTransform* RectTransform::ParentRect() const {
     GameObject* parent = gameObject() ? gameObject()->Parent() : nullptr;
     if (parent != _cachedParentObject || (parent && !_cachedParentRect)) {

@@ -55,6 +55,11 @@ public:
     void SetSizeDelta(Vector2 v);
     void SetLocalScale(Vector2 v);
     void SetLocalRotation(float degrees);
+    // Culled: the object and its children are not drawn, because what is drawn after them
+    // hides them wholly (the owner that knows says so); they are still laid out, hit-tested
+    // and animated.
+    void SetCulled(bool culled);
+    bool IsCulled() const { return _culled; }
 
     // Width and height of the rectangle.
     Vector2 Size() const;
@@ -106,6 +111,7 @@ private:
     Vector2 _sizeDelta{100.0f, 100.0f};
     Vector2 _localScale = Vector2::One();
     float _localRotation = 0.0f;
+    bool _culled = false;
     // Looking the parent's rectangle up is a scan of its components; remember it per parent.
     mutable GameObject* _cachedParentObject = nullptr;
     mutable Ref<RectTransform> _cachedParentRect;

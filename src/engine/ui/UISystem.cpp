@@ -29,6 +29,7 @@ void DrawTree(GameObject& o, IRenderer& r, const Affine2& parentWorld) {
         for (std::size_t i = 0; i < o.ChildCount(); ++i) DrawTree(*o.Child(i), r, Affine2{});
         return;
     }
+    if (rt->IsCulled()) return;
     const Affine2 world = parentWorld * rt->LocalToParent();
     const auto& parts = rt->UIParts();
     int alphas = 0, clips = 0;

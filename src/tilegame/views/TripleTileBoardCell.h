@@ -44,6 +44,9 @@ public:
     // The lamp hint's mark; cleared by a tap on the tile.
     void SetHighlight(bool on);
     bool IsHighlighted() const { return _highlighted; }
+    bool IsRemoving() const { return _removing; }
+    // The tile's face (its background picture), if any.
+    engine::UIImage* Face() const { return _bgImage.Get(); }
 
     void Awake() override;
     void Start() override;

@@ -1,11 +1,15 @@
 // See TripleTileBoardView.h.
 #include "tilegame/views/TripleTileBoardView.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/random/Random.h"
+#include "engine/render/Repaint.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "tilegame/views/RectBoardExtensions.h"
 
 namespace tripletile {
@@ -87,6 +91,74 @@ void TripleTileBoardView::ReturnCell(TripleTileBoardCell* cell) {
     engine::Tweens::Scale(cellRt, 1.0f, 0.25f);
 }
 
+namespace {
+
+// The product of the canvas groups' alphas from `o` up: below 1 the tiles are see-through.
+float GroupAlpha(engine::GameObject* o) {
+    float alpha = 1.0f;
+    for (; o; o = o->Parent()) {
+        if (auto* group = o->GetComponent<engine::CanvasGroup>(); group && group->Enabled())
+            alpha *= group->Alpha();
+    }
+    return alpha;
+}
+
+bool Opaque(const engine::Graphic* g) {
+    return !g || !g->Enabled() || g->GetColor().a >= 1.0f;
+}
+
+}  // namespace
+
+void TripleTileBoardView::CullBeforeDrawing() {
+    // Decided only for frames that will be drawn, from where everything is now; a change of
+    // scale (a resize) changes the safety margin.
+    auto* rt = _rt.Get();
+    if (!rt || !_cellPrefab.cover) return;
+    float scale = rt->LocalToWorld().ApplyVector({1.0f, 0.0f}).Length();
+    if (!engine::Repaint::IsRequested() && scale == _cullScale) return;
+    UpdateCulling();
+}
+
+void TripleTileBoardView::UpdateCulling() {
+    auto* rt = _rt.Get();
+    if (!rt || !_cellPrefab.cover) return;
+    engine::GameObject* board = rt->gameObject();
+    float scale = rt->LocalToWorld().ApplyVector({1.0f, 0.0f}).Length();
+    _cullScale = scale;
+    std::vector<CoverBox> boxes;
+    std::vector<engine::RectTransform*> rects;
+    const bool solid = GroupAlpha(board) >= 1.0f;
+    for (std::size_t i = 0; i < board->ChildCount(); ++i) {
+        engine::GameObject* child = board->Child(i);
+        auto* cell = child ? child->GetComponent<TripleTileBoardCell>() : nullptr;
+        auto* cellRt = cell ? cell->Rect() : nullptr;
+        if (!cellRt) continue;
+        CoverBox box;
+        bool shown = child->ActiveSelf() && !child->IsDestroying() && !cell->IsDestroying();
+        bool plain = cellRt->LocalRotation() == 0.0f && cellRt->LocalScale().x == 1.0f &&
+                     cellRt->LocalScale().y == 1.0f;
+        if (shown && plain) {
+            engine::Rect local = cellRt->GetRect();
+            engine::Vector2 at = cellRt->LocalToParent().Apply(local.Min());
+            box.rect = {at.x, at.y, local.width, local.height};
+            auto* group = child->GetComponent<engine::CanvasGroup>();
+            bool clear = !group || !group->Enabled() || group->Alpha() >= 1.0f;
+            box.covers = solid && clear && !cell->IsRemoving() &&
+                         Opaque(child->GetComponent<engine::UIImage>()) && Opaque(cell->Face());
+            box.cullable = !cell->IsHighlighted();
+        }
+        boxes.push_back(box);
+        rects.push_back(cellRt);
+    }
+    CoverShape shape = *_cellPrefab.cover;
+    // Two screen pixels of soft edge and snapping, doubled so a shrinking resize stays safe
+    // until the next decision.
+    shape.margin = std::max(shape.margin, 4.0f / std::max(scale, 1e-3f));
+    std::vector<bool> hidden =
+        solid ? CoverCulling::Hidden(boxes, shape) : std::vector<bool>(boxes.size(), false);
+    for (std::size_t i = 0; i < rects.size(); ++i) rects[i]->SetCulled(hidden[i]);
+}
+
 bool TripleTileBoardView::HoldTapWhileLocked(CellGameModel* cell) {
     if (!_game || !_game->IsLocked() || _game->GameState != corvane::GameStateType::Play)
         return false;
@@ -95,6 +167,11 @@ bool TripleTileBoardView::HoldTapWhileLocked(CellGameModel* cell) {
 }
 
 void TripleTileBoardView::LateUpdate() {
+    ReleaseHeldTap();
+    CullBeforeDrawing();
+}
+
+void TripleTileBoardView::ReleaseHeldTap() {
     if (!_heldTap || (_game && _game->IsLocked())) return;
     CellGameModel* held = std::exchange(_heldTap, nullptr);
     // The lock lifted on a lost or won level, or the tile went (a shuffle keeps it): dropped.

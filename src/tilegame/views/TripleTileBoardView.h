@@ -36,13 +36,20 @@ public:
     // when the tap was held.
     bool HoldTapWhileLocked(CellGameModel* cell);
     CellGameModel* HeldTap() const { return _heldTap; }
+    // Makes a held tap once the lock lifts; before a frame is drawn, marks the tiles wholly
+    // hidden under others culled.
     void LateUpdate() override;
 
     // Drops every subscription on the game; the game view calls it before the game goes.
     void Unsubscribe();
     void OnDestroy() override;
+    // Marks the tiles from their current places (what LateUpdate does before a drawn frame).
+    void UpdateCulling();
 
 private:
+    void ReleaseHeldTap();
+    void CullBeforeDrawing();
+
     CellTemplate _cellPrefab;
     engine::Ref<engine::RectTransform> _rt;
     TripleTileGame* _game = nullptr;
@@ -50,6 +57,7 @@ private:
     CellGameModel* _heldTap = nullptr;
     std::vector<engine::Ref<TripleTileBoardCell>> _cells;
     engine::SubscriptionId _ordersSub = 0, _shuffleSub = 0, _lampSub = 0;
+    float _cullScale = 0.0f;  // screen pixels per board unit when culling was last decided
 };
 
 }  // namespace tripletile

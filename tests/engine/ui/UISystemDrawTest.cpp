@@ -106,5 +106,19 @@ TEST_F(UISystemDrawTest, GraphicsAddedOrRemovedLaterAreSeenByTheWalks) {
     ExpectColor(At(Draw(), 50, 50), kBlue, "drawn");
 }
 
+TEST_F(UISystemDrawTest, ACulledObjectAndItsChildrenAreNotDrawnButStillTouched) {
+    auto* under = Fill("Under", 0, 0, 200, 200, kRed);
+    Fill("UnderChild", 50, 50, 100, 100, kGreen, under->Rect());
+    Fill("Beside", 200, 0, 100, 100, kBlue);
+    under->Rect()->SetCulled(true);
+    Image px = Draw();
+    ExpectColor(At(px, 20, 20), Color::Black(), "culled object");
+    ExpectColor(At(px, 100, 100), Color::Black(), "its child");
+    ExpectColor(At(px, 250, 50), kBlue, "a sibling");
+    EXPECT_EQ(UISystem::Raycast({20, 20}), under);
+    under->Rect()->SetCulled(false);
+    ExpectColor(At(Draw(), 20, 20), kRed, "drawn again");
+}
+
 }  // namespace
 }  // namespace engine

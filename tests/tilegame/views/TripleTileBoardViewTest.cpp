@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/random/Random.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIFixture.h"
 #include "engine/ui/UIImage.h"
 #include "tilegame/views/RectBoardExtensions.h"
@@ -110,6 +112,103 @@ TEST_F(TripleTileBoardViewTest, ATapWithNoLockIsMadeAtOnce) {
     ViewAt(1, 1)->OnClick();
     EXPECT_EQ(board->HeldTap(), nullptr);
     EXPECT_EQ(game->CollectedCells.size(), 1u);
+}
+
+// Three stacks of two tiles, each tile drawing only inside its rectangle, so a tile right
+// under another is wholly hidden.
+class BoardCullingTest : public engine::UIFixture {
+protected:
+    void SetUp() override {
+        UIFixture::SetUp();
+        engine::Random::Seed(5);
+        LevelModel level;
+        level.l = {2, 0, 0, 0, 0, 0, 1, 4, 0, 0, 4, 0, 1, 8, 0, 0, 8, 0, 1};
+        config.Sprites = {"a", "b"};
+        game = std::make_unique<TripleTileGame>(std::move(level), config, nullptr);
+        auto* rt = Box("Board", 0, 0, 10, 10);
+        board = rt->gameObject()->AddComponent<TripleTileBoardView>();
+        CellTemplate cell{[](engine::GameObject& o) {
+                              o.AddComponent<engine::UIImage>();
+                              auto* glow = engine::RectTransform::Create("Glow", &o);
+                              glow->gameObject()->AddComponent<engine::UIImage>();
+                              o.AddComponent<TripleTileBoardCell>()->Configure(
+                                  nullptr, nullptr, nullptr,
+                                  glow->gameObject()->GetComponent<engine::UIImage>());
+                          },
+                          {100, 100},
+                          {0.5f, 0.5f}};
+        cell.cover = CoverShape{.overhang = {-10, -10, -10, -10}, .cornerRadius = 0, .margin = 0};
+        board->SetCellPrefab(cell);
+        board->Init(*game, config);
+        Frame();
+    }
+    void TearDown() override {
+        board->Unsubscribe();
+        game.reset();
+        UIFixture::TearDown();
+    }
+    TripleTileBoardCell* ViewAt(int x, int layer) {
+        for (const auto& tile : game->Cells()) {
+            if (tile->Index.x == x && tile->Layer == layer) return board->GetCell(tile.get());
+        }
+        return nullptr;
+    }
+    // Which tiles are left out, lower tiles of the stacks at 0, 4, 8 then the upper ones.
+    std::vector<bool> Culled() {
+        std::vector<bool> out;
+        for (int layer : {0, 1})
+            for (int x : {0, 4, 8}) out.push_back(ViewAt(x, layer)->Rect()->IsCulled());
+        return out;
+    }
+
+    TripleTileGameConfig config;
+    std::unique_ptr<TripleTileGame> game;
+    TripleTileBoardView* board = nullptr;
+};
+
+using Flags = std::vector<bool>;
+
+TEST_F(BoardCullingTest, TilesRightUnderOthersAreLeftOutUntilTheyShow) {
+    EXPECT_EQ(Culled(), (Flags{true, true, true, false, false, false}));
+
+    // A tile in flight uncovers the one under it on the frame it moves.
+    auto* top = ViewAt(0, 1)->Rect();
+    engine::Tweens::MoveAnchored(top, top->AnchoredPosition() + Vector2(0, 300), 0.5f);
+    Frame();
+    EXPECT_EQ(Culled(), (Flags{false, true, true, false, false, false}));
+    Frames(40);  // landed elsewhere: still uncovered
+    EXPECT_FALSE(ViewAt(0, 0)->Rect()->IsCulled());
+
+    // A lamp-marked tile draws its glow beyond itself.
+    game->OnLampHint.Invoke({ViewAt(4, 0)->Model()});
+    Frame();
+    EXPECT_FALSE(ViewAt(4, 0)->Rect()->IsCulled());
+    game->OnLampHint.Invoke({});
+    Frame();
+    EXPECT_TRUE(ViewAt(4, 0)->Rect()->IsCulled());
+}
+
+TEST_F(BoardCullingTest, AShuffleScatterUncoversTheStacksItPullsApart) {
+    board->OnPreShuffle();
+    Frames(31);
+    // Each tile flies its own distance from the centre: the outer stacks come apart; the
+    // middle one sits on the centre and stays stacked.
+    EXPECT_EQ(Culled(), (Flags{false, true, false, false, false, false}));
+}
+
+TEST_F(BoardCullingTest, AFadingBoardOrAResizeThatShrinksTheMarginsDrawsEverything) {
+    auto* group = board->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.5f);
+    Frame();
+    EXPECT_EQ(Culled(), Flags(6, false));
+    group->SetAlpha(1.0f);
+    Frame();
+    EXPECT_EQ(Culled(), (Flags{true, true, true, false, false, false}));
+    // At half the size the soft edges are wider than what hides them here: decided again at
+    // once, with no other change asking for a repaint.
+    board->GetComponent<engine::RectTransform>()->SetLocalScale({0.5f, 0.5f});
+    Frame();
+    EXPECT_EQ(Culled(), Flags(6, false));
 }
 
 }  // namespace

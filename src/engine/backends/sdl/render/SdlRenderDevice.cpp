@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -190,6 +191,21 @@ SDL_Texture* SdlRenderDevice::Prepare(const Texture& texture) {
         if (w != px.Width() || h != px.Height()) {
             SDL_DestroyTexture(up.texture);
             up.texture = nullptr;
+        }
+    }
+    if (up.texture) {
+        // A page that gained a picture: upload only the rows and columns that changed.
+        if (std::optional<RectInt> changed = texture.ChangedSince(up.version)) {
+            if (changed->width > 0 && changed->height > 0) {
+                SDL_Rect r{changed->x, changed->y, changed->width, changed->height};
+                const auto* start = static_cast<const std::uint8_t*>(px.Data()) +
+                                    std::size_t(changed->y) * std::size_t(px.Pitch()) +
+                                    std::size_t(changed->x) * 4u;
+                SDL_UpdateTexture(up.texture, &r, start, px.Pitch());
+                ++_partialUploads;
+            }
+            up.version = texture.Version();
+            return up.texture;
         }
     }
     if (!up.texture) {

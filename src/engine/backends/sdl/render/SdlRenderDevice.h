@@ -53,6 +53,8 @@ public:
     bool IsOffscreen() const { return _surface != nullptr; }
     SDL_Renderer* Renderer() const { return _renderer; }
     std::size_t UploadedTextureCount() const { return _textures.size(); }
+    // Uploads that sent only the changed part of a texture.
+    std::size_t PartialUploadCount() const { return _partialUploads; }
     // The benchmark's yardstick: the median main-thread CPU milliseconds of copying one
     // full-screen opaque texture to the target (and waiting for it), over `repeats` copies.
     // Leaves the target's content undefined.
@@ -76,6 +78,7 @@ private:
     bool _software = false;           // SDL's software rasteriser: snap quads to whole pixels
     std::vector<Vertex> _snapped;     // scratch copy of a batch for snapping
     std::unordered_map<std::uint64_t, Upload> _textures;
+    std::size_t _partialUploads = 0;
 };
 
 }  // namespace engine::sdl

@@ -94,5 +94,39 @@ TEST_P(SdlRenderDeviceTest, BorderAndShadowSurroundTheFill) {
 
 INSTANTIATE_TEST_SUITE_P(MasksAndGeometry, SdlRenderDeviceTest, ::testing::Bool());
 
+// A picture packed into an atlas page after the page was uploaded reaches the screen through
+// an upload of its own region only, and the pictures already there stay as they were.
+TEST(SdlRenderDeviceUploadTest, APageThatGainsAPictureIsUpdatedInPlace) {
+    auto device = SdlRenderDevice::Offscreen(64, 64);
+    ASSERT_NE(device, nullptr);
+    GeometryRenderer renderer(*device);
+    SpriteAtlas atlas{128};
+    auto solid = [](Color c) {
+        Image img(8, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) img.SetPixel(x, y, c);
+        return img;
+    };
+    auto red = atlas.Add(solid(kRed), "red");
+    renderer.BeginFrame(Color::Black());
+    renderer.DrawSprite({.sprite = red.get(), .rect = {0, 0, 32, 64}, .color = Color::White()});
+    renderer.EndFrame();
+    EXPECT_EQ(device->PartialUploadCount(), 0u);  // the first upload is whole
+
+    auto blue = atlas.Add(solid(kBlue), "blue");
+    ASSERT_EQ(blue->texture, red->texture);
+    renderer.BeginFrame(Color::Black());
+    renderer.DrawSprite({.sprite = red.get(), .rect = {0, 0, 32, 64}, .color = Color::White()});
+    renderer.DrawSprite({.sprite = blue.get(), .rect = {32, 0, 32, 64}, .color = Color::White()});
+    Image px = renderer.ReadPixels();
+    renderer.EndFrame();
+    EXPECT_EQ(device->PartialUploadCount(), 1u);
+    Color left = px.GetPixel(16, 32), right = px.GetPixel(48, 32);
+    EXPECT_NEAR(left.r, 1.0f, 0.02f);
+    EXPECT_NEAR(left.b, 0.0f, 0.02f);
+    EXPECT_NEAR(right.b, 1.0f, 0.02f);
+    EXPECT_NEAR(right.r, 0.0f, 0.02f);
+}
+
 }  // namespace
 }  // namespace engine::sdl

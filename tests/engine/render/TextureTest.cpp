@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+TEST(TextureTest, ChangedSinceUnitesTheEditsOrSaysItNoLongerKnows) {
+    Texture texture(Image(100, 100));
+    const std::uint64_t start = texture.Version();
+    EXPECT_EQ(texture.ChangedSince(start), RectInt{});  // nothing since
+    texture.EditPixels(RectInt{10, 10, 5, 5});
+    const std::uint64_t afterFirst = texture.Version();
+    texture.EditPixels(RectInt{50, 20, 10, 90});  // clamped to the texture
+    EXPECT_EQ(texture.ChangedSince(afterFirst), (RectInt{50, 20, 10, 80}));
+    EXPECT_EQ(texture.ChangedSince(start), (RectInt{10, 10, 50, 90}));
+    texture.EditPixels();  // a whole edit
+    EXPECT_EQ(texture.ChangedSince(start), (RectInt{0, 0, 100, 100}));
+    // An upload older than the kept edits: everything may have changed.
+    for (int i = 0; i < 80; ++i) texture.EditPixels(RectInt{0, 0, 1, 1});
+    EXPECT_EQ(texture.ChangedSince(start), std::nullopt);
+    EXPECT_EQ(texture.ChangedSince(texture.Version() - 1), (RectInt{0, 0, 1, 1}));
+}
+
+}  // namespace
+}  // namespace engine
