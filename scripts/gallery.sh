@@ -54,12 +54,14 @@ screens=(
   "hints|--show hints|200"
   "hint-coins|--show hintcoins|220"
   "hint-lamp|--show hintlamp|220"
+  "settings|--show settings|170"
+  "language|--show language|170"
+  "tutorial|--show tutorial|200"
+  "pause|--show pause|200"
   "win|--show win|200"
   "lose|--show lose|200"
 )
 sheet_font=/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf
-# Screens of options a build may not have yet are skipped, not failed.
-usage="$("$game" --help 2>&1 || true)"
 
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/index.html
@@ -73,6 +75,18 @@ html="$out/index.html"
   echo '<h1>Triple Tile - every screen</h1>'
 } >"$html"
 
+# A returning player's data folder per language: the first start's language choice and the
+# first level's tutorial made (by one autoplay level), so they cover no other screen; both have
+# screens of their own above.
+tmp_root=/tmp
+[ -d /dev/shm ] && [ -w /dev/shm ] && tmp_root=/dev/shm
+seeds="$(mktemp -d -p "$tmp_root" tripletile-gallery.XXXXXX)"
+trap 'rm -rf "$seeds"' EXIT
+for lang in $langs; do
+  "$game" --headless --seed 7 --data-dir "$seeds/$lang" --lang "$lang" --autoplay 1 \
+    >"$seeds/$lang.log" 2>&1 || { echo "gallery: the $lang player could not be seeded" >&2; cat "$seeds/$lang.log" >&2; exit 1; }
+done
+
 for shape in "${shapes[@]}"; do
   IFS='|' read -r sname window safe <<<"$shape"
   for lang in $langs; do
@@ -80,14 +94,20 @@ for shape in "${shapes[@]}"; do
     shots=()
     for screen in "${screens[@]}"; do
       IFS='|' read -r name opts frames <<<"$screen"
-      value="${opts##* }"
-      if [ -n "$opts" ] && ! grep -q -- "$value" <<<"$usage"; then continue; fi
       file="$sname-$lang-$name.png"
-      data="$(mktemp -d)"
+      data="$(mktemp -d -p "$tmp_root")"
+      cp -a "$seeds/$lang/." "$data/"
       # shellcheck disable=SC2086
-      if "$game" --headless --seed 7 --data-dir "$data" --window "$window" --safe-area "$safe" \
-          --lang "$lang" --frames "$frames" --screenshot "$out/$file" $opts \
-          >"$out/${file%.png}.log" 2>&1 && [ -s "$out/$file" ]; then
+      status=0
+      "$game" --headless --seed 7 --data-dir "$data" --window "$window" --safe-area "$safe" \
+        --lang "$lang" --frames "$frames" --screenshot "$out/$file" $opts \
+        >"$out/${file%.png}.log" 2>&1 || status=$?
+      if [ "$status" = 2 ]; then
+        # A screen this build has no option for (yet): skipped, not failed.
+        rm -rf "$data" "$out/${file%.png}.log"
+        continue
+      fi
+      if [ "$status" = 0 ] && [ -s "$out/$file" ]; then
         rm -f "$out/${file%.png}.log"
         shots+=("$out/$file")
         echo "<figure><img src=\"$file\" loading=\"lazy\"><figcaption>$name</figcaption></figure>" >>"$html"

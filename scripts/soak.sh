@@ -2,8 +2,8 @@
 # A long autoplay run that checks the game stays clean and flat: no error line that is not on
 # the allow-list (scripts/soak-allowed-errors.txt) and memory (resident set) growing less than
 # 2 MB after the warm-up. The bot is the mixed one (every fourth level played carelessly, so
-# levels are lost and continued after a rewarded video; the language switched every tenth
-# level), the seed is random (printed; pass --seed to repeat a run), one ad load in four gets
+# levels are lost and continued after a rewarded video; every fourth level the language
+# switched to the next of en, ar, jp, ru, th), the seed is random (printed; pass --seed to repeat a run), one ad load in four gets
 # no fill, and interstitials, rewarded videos and the banner all play.
 # Usage: scripts/soak.sh [--levels N] [--window] [--seed N] [--keep DIR]
 #   headless by default (2000 levels); --window: a real window under Xvfb (50 levels)
@@ -25,9 +25,8 @@ done
 [ -n "$levels" ] || levels=$([ "$window" = 1 ] && echo 50 || echo 2000)
 [ -n "$seed" ] || seed=$(( (RANDOM << 15) | RANDOM ))
 limit_kb=2048
-# Warm-up: the first two fifths of the run (at least 5 levels): every language the bot switches
-# to (one in ten levels, 37 of them) gets its glyphs drawn once and every level its picture, so
-# memory climbs until about level 800 of a 2000-level run and then stays flat.
+# Warm-up: the first two fifths of the run (at least 5 levels): the five languages' glyphs get
+# drawn (by level 20) and the level pictures painted and cached before memory is compared.
 warm=$(( levels * 2 / 5 > 5 ? levels * 2 / 5 : 5 ))
 
 game="$root/build/src/app/tripletile"

@@ -2,6 +2,7 @@
 #include "app/autoplay/AutoPlayer.h"
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 
 #include "app/autoplay/TilePicker.h"
@@ -24,8 +25,8 @@
 #include "framework/localization/LocalizationService.h"
 #include "framework/menus/MenusService.h"
 #include "framework/menus/language/LanguageMenu.h"
-#include "framework/menus/tutorial/TutorialMenu.h"
 #include "framework/menus/panels/RewardResourceMenu.h"
+#include "framework/menus/tutorial/TutorialMenu.h"
 #include "framework/services/resources/ResourcesService.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
@@ -245,9 +246,14 @@ void AutoPlayer::StepMenu() {
     }
     if (_mixed) {
         _poor = _played % 4 == 3;
+        // One language of each kind of script in turn, so a short soak has drawn them all
+        // (and filled their glyph caches) by the end of its warm-up.
+        static constexpr const char* Languages[] = {"en", "ar", "jp", "ru", "th"};
+        constexpr int LevelsPerLanguage = 4;
         auto* localization = corvane::LocalizationService::Instance();
-        if (localization && _played % 10 == 9) {
-            localization->ChangeNextLanguage();
+        if (localization && _played > 0 && _played % LevelsPerLanguage == 0) {
+            localization->ChangeLanguage(
+                Languages[(_played / LevelsPerLanguage) % std::size(Languages)]);
             engine::Log::Info("Autoplay: language " + localization->CurrentLanguageId());
         }
     }

@@ -31,7 +31,8 @@ public:
 
     // `poor`: taps as a careless player does, to walk the losing road.
     // `startLevel` > 0: the first level played is that one, whatever the save says.
-    // `mixed` (soaks): every fourth level poor, and the next language chosen every tenth level.
+    // `mixed` (soaks): every fourth level poor, and every fourth level the next of en, ar, jp, ru
+    // and th.
     void Configure(int levels, bool poor = false, int startLevel = 0, bool mixed = false) {
         _levels = levels;
         _poor = poor;

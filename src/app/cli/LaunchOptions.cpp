@@ -50,7 +50,7 @@ void LaunchOptions::Register(OptionParser& parser) {
                     });
     parser.AddValue("--bot", "KIND",
                     "developer: how the autoplay bot taps (good, poor; mixed: every fourth "
-                    "level poor and a language switch every tenth, for soaks)",
+                    "level poor and a language switch every fourth, for soaks)",
                     [this](const std::string& v) -> std::string {
                         if (v != "good" && v != "poor" && v != "mixed")
                             return "expected good, poor or mixed";

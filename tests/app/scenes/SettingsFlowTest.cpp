@@ -118,6 +118,20 @@ TEST_F(SettingsFlowTest, FirstStartAsksForTheLanguageLockedUntilOneIsPicked) {
     Tap(language->CloseButtons()[0].Get());
     ASSERT_NE(Opened<tripletile::MainMenu>(), nullptr);
     EXPECT_EQ(loc->CurrentLanguage(), corvane::DeviceLanguage::German);
+
+    // Select with no row selected (a current language missing from the list) only returns.
+    Tap(Named("SettingsEntry"));
+    ASSERT_NE(Opened<SettingsMenu>(), nullptr);
+    Tap(Named("LanguageButton"));
+    ASSERT_NE(Opened<LanguageMenu>(), nullptr);
+    for (auto& cell : language->Cells()) cell->SetSelected(false);
+    int changes = 0;
+    auto sub = loc->OnChangeLanguage.Subscribe([&] { ++changes; });
+    Tap(language->SelectButton());
+    ASSERT_NE(Opened<tripletile::MainMenu>(), nullptr);
+    loc->OnChangeLanguage.Unsubscribe(sub);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(loc->CurrentLanguage(), corvane::DeviceLanguage::German);
 }
 
 TEST_F(SettingsFlowTest, SwitchesFlipAndPersistTheTutorialPagesAndThePrivacyButtonRefuses) {

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -40,6 +41,12 @@ void TutorialMenu::Awake() {
     _dots.clear();
     AddedListenerToButton(_nextBtn.Get(), [this] { OnClickNext(); });
     AddedListenerToButton(_closeBtn.Get(), [this] { OnClickClose(); });
+}
+
+void TutorialMenu::Update() {
+    if (_prefetchPath.empty() || engine::Time::RealtimeSinceStartup() < _prefetchAt) return;
+    _nextSprite = engine::Resources::Load<engine::Sprite>(_prefetchPath);
+    _prefetchPath.clear();
 }
 
 int TutorialMenu::StepCount() const {
@@ -91,6 +98,13 @@ void TutorialMenu::ShowCurrentStep() {
             marker->SetParent(_dots[std::size_t(_stepIndex)].Get(), false);
             marker->SetAnchoredPosition({0, 0});
         }
+    }
+    // The next page's picture is made while this one is read, so Next shows it at once.
+    _nextSprite.reset();
+    _prefetchPath.clear();
+    if (_stepIndex + 1 < StepCount()) {
+        _prefetchPath = _config->Steps[std::size_t(_stepIndex + 1)].Image;
+        _prefetchAt = engine::Time::RealtimeSinceStartup() + PrefetchDelaySeconds;
     }
     if (auto* label = _nextLabel.Get()) {
         const std::string& key = _stepIndex >= StepCount() - 1 ? _lastKey : _nextKey;

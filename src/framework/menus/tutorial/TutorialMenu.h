@@ -14,6 +14,7 @@
 
 namespace engine {
 class Button;
+struct Sprite;
 class RectTransform;
 class UIImage;
 }  // namespace engine
@@ -36,7 +37,12 @@ public:
                    engine::Button* closeBtn = nullptr);
     void SetNextLabel(TextLocalization* nextLabel, std::string nextKey, std::string lastKey);
 
+    // A page's picture may take a moment to make; the next one is made this long after a page
+    // shows.
+    static constexpr double PrefetchDelaySeconds = 0.3;
+
     void Awake() override;
+    void Update() override;
     void SetData(const MenuDataPtr& data) override;
     void OnClickNext();
     void OnClickClose();
@@ -64,6 +70,9 @@ private:
     std::shared_ptr<TutorialConfig> _config;
     int _stepIndex = 0;
     std::vector<engine::Ref<engine::RectTransform>> _dots;
+    std::shared_ptr<engine::Sprite> _nextSprite;
+    std::string _prefetchPath;
+    double _prefetchAt = 0.0;
 };
 
 }  // namespace corvane
