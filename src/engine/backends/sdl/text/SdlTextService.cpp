@@ -71,10 +71,35 @@ void Compose(Image& dst, SDL_Surface* src, int x, int y) {
     SDL_FreeSurface(s);
 }
 
+// One line of hollow boxes, one per character (a gap for spaces), in white coverage.
+std::shared_ptr<Texture> DrawnBoxes(std::string_view text, int px, Vector2* size) {
+    std::vector<CodePoint> cps = Utf8::Decode(text);
+    const int advance = std::max(2, px * 6 / 10), height = std::max(2, px * 12 / 10);
+    const int width = std::min(4096, std::max(1, int(cps.size()) * advance));
+    *size = {float(width), float(height)};
+    if (cps.empty()) return nullptr;
+    Image img(width, height);
+    const int stroke = std::max(1, px / 12), top = px / 4, bottom = std::max(top + 2, px * 21 / 20);
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        if (cps[i].value == ' ' || cps[i].value == '\n') continue;
+        const int left = int(i) * advance + advance / 8, right = int(i + 1) * advance - advance / 8;
+        for (int y = top; y < std::min(bottom, height); ++y) {
+            for (int x = left; x < std::min(right, width); ++x) {
+                bool edge = y < top + stroke || y >= bottom - stroke || x < left + stroke ||
+                            x >= right - stroke;
+                if (!edge) continue;
+                std::uint8_t* p = img.Data() + std::size_t(y) * img.Pitch() + std::size_t(x) * 4;
+                p[0] = p[1] = p[2] = p[3] = 255;
+            }
+        }
+    }
+    return Texture::Create(std::move(img));
+}
+
 }  // namespace
 
-SdlTextService::SdlTextService(std::string languageId)
-    : _language(LanguageProfile::For(languageId)) {}
+SdlTextService::SdlTextService(std::string languageId, const FontTable& fonts)
+    : _fonts(fonts), _language(LanguageProfile::For(languageId)) {}
 
 void SdlTextService::SetLanguage(std::string_view languageId) {
     LanguageProfile next = LanguageProfile::For(languageId);
@@ -174,8 +199,9 @@ TextBlockPtr SdlTextService::Build(std::string_view text, const TextStyle& style
     int px = std::clamp(int(std::lround(style.size)), 1, 1024);
     TTF_Font* base = FontFor('A', _language.script, style, px);
     if (!base) {
-        // No font at all: keep layouts working with an estimate and nothing to draw.
-        block->size = {float(text.size()) * px * 0.5f, float(px) * 1.2f};
+        // No font at all (the store said so once): a box per character, so buttons and
+        // labels still show where their text is and how long it is.
+        block->texture = DrawnBoxes(text, px, &block->size);
         block->lineCount = 1;
         return block;
     }

@@ -20,7 +20,8 @@ namespace engine::sdl {
 
 class SdlTextService : public ITextService {
 public:
-    explicit SdlTextService(std::string languageId = "en");
+    explicit SdlTextService(std::string languageId = "en",
+                            const FontTable& fonts = FontTable::Current());
 
     TextBlockPtr Layout(std::string_view text, const TextStyle& style, float wrapWidth) override;
     Vector2 Measure(std::string_view text, const TextStyle& style, float wrapWidth) override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/backends/sdl/text/SdlTextService.h"
+#include "engine/log/Log.h"
 
 namespace engine::sdl {
 namespace {
@@ -56,6 +57,27 @@ TEST(SdlTextServiceTest, ShapesArabicJoinedRightToLeftAndThaiMarksWithoutAdvance
     text.SetLanguage("th");
     // A Thai vowel sign above sits on its consonant.
     EXPECT_NEAR(text.Layout("กิ", style, 0)->size.x, text.Layout("ก", style, 0)->size.x, 1.0f);
+}
+
+// A platform without any of the table's fonts: one line says so, and texts are drawn as a box
+// a character, so the screen still shows where each label is and how long it is.
+TEST(SdlTextServiceTest, WithoutAnyFontTextsAreDrawnAsBoxes) {
+    FontTable none{"none", {"/nonexistent-font-folder"}, {}, {"Gone-{w}.ttf"}, "Gone.ttc", ""};
+    LogCapture log;
+    SdlTextService text("en", none);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "no font files found"), 1);
+    TextStyle style{.size = 20};
+    TextBlockPtr word = text.Layout("Play", style, 0);
+    TextBlockPtr spaced = text.Layout("Play now", style, 0);
+    ASSERT_NE(word, nullptr);
+    ASSERT_NE(word->texture, nullptr);
+    EXPECT_GT(spaced->size.x, word->size.x);
+    EXPECT_EQ(word->size.x, float(word->texture->Width()));
+    const Image& pixels = word->texture->Pixels();
+    int ink = 0;
+    for (int i = 3; i < pixels.Width() * pixels.Height() * 4; i += 4) ink += pixels.Data()[i] > 0;
+    EXPECT_GT(ink, 4 * 20);  // four outlines
+    EXPECT_EQ(text.Layout("", style, 0)->texture, nullptr);
 }
 
 }  // namespace
