@@ -105,14 +105,17 @@ void GameScene::Build(engine::Scene&) {
     canvas->GetComponent<engine::CanvasScaler>()->SetMatchMode(engine::ScreenMatchMode::Expand);
     auto* root = canvas->Rect();
     ui::Paint(ui::Stretch("Background", root), th::Background);
-    auto* bottom =
-        ui::Rect("BottomBand", root, ui::BottomStretch, {0, 0}, {0, th::TrayBottom + 120});
-    ui::Paint(bottom, th::BackgroundDeep);
 
     // The view: board and tray fade together on a win; the bar above stays.
     // Bars, board and tray keep clear of notches; the background above fills the screen.
     auto* safe = ui::Stretch("SafeArea", root);
     safe->gameObject()->AddComponent<corvane::SafeArea>()->Refresh();
+    // The deep band sits under the tray and the hint bar wherever the safe area puts them, and
+    // runs on past the safe area's bottom edge (a banner or system bar) to the screen's edge.
+    constexpr float bandBelowSafeArea = 2000.0f;
+    auto* bottom = ui::Rect("BottomBand", safe, ui::BottomStretch, {0, -bandBelowSafeArea},
+                            {0, th::TrayBottom + 120 + bandBelowSafeArea});
+    ui::Paint(bottom, th::BackgroundDeep);
     auto* column = ui::Stretch("Column", safe);
     column->gameObject()->AddComponent<PortraitColumn>()->Fit();
     auto* viewRt = ui::Stretch("GameView", column);
