@@ -91,7 +91,7 @@ corvane::AdsService* AdsSetup::BuildStartObjects() {
             wrapper->SetConfig(design.Admob);
             wrappers.push_back(wrapper);
         } else if (name == "StubAdWrapper") {
-            // Its operations are not implemented: a player must never reach them.
+            // It refuses every operation by design: a player must never reach it.
             engine::Log::Error(std::string(Where) +
                                "StubAdWrapper is not a working network; "
                                "left out of the wrapper list");

@@ -89,8 +89,11 @@ void GameScene::Build(engine::Scene&) {
         data._menusPrefabs = {
             corvane::MenuTemplate::Of<tripletile::WinMenu>(LevelEndMenus::BuildWinMenu),
             corvane::MenuTemplate::Of<tripletile::LoseMenu>(LevelEndMenus::BuildLoseMenu),
-            SharedPanels::RewardPanel(), SharedPanels::MessagePanel(), GameMenuLayout::Menu(),
-            SettingsPanels::Settings(false), SettingsPanels::Language("GameMenu"),
+            SharedPanels::RewardPanel(),
+            SharedPanels::MessagePanel(),
+            GameMenuLayout::Menu(),
+            SettingsPanels::Settings(false),
+            SettingsPanels::Language("GameMenu"),
             SettingsPanels::Tutorial()};
         return data;
     }();

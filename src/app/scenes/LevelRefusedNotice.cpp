@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/app/scenes/SceneLoader.h"
-#include "framework/localization/TextLocalization.h"
 #include "framework/gameview/GameView.h"
+#include "framework/localization/TextLocalization.h"
 
 namespace app {
 namespace th = theme;
@@ -45,8 +45,8 @@ void LevelRefusedNotice::Show() {
     auto* glyph = ui::Rect("Glyph", card, ui::TopStretch, {0, -60}, {0, 170});
     ui::Emoji(glyph, "Picture", "🧩", 150);
     auto* body = ui::Rect("Body", card, ui::TopStretch, {0, -250}, {-140, 170});
-    auto* text = ui::LocalizedLabel(body, "Text", "strLevelUnplayable", th::TextSmall + 4,
-                                    th::TextDark);
+    auto* text =
+        ui::LocalizedLabel(body, "Text", "strLevelUnplayable", th::TextSmall + 4, th::TextDark);
     text->Widget()->SetWrap(true);
     auto* ok = ui::LocalizedButton(card, "HomeButton", "strHome", th::Play, th::PlayEdge,
                                    ui::BottomCenter, {0, 60}, {420, 140}, th::TextBody);

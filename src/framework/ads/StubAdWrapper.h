@@ -1,6 +1,6 @@
-// A second ad network wrapper whose operations are not implemented: they throw
+// The wrapper for an ad network the game does not ship: every operation refuses with
 // NotImplementedError, except Init (nothing), IsShowBanner (false) and DestroyBanner (a log
-// line). It is never in the shipped wrapper list; it stands for a network still to be written.
+// line). It is never in the shipped wrapper list, and its own tests pin that refusal.
 #pragma once
 
 #include <stdexcept>

@@ -1,4 +1,4 @@
-// A placeholder the collection's scenes refer to; it has no behaviour.
+// Marks the object the collection screen's world buttons point at; the buttons carry the behaviour.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,5 +1,5 @@
-// A placeholder button of the collection's scenes: a world number, its image manager and
-// menu, and a click that does nothing yet.
+// A world button of the collection's scenes: a world number, its image manager and menu.
+// The game has a single world, so its click has nothing to open.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 
 #include "TestAssets.h"
 #include "app/pictures/PictureSprites.h"
+#include "app/scenes/SceneFlowFixture.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/SeasonedPlayer.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
@@ -32,45 +33,12 @@
 namespace app {
 namespace {
 
-class CoinShopFlowTest : public corvane::testing::ServiceFixture {
+class CoinShopFlowTest : public testing::SceneFlowFixture {
 protected:
     void SetUp() override {
-        ServiceFixture::SetUp();
-        engine::Resources::SetRoot(tt::test::AssetsRoot());
-        engine::Screen::Set(540, 960);
-        engine::InputRouter::Main().Reset();
-        engine::UIRuntime::Install(_loop);
-        engine::Resources::RegisterProvider<engine::Sprite>(
-            [](std::string_view path) -> std::shared_ptr<engine::Sprite> {
-                if (path.rfind("emoji/", 0) != 0) return nullptr;
-                auto sprite = std::make_shared<engine::Sprite>();
-                sprite->region = {0, 0, 8, 8};
-                return sprite;
-            });
+        SceneFlowFixture::SetUp();
         app::pictures::PictureSprites::Register(
             std::make_shared<app::pictures::PictureGenerator>(nullptr));
-        RegisterScenes();
-        testing::SeasonedPlayer::Install();
-    }
-    void TearDown() override {
-        engine::UIRuntime::Uninstall();
-        engine::InputRouter::Main().Reset();
-        ServiceFixture::TearDown();
-        engine::Resources::Reset();
-    }
-    template <typename F>
-    bool RunUntil(F done, int limit = 60 * 30) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
-    void Tap(engine::Component* c) {
-        engine::Rect r = c->GetComponent<engine::RectTransform>()->WorldRect();
-        engine::Vector2 p{r.x + r.width / 2, r.y + r.height / 2};
-        engine::InputRouter::Main().PointerDown(0, p);
-        engine::InputRouter::Main().PointerUp(0, p);
     }
     template <typename T>
     T* Shown() {

@@ -29,7 +29,8 @@ TEST(LevelAuditTest, FlagsEveryBrokenFormatRule) {
         {"same place", {1, 0, 0, 0, 0, 0, 0, 4, 0, 0}, "overlap"},
         {"half overlap in a layer", {1, 0, 0, 0, 1, 1, 0, 4, 0, 0}, "overlap"},
         // Found by fuzzing: the distance of far-apart coordinates overflowed int.
-        {"coordinates at the ends of int", {1, -102, 0, 0, 2147483647, 0, 0, 4, 0, 0},
+        {"coordinates at the ends of int",
+         {1, -102, 0, 0, 2147483647, 0, 0, 4, 0, 0},
          "off the board"},
     };
     for (const Case& c : cases) {

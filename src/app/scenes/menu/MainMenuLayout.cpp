@@ -108,8 +108,9 @@ tripletile::ButtonPlay* BuildLevelCard(engine::GameObject& o, engine::RectTransf
     ui::Paint(frame, th::TileEdge, th::RadiusCard, 0, {}, 10);
     auto* slot = ui::Stretch("PictureSlot", frame, 15);
     ui::Paint(slot, th::BackgroundDeep, th::RadiusCard - 12);
-    auto* placeholder = ui::Emoji(slot, "Placeholder", "🖼️", PictureSlotSize * 0.5f);
-    placeholder->SetColor({1, 1, 1, 0.55f});
+    // A faint picture icon shows in the frame until the level's picture is painted over it.
+    auto* icon = ui::Emoji(slot, "PictureIcon", "🖼️", PictureSlotSize * 0.5f);
+    icon->SetColor({1, 1, 1, 0.55f});
     PlaceLevelPicture(slot, number);
 
     auto* buttons = ui::Rect("Buttons", card, ui::BottomStretch, {0, 28}, {0, 336});

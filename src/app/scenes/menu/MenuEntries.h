@@ -26,7 +26,7 @@ void PlaceSettingsEntry(engine::RectTransform* slot);
 void PlaceCoinShopEntry(engine::RectTransform* slot);
 void PlaceWheelEntry(engine::RectTransform* slot);
 void PlaceCollectionEntry(engine::RectTransform* slot);
-// The slot shows a framed placeholder until this puts the level's picture in it.
+// The slot shows a framed picture icon until this puts the level's picture in it.
 void PlaceLevelPicture(engine::RectTransform* slot, int level);
 
 // The look every entry shares. A round button with a picture (an emoji) and a caption under
