@@ -2,12 +2,10 @@
 // a third of the board has been taken, over several dealings.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/io/FileIO.h"
+#include "ShippedLayouts.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -19,19 +17,7 @@ namespace {
 
 using namespace tripletile;
 
-std::vector<int> LargestShippedLayout() {
-    const auto text =
-        engine::FileIO::Read(std::filesystem::path(TT_SOURCE_ASSETS) / "levels/levels.json");
-    std::vector<int> largest;
-    if (!text) return largest;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("Levels")) return largest;
-    for (const nlohmann::json& level : doc["Levels"]) {
-        std::vector<int> l = level.value("l", std::vector<int>{});
-        if (l.size() > largest.size()) largest = std::move(l);
-    }
-    return largest;
-}
+using bench::LargestShippedLayout;
 
 // Games dealt from the largest layout, taken `share` of the way by the lamp's own picks.
 struct Games {

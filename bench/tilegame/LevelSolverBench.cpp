@@ -1,12 +1,10 @@
 // Solver speed on the largest shipped level: one solve per dealing, and the greedy line.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <vector>
 
-#include "engine/io/FileIO.h"
+#include "ShippedLayouts.h"
 #include "tilegame/levelgen/LevelRecord.h"
 #include "tilegame/solver/GreedyPlayer.h"
 #include "tilegame/solver/KindDealer.h"
@@ -16,20 +14,7 @@ namespace {
 
 using namespace tripletile;
 
-// The "l" array with the most tiles in the shipped list; empty when the file is unreadable.
-std::vector<int> LargestShippedLayout() {
-    const auto text =
-        engine::FileIO::Read(std::filesystem::path(TT_SOURCE_ASSETS) / "levels/levels.json");
-    std::vector<int> largest;
-    if (!text) return largest;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("Levels")) return largest;
-    for (const nlohmann::json& level : doc["Levels"]) {
-        std::vector<int> l = level.value("l", std::vector<int>{});
-        if (l.size() > largest.size()) largest = std::move(l);
-    }
-    return largest;
-}
+using bench::LargestShippedLayout;
 
 struct Fixture {
     std::vector<int> layout = LargestShippedLayout();
