@@ -2,9 +2,12 @@
 # Configures and builds one flavour: release (default), sanitize, or clang (a release build
 # with clang, so no compiler-only behaviour hides in the code).
 # Usage: scripts/build.sh [release|sanitize|clang] [extra cmake args...]
+# TT_LEAN=1 keeps the tree small on disk: no debug info in the release flavours and line tables
+# only under the sanitizers (enough for their stack traces). CI sets it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 flavour="${1:-release}"; shift || true
+lean=()
 case "$flavour" in
   release)  dir="$root/build";          args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   sanitize) dir="$root/build-sanitize"; args=(-DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_BUILD_BENCH=OFF) ;;
@@ -12,9 +15,16 @@ case "$flavour" in
                                               -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   *) echo "build: unknown flavour '$flavour' (release, sanitize or clang)" >&2; exit 2 ;;
 esac
+if [ "${TT_LEAN:-0}" = 1 ]; then
+  if [ "$flavour" = sanitize ]; then
+    lean=(-DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1)
+  else
+    lean=("-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
+  fi
+fi
 gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
 if [ ! -f "$dir/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$dir" "${gen[@]}" "${args[@]}" "$@"
+  cmake -S "$root" -B "$dir" "${gen[@]}" "${args[@]}" "${lean[@]}" "$@"
 fi
 cmake --build "$dir" -j "${TT_JOBS:-$(nproc)}"
