@@ -2,8 +2,8 @@
 # Configures and builds one flavour: release (default), sanitize, or clang (a release build
 # with clang, so no compiler-only behaviour hides in the code).
 # Usage: scripts/build.sh [release|sanitize|clang] [extra cmake args...]
-# TT_LEAN=1 keeps the tree small on disk: no debug info in the release flavours and line tables
-# only under the sanitizers (enough for their stack traces). CI sets it.
+# TT_LEAN=1 keeps the tree small on disk: no debug info in the release flavours; under the
+# sanitizers -O1 with compressed line tables only (enough for their stack traces). CI sets it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 flavour="${1:-release}"; shift || true
@@ -17,7 +17,7 @@ case "$flavour" in
 esac
 if [ "${TT_LEAN:-0}" = 1 ]; then
   if [ "$flavour" = sanitize ]; then
-    lean=(-DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1)
+    lean=("-DCMAKE_C_FLAGS_DEBUG=-O1 -g1 -gz" "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1 -gz" -DCMAKE_EXE_LINKER_FLAGS=-gz)
   else
     lean=("-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
   fi
