@@ -199,8 +199,11 @@ TEST_F(LevelEndMenusTest, EveryWinButtonPaysOnceAndTheMenuShowsTheCoinsArriving)
     });
 
     // No video: the advertised claim says so and the panel stays, unlocked.
+    engine::LogCapture shown;
     WinMenu* win = WinLevel(1);
     ASSERT_NE(win, nullptr);
+    // The panel is enabled once as it shows: its stars are lit once.
+    EXPECT_EQ(shown.CountContaining(engine::LogLevel::Info, "Win: "), 1);
     double coins = Coins();
     Tap(win->ClaimX3Button());
     ASSERT_TRUE(RunUntil([] { return Shown<corvane::TextMessageMenu>(); }, 5));
