@@ -10,6 +10,7 @@
 #include "app/scenes/GameBackKey.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/SeasonedPlayer.h"
+#include "engine/ads/AdsStateGuard.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Screen.h"
 #include "engine/input/InputRouter.h"
@@ -53,6 +54,7 @@ using tripletile::WinMenu;
 class LevelEndMenusTest : public corvane::testing::ServiceFixture {
 protected:
     static constexpr int LosingLevel = 12;
+    engine::AdsStateGuard restore;  // the fill rate set below goes back after each case
 
     void SetUp() override {
         ServiceFixture::SetUp();
