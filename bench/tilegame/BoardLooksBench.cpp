@@ -2,7 +2,7 @@
 // that layout stacked again to 300 tiles, on a 1080 x 1920 offscreen software surface: each tile
 // part by part (first argument 0) or as its one composed look (1). Counters: triangles and
 // batches per frame, the looks' atlas memory, and the frame in full-screen copies measured on
-// the same surface.
+// the same surface; the first frame's cost (with looks: composing them all).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -107,7 +107,10 @@ void BM_DrawLargestBoard(benchmark::State& state) {
         engine::UISystem::Draw(renderer);
         renderer.EndFrame();
     };
+    const double composeStart = engine::FrameStats::ThreadCpuSeconds();
     frame();  // composes the looks
+    state.counters["first_frame_ms"] =
+        (engine::FrameStats::ThreadCpuSeconds() - composeStart) * 1000.0;
     for (auto _ : state) frame();
     state.counters["triangles"] = double(device.triangles);
     state.counters["batches"] = double(device.batches);
