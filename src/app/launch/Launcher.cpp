@@ -207,6 +207,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
 
     InstallSaveCodecs();
     StartScene::SetStressSaves(options.stressSaves);
+    StartScene::SetSkipLogo(options.noLogo);
     RegisterScenes();
     RegisterDemoScenes();
     engine::SceneManager::LoadScene(options.demo.empty()
