@@ -169,6 +169,43 @@ void SdlRenderDevice::Clear(const Color& c) {
     SDL_RenderClear(_renderer);
 }
 
+void SdlRenderDevice::ClearRect(const RectInt& rect, const Color& c) {
+    if (rect.Empty()) return;
+    SDL_SetRenderDrawColor(_renderer, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
+                           Color::ToByte(c.a));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_Rect r{rect.x, rect.y, rect.width, rect.height};
+    SDL_RenderFillRect(_renderer, &r);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderDevice::CutsExactly(const Vertex* vertices, int vertexCount, const int* indices,
+                                  int indexCount, const Texture* texture) const {
+    if (!_software || !texture || texture->Width() <= 0 || texture->Height() <= 0) return true;
+    const float w = float(texture->Width()), h = float(texture->Height());
+    // Every triangle must be a shifted copy: whole texels onto whole pixels, one to one.
+    for (int t = 0; t + 2 < indexCount; t += 3) {
+        float dx = 0, dy = 0;
+        for (int k = 0; k < 3; ++k) {
+            int i = indices[t + k];
+            if (i < 0 || i >= vertexCount) return false;
+            const Vertex& v = vertices[i];
+            float tx = v.uv.x * w, ty = v.uv.y * h;
+            if (std::fabs(tx - std::round(tx)) > 1e-3f || std::fabs(ty - std::round(ty)) > 1e-3f)
+                return false;
+            float ox = std::round(v.position.x) - std::round(tx);
+            float oy = std::round(v.position.y) - std::round(ty);
+            if (k == 0) {
+                dx = ox;
+                dy = oy;
+            } else if (ox != dx || oy != dy) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void SdlRenderDevice::SetClip(const RectInt* clip) {
     if (!clip) {
         SDL_RenderSetClipRect(_renderer, nullptr);

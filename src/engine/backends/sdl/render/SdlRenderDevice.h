@@ -42,6 +42,17 @@ public:
 
     Vector2 OutputSize() const override;
     void Clear(const Color& color) override;
+    void ClearRect(const RectInt& rect, const Color& color) override;
+    // SDL's software renderer draws into a surface (the window's or ours) that keeps its
+    // pixels across presents; an accelerated renderer's back buffer is undefined after one.
+    bool KeepsContents() const override { return _software; }
+    // The software renderer turns textured quads into blits; a scaled blit that is cut
+    // resamples from a rounded source, so only copies at one texel a pixel cut exactly.
+    bool CutsExactly(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                     const Texture* texture) const override;
+    // A plain quad is a rectangle fill there, exact under any clip and cheaper than a
+    // stretched texel.
+    bool PrefersTexturedFills() const override { return !_software; }
     void SetClip(const RectInt* clip) override;
     void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                        const Texture* texture) override;
