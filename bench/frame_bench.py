@@ -2,18 +2,20 @@
 """Whole-process drawing, start and memory benchmark of the game, with same-run yardsticks.
 
 Runs the built game under Xvfb (started here when there is no display):
-  frames  autoplay tapping through the largest shipped level at each window size; the median
-          and 99th percentile of a drawn game frame's main-thread CPU, next to the cost of one
+  frames  autoplay tapping through the largest shipped level, and a 300-tile level made from it
+          (the heaviest board the game accepts), at each window size; the median and 99th
+          percentile of a drawn game frame's main-thread CPU, next to the cost of one
           full-screen texture copy measured at the end of the same process, and their ratio
   start   time from launch to the first frame and to the menu taking taps, paired run by run
           with a bare SDL program that opens a window and presents one frame
   memory  peak resident memory in the menu and in the game scene, windowed and headless
 
 Usage: bench/frame_bench.py [--renderer auto|gpu|software] [--sizes 1080x1920,540x960]
-                            [--frames 900] [--starts 5] [--level 179]
+                            [--frames 900] [--starts 5] [--level 179] [--big-tiles 300]
 """
 import argparse
 import csv
+import json
 import os
 import shutil
 import statistics
@@ -62,18 +64,57 @@ def run_game(work, args, extra):
     return launch, frames, marks, values
 
 
-def bench_frames(work, args, size):
-    level = ["--autoplay", "1", "--start-level", str(args.level), "--frames", str(args.frames)]
+def make_big_assets(work, level, tiles):
+    """An assets folder like the shipped one whose level list ends with a `tiles`-tile board:
+    `level`'s layout stacked again, half a tile across and four layers up, until it has that
+    many tiles. Returns the folder and the new level's number."""
+    source = os.path.join(ROOT, "assets")
+    folder = os.path.join(work, "assets-big")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(os.path.join(folder, "levels"))
+    for entry in os.listdir(source):
+        if entry != "levels":
+            os.symlink(os.path.join(source, entry), os.path.join(folder, entry))
+    with open(os.path.join(source, "levels", "levels.json")) as f:
+        levels = json.load(f)
+    with open(os.path.join(source, "levels", "order.txt")) as f:
+        order = [int(v) for v in f.read().replace("\n", ",").split(",") if v.strip()]
+    base = levels["Levels"][order[level - 1]]["l"]
+    cells = [base[i:i + 3] for i in range(1, len(base), 3)]
+    top = max(c[2] for c in cells) + 1
+    stacked, shift = list(cells), 0
+    while len(stacked) < tiles:
+        shift += 1
+        for x, y, layer in cells:
+            if len(stacked) == tiles:
+                break
+            stacked.append([x + shift % 2, y + shift % 2, layer + top * shift])
+    layout = [base[0]] + [v for cell in stacked for v in cell]
+    levels["Levels"].append({"l": layout, "m": 0})
+    order.append(len(levels["Levels"]) - 1)
+    with open(os.path.join(folder, "levels", "levels.json"), "w") as f:
+        json.dump(levels, f)
+    with open(os.path.join(folder, "levels", "order.txt"), "w") as f:
+        f.write(",".join(str(v) for v in order))
+    return folder, len(order)
+
+
+def bench_frames(work, args, size, tiles=0):
+    number, assets = args.level, []
+    if tiles:
+        folder, number = make_big_assets(work, args.level, tiles)
+        assets = ["--assets", folder]
+    level = ["--autoplay", "1", "--start-level", str(number), "--frames", str(args.frames)]
     _, frames, _, values = run_game(work, args,
-                                    ["--window", size, "--renderer", args.renderer] + level)
+                                    ["--window", size, "--renderer", args.renderer] + assets + level)
     drawn = [float(r["cpu_ms"]) for r in frames if r["label"] == "game" and r["drawn"] == "1"]
     process = [float(r["process_cpu_ms"]) for r in frames
                if r["label"] == "game" and r["drawn"] == "1"]
     ref = values.get("screen_copy_ms", float("nan"))
     med, p99 = statistics.median(drawn), percentile(drawn, 99)
-    print("frames %-9s drawn game frames %4d: main-thread CPU median %7.2f ms, p99 %7.2f ms; "
+    print("frames %-9s %3s tiles, drawn game frames %4d: main-thread CPU median %7.2f ms, p99 %7.2f ms; "
           "process CPU median %7.2f ms; one full-screen copy %.3f ms; p99 = %.1f copies "
-          "(median %.1f)" % (size, len(drawn), med, p99, statistics.median(process), ref,
+          "(median %.1f)" % (size, tiles or "max", len(drawn), med, p99, statistics.median(process), ref,
                               p99 / ref, med / ref))
     return values.get("peak_rss_kb", 0) / 1024.0
 
@@ -114,6 +155,8 @@ def main():
     parser.add_argument("--frames", type=int, default=900)
     parser.add_argument("--starts", type=int, default=5)
     parser.add_argument("--level", type=int, default=179, help="150 tiles, the largest shipped")
+    parser.add_argument("--big-tiles", type=int, default=300,
+                        help="tiles of the stacked board also measured; 0 leaves it out")
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x2048x24",
@@ -122,6 +165,8 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         for size in args.sizes.split(","):
             game_peak = bench_frames(work, args, size)
+            if args.big_tiles:
+                bench_frames(work, args, size, args.big_tiles)
             menu_peak = bench_start(work, args, size)
             hmenu, hgame = bench_headless_memory(work, args, size)
             print("memory %-9s peak RSS: menu %.1f MB, game %.1f MB windowed; menu %.1f MB, "

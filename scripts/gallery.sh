@@ -50,6 +50,7 @@ screens=(
   "wheel|--show wheel|170"
   "spin|--show spin|260"
   "level|--show level|150"
+  "tray|--show tray|400"
   "coins|--show coins|170"
   "hints|--show hints|200"
   "hint-coins|--show hintcoins|220"

@@ -6,9 +6,9 @@
 
 #include "engine/io/FileIO.h"
 #include "engine/log/Log.h"
-#include "framework/config/GameConfigReader.h"
 #include "framework/config/LevelsModel.h"
 #include "framework/config/TextAsset.h"
+#include "framework/gameconfig/GameConfigReader.h"
 #include "tilegame/config/BuiltInPictures.h"
 #include "tilegame/config/LevelModelJson.h"
 #include "tilegame/config/TripleTileConfigLoader.h"

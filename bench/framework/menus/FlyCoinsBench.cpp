@@ -22,7 +22,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
-#include "framework/menus/fly/FlyAnimationBezier.h"
+#include "framework/resourcesviews/fly/FlyAnimationBezier.h"
 
 namespace {
 

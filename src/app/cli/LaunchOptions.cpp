@@ -67,11 +67,12 @@ void LaunchOptions::Register(OptionParser& parser) {
     parser.AddValue(
         "--show", "NAME",
         "developer: show an effect for screenshots (reward, message, coins, shop, "
-        "level, win, lose, exit; collection, picture, box; countdown, hearts, modes; wheel, spin; "
+        "level, win, lose, exit, tray; collection, picture, box; countdown, hearts, modes; wheel, "
+        "spin; "
         "hints, hintcoins, hintlamp; settings, language, tutorial, pause)",
         [this](const std::string& v) -> std::string {
             if (!Showcase::IsKnown(v))
-                return "expected reward, message, coins, shop, level, win, lose, exit, "
+                return "expected reward, message, coins, shop, level, win, lose, exit, tray, "
                        "collection, picture, box, countdown, hearts, modes, wheel, spin, hints, "
                        "hintcoins, hintlamp, settings, language, tutorial or pause";
             show = v;

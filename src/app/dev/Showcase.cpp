@@ -1,6 +1,8 @@
 // See Showcase.h.
 #include "app/dev/Showcase.h"
 
+#include <map>
+
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -49,7 +51,7 @@ void Showcase::LateUpdate() {
         return;
     }
     Act();
-    _done = (_name != "coins" && _name != "shop") || _sent >= CoinBurst;
+    _done = (_name != "coins" && _name != "shop" && _name != "tray") || _sent >= CoinBurst;
     if (_done)
         engine::Log::Info("Showcase: " + _name + " at frame " +
                           std::to_string(engine::Time::FrameCount()));
@@ -93,6 +95,8 @@ void Showcase::Act() {
             shop->OnClickWatch();
         }
         _sent = _sent == 0 ? 1 : CoinBurst;
+    } else if (_name == "tray") {
+        FillTray();
     } else if (_name == "coins") {
         auto* board = engine::GameObject::FindObjectOfType<tripletile::TripleTileBoardView>();
         auto* resources = corvane::ResourcesService::Instance();
@@ -110,6 +114,32 @@ void Showcase::Act() {
         }
         _wait = FramesBetweenTriples;
     }
+}
+
+void Showcase::FillTray() {
+    auto* view = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+    tripletile::TripleTileGame* game = view ? view->TileGame() : nullptr;
+    if (!game) {
+        _sent = CoinBurst;
+        return;
+    }
+    _wait = FramesBetweenTrayTaps;
+    int slots = game->Config().MaxCountSelectedCells;
+    if (game->IsLocked()) return;
+    if (int(game->CollectedCells.size()) >= slots - 1) {
+        _sent = CoinBurst;
+        return;
+    }
+    std::map<int, int> held;
+    for (const auto& cell : game->CollectedCells) ++held[cell->Type];
+    for (const auto& cell : game->Cells()) {
+        if (cell->IsAvailable() && held[cell->Type] < 2) {
+            cell->Click();
+            return;
+        }
+    }
+    engine::Log::Warning("Showcase: no free tile keeps the tray without a triple");
+    _sent = CoinBurst;
 }
 
 }  // namespace app

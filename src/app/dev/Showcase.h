@@ -1,8 +1,8 @@
 // Developer: puts one effect on screen at a fixed moment for screenshots (`--show NAME`): the
 // reward panel or the message panel over the main menu, or a burst of 30 coins flying from the
 // board to the counter in the game scene, or the coin shop, whose video it then watches; a
-// level in play, or its win or lose panel, or the exit popup as the back key opens it. It logs
-// the frame it acted on.
+// level in play, or its win or lose panel, or the exit popup as the back key opens it, or a
+// level with one tray slot left (the tray's warning). It logs the frame it acted on.
 #pragma once
 
 #include <string>
@@ -25,6 +25,8 @@ public:
     static constexpr int FramesBetweenTriples = 5;
     // How long the shop stays open before its video is asked for.
     static constexpr int ShopFrames = 90;
+    // Frames between two taps of `tray`: each tile lands before the next is taken.
+    static constexpr int FramesBetweenTrayTaps = 30;
 
     static bool IsKnown(const std::string& name) {
         return name == "reward" || name == "message" || name == "shop" || name == "exit" ||
@@ -33,7 +35,7 @@ public:
     }
     static bool InLevel(const std::string& name) {
         return name == "coins" || name == "level" || name == "win" || name == "lose" ||
-               name == "pause" || HintsShowcase::IsKnown(name);
+               name == "pause" || name == "tray" || HintsShowcase::IsKnown(name);
     }
     // The settings, the language menu and the tutorial over the menu.
     static bool IsSettings(const std::string& name) {
@@ -45,6 +47,9 @@ public:
 
 private:
     void Act();
+    // One tile into the tray of a kind it holds fewer than two of, so no triple forms; `_sent`
+    // reaches CoinBurst once one slot is left.
+    void FillTray();
 
     std::string _name;
     int _settled = 0;

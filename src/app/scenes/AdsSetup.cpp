@@ -1,8 +1,11 @@
 // See AdsSetup.h.
 #include "app/scenes/AdsSetup.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <utility>
 
+#include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -17,15 +20,33 @@
 namespace app {
 namespace {
 
+using engine::JsonField;
+using engine::JsonFields;
+
 constexpr const char* Where = "config/ads: ";
 
 const nlohmann::json* Section(const nlohmann::json& json, const char* name) {
-    auto it = json.find(name);
-    if (it == json.end() || !it->is_object()) {
-        engine::Log::Error(std::string(Where) + name + ": missing");
-        return nullptr;
+    std::string error;
+    const nlohmann::json* section = JsonFields::Object(json, name, error);
+    if (!section) engine::Log::Error(std::string(Where) + error);
+    return section;
+}
+
+// The wrapper names in order; a name that is not text is left out with a line.
+void ReadWrappers(const nlohmann::json& service, std::vector<std::string>& out) {
+    std::string error;
+    const nlohmann::json* list = JsonFields::List(service, "Wrappers", error, JsonField::Optional);
+    if (!error.empty()) engine::Log::Error(std::string(Where) + "AdsService: " + error);
+    if (!list) return;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        std::string name;
+        if (JsonFields::AsString((*list)[i], name)) {
+            out.push_back(std::move(name));
+        } else {
+            engine::Log::Error(std::string(Where) + "AdsService: wrapper " + std::to_string(i) +
+                               ": not a string; left out");
+        }
     }
-    return &*it;
 }
 
 }  // namespace
@@ -37,19 +58,14 @@ AdsDesign AdsSetup::ReadDesign() {
         engine::Log::Error(std::string(Where) + "missing; the game runs without ads");
         return design;
     }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
+    std::string problem;
+    auto json = JsonFields::ParseObject(*text, problem);
+    if (!json) {
         engine::Log::Error(std::string(Where) + "not JSON; the game runs without ads");
         return design;
     }
-    if (const auto* service = Section(json, "AdsService")) {
-        if (auto it = service->find("Wrappers"); it != service->end() && it->is_array()) {
-            for (const auto& name : *it) {
-                if (name.is_string()) design.Wrappers.push_back(name.get<std::string>());
-            }
-        }
-    }
-    if (const auto* admob = Section(json, "AdmobAdsConfig")) {
+    if (const auto* service = Section(*json, "AdsService")) ReadWrappers(*service, design.Wrappers);
+    if (const auto* admob = Section(*json, "AdmobAdsConfig")) {
         std::string error;
         design.Admob = corvane::AdmobAdsConfig::FromJson(*admob, error);
         if (!design.Admob) {
@@ -57,21 +73,30 @@ AdsDesign AdsSetup::ReadDesign() {
                                "; the game runs without ads");
         }
     }
-    if (const auto* counter = Section(json, "AdOnSceneLoad")) {
-        auto count = counter->find("click_count");
-        auto delay = counter->find("adDelay");
-        if (count != counter->end() && count->is_number_integer() && count->get<int>() >= 0 &&
-            delay != counter->end() && delay->is_number()) {
-            design.ClickCount = count->get<int>();
-            design.AdDelay = delay->get<float>();
+    if (const auto* counter = Section(*json, "AdOnSceneLoad")) {
+        std::string error;
+        std::int32_t count = 0;
+        double delay = 0.0;
+        if (JsonFields::Read(*counter, "click_count", count, error) &&
+            JsonFields::Read(*counter, "adDelay", delay, error) && count < 0) {
+            error = "\"click_count\" is negative";
+        }
+        if (error.empty()) {
+            design.ClickCount = count;
+            design.AdDelay = static_cast<float>(delay);
         } else {
-            engine::Log::Error(std::string(Where) +
-                               "AdOnSceneLoad: expected click_count and adDelay; not counting");
+            engine::Log::Error(std::string(Where) + "AdOnSceneLoad: " + error + "; not counting");
         }
     }
-    if (const auto* banner = Section(json, "BannerAdController")) {
-        design.BannerAndroidId = banner->value("androidBannerAdUnitId", "");
-        design.BannerIosId = banner->value("iosBannerAdUnitId", "");
+    if (const auto* banner = Section(*json, "BannerAdController")) {
+        // An id that is not text leaves that platform without a direct banner.
+        for (auto [key, out] : {std::pair{"androidBannerAdUnitId", &design.BannerAndroidId},
+                                std::pair{"iosBannerAdUnitId", &design.BannerIosId}}) {
+            std::string error;
+            if (!JsonFields::Read(*banner, key, *out, error, JsonField::Optional)) {
+                engine::Log::Error(std::string(Where) + "BannerAdController: " + error);
+            }
+        }
     }
     return design;
 }

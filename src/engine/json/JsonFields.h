@@ -3,7 +3,7 @@
 // says why in the same words everywhere:
 //   "\"Key\" is missing", "\"Key\" is not a string", "\"Key\" is not a 32-bit integer",
 //   "\"Key\" is not a number", "\"Key\" is not a boolean", "\"Key\" is not a list",
-//   "not an object";
+//   "\"Key\" is not an object", "not an object";
 // and a text that is no object: "empty", "not valid JSON", "not a JSON object".
 // A 32-bit integer is a whole number in range written without fraction or exponent (1.0 and
 // 1e3 are numbers, not integers). Works with both JSON flavours (plain and ordered).
@@ -112,6 +112,19 @@ public:
         const J* found = nullptr;
         ReadWith(object, key, field, error, "a list", [&](const J& v) {
             if (!v.is_array()) return false;
+            found = &v;
+            return true;
+        });
+        return found;
+    }
+
+    // The object at `key` (a section of a larger file); null like List.
+    template <typename J>
+    static const J* Object(const J& object, std::string_view key, std::string& error,
+                           JsonField field = JsonField::Required) {
+        const J* found = nullptr;
+        ReadWith(object, key, field, error, "an object", [&](const J& v) {
+            if (!v.is_object()) return false;
             found = &v;
             return true;
         });

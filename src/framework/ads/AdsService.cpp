@@ -4,10 +4,10 @@
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "framework/ads/ILevelInPlay.h"
 #include "framework/app/Updater.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/app/scenes/SceneLoader.h"
-#include "framework/gameview/GameView.h"
 #include "framework/services/SingleInstance.h"
 
 namespace corvane {
@@ -105,8 +105,8 @@ bool AdsService::IsInterstitialAvailable() {
 }
 
 bool AdsService::IsLevelInPlay() {
-    auto* view = engine::GameObject::FindObjectOfType<GameView>();
-    return view && view->GetGame() && view->GameState() == GameStateType::Play;
+    auto* level = engine::GameObject::FindObjectOfType<ILevelInPlay>();
+    return level && level->IsLevelInPlay();
 }
 
 void AdsService::TryShowInterstitial() {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/config/TextAsset.h"
-#include "framework/localization/DeviceLanguage.h"
+#include "framework/language/DeviceLanguage.h"
 
 namespace corvane {
 

@@ -5,7 +5,7 @@
 #include "engine/input/BackKey.h"
 #include "engine/log/Log.h"
 #include "engine/popup/Popup.h"
-#include "framework/exit/BackClosesMenu.h"
+#include "framework/menus/BackClosesMenu.h"
 #include "framework/menus/BaseMenu.h"
 #include "framework/menus/MenusService.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/random/Random.h"
 #include "framework/extensions/ListExtensions.h"
-#include "framework/localization/TextCase.h"
+#include "framework/language/TextCase.h"
 
 namespace corvane {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/localization/DeviceLanguage.h"
+#include "framework/language/DeviceLanguage.h"
 
 namespace corvane {
 

@@ -9,6 +9,7 @@
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "framework/ads/ILevelInPlay.h"
 #include "framework/app/scenes/DataTable.h"
 #include "framework/config/GameConfig.h"
 #include "framework/game/Game.h"
@@ -22,7 +23,7 @@ class RectTransform;
 
 namespace corvane {
 
-class GameView : public engine::Component {
+class GameView : public engine::Component, public ILevelInPlay {
 public:
     // Design: the game's configuration (must outlive the scene) and the in-game menu.
     void SetGameConfig(std::shared_ptr<const GameConfig> config) {
@@ -34,6 +35,8 @@ public:
     const GameParams& GetGameParams() const { return _gameParams; }
     OrderAssetType OrderType() const { return _gameParams.OrderType; }
     GameStateType GameState() const { return _gameState; }
+    // A game built and in the Play state.
+    bool IsLevelInPlay() const override { return _game && _gameState == GameStateType::Play; }
     bool IsInitComplete() const { return _isInitComplete; }
     virtual engine::RectTransform* BoardRt() const { return nullptr; }
 

@@ -1,43 +1,38 @@
 // See LocalizationData.h.
 #include "framework/localization/LocalizationData.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace corvane {
 
+namespace {
+
+using engine::JsonFields;
+
+bool ReadText(const nlohmann::json& entry, LocalizationTextData& text, std::string& error) {
+    return JsonFields::Read(entry, "Key", text.Key, error) &&
+           JsonFields::Read(entry, "Value", text.Value, error);
+}
+
+}  // namespace
+
 bool LocalizationData::ParseTexts(std::string_view json, DeviceLanguage expected,
                                   std::vector<LocalizationTextData>& texts, std::string& error) {
-    auto doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = "not a JSON object (damaged or truncated)";
-        return false;
-    }
-    auto id = doc.find("Id");
-    if (id == doc.end() || !id->is_number_integer() ||
-        id->get<int>() != static_cast<int>(expected)) {
+    auto doc = JsonFields::ParseObject(json, error);
+    if (!doc) return false;
+    std::int32_t id = 0;
+    if (!JsonFields::Read(*doc, "Id", id, error)) return false;
+    if (id != static_cast<std::int32_t>(expected)) {
         error = "\"Id\" is not " + std::to_string(static_cast<int>(expected));
         return false;
     }
-    auto list = doc.find("Texts");
-    if (list == doc.end() || !list->is_array()) {
-        error = "\"Texts\" is not a list";
-        return false;
-    }
     std::vector<LocalizationTextData> out;
-    out.reserve(list->size());
-    for (const auto& entry : *list) {
-        auto key = entry.is_object() ? entry.find("Key") : entry.end();
-        auto value = entry.is_object() ? entry.find("Value") : entry.end();
-        if (key == entry.end() || value == entry.end() || !key->is_string() ||
-            !value->is_string()) {
-            error = "bad entry " + entry.dump();
-            return false;
-        }
-        out.push_back({key->get<std::string>(), value->get<std::string>()});
-    }
+    if (!JsonFields::ReadEach(*doc, "Texts", "text", out, error, ReadText)) return false;
     texts = std::move(out);
     return true;
 }

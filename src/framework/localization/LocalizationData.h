@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/localization/DeviceLanguage.h"
+#include "framework/language/DeviceLanguage.h"
 #include "framework/localization/LocalizationTextData.h"
 
 namespace corvane {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/events/Event.h"
-#include "framework/localization/DeviceLanguage.h"
+#include "framework/language/DeviceLanguage.h"
 #include "framework/localization/LocalizationsConfig.h"
 #include "framework/services/BaseService.h"
 

@@ -1,19 +1,41 @@
 // See LocalizationsConfig.h.
 #include "framework/localization/LocalizationsConfig.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace corvane {
 namespace {
 
-std::optional<DeviceLanguage> LanguageNumber(const nlohmann::json& value) {
-    if (!value.is_number_integer()) return std::nullopt;
-    int n = value.get<int>();
-    if (n < 0 || n > static_cast<int>(DeviceLanguage::Unknown)) return std::nullopt;
-    return static_cast<DeviceLanguage>(n);
+using engine::JsonField;
+using engine::JsonFields;
+
+bool ReadLanguageNumber(const nlohmann::json& object, const char* key, DeviceLanguage& out,
+                        std::string& error, JsonField field) {
+    std::int32_t n = static_cast<std::int32_t>(out);
+    if (!JsonFields::Read(object, key, n, error, field)) return false;
+    if (n < 0 || n > static_cast<std::int32_t>(DeviceLanguage::Unknown)) {
+        error = "\"" + std::string(key) + "\" is not a language number";
+        return false;
+    }
+    out = static_cast<DeviceLanguage>(n);
+    return true;
+}
+
+bool ReadLanguage(const nlohmann::json& entry, LocalizationData& data, std::string& error) {
+    if (!ReadLanguageNumber(entry, "Id", data.Id, error, JsonField::Required) ||
+        !JsonFields::Read(entry, "Name", data.Name, error, JsonField::Optional) ||
+        !JsonFields::Read(entry, "LocalizedTitle", data.LocalizedTitle, error,
+                          JsonField::Optional) ||
+        !JsonFields::Read(entry, "IsAvailable", data.IsAvailable, error, JsonField::Optional) ||
+        !JsonFields::Read(entry, "TextsAsset", data.TextsAsset, error, JsonField::Optional))
+        return false;
+    if (data.Name.empty()) data.Name = std::string(ToString(data.Id));
+    return true;
 }
 
 }  // namespace
@@ -29,48 +51,14 @@ void LocalizationsConfig::Print() const {
 
 std::shared_ptr<LocalizationsConfig> LocalizationsConfig::FromJson(std::string_view json,
                                                                    std::string& error) {
-    auto doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = "not a JSON object (damaged or truncated)";
-        return nullptr;
-    }
+    auto doc = JsonFields::ParseObject(json, error);
+    if (!doc) return nullptr;
     auto config = std::make_shared<LocalizationsConfig>();
-    if (auto it = doc.find("DefaultLanguageId"); it != doc.end()) {
-        auto language = LanguageNumber(*it);
-        if (!language) {
-            error = "bad DefaultLanguageId " + it->dump();
-            return nullptr;
-        }
-        config->DefaultLanguageId = *language;
-    }
-    auto list = doc.find("Languages");
-    if (list == doc.end() || !list->is_array()) {
-        error = "\"Languages\" is not a list";
+    if (!ReadLanguageNumber(*doc, "DefaultLanguageId", config->DefaultLanguageId, error,
+                            JsonField::Optional) ||
+        !JsonFields::ReadEach(*doc, "Languages", "language", config->Languages, error,
+                              ReadLanguage))
         return nullptr;
-    }
-    for (const auto& entry : *list) {
-        LocalizationData data;
-        auto id = entry.is_object() ? entry.find("Id") : entry.end();
-        auto language = id != entry.end() ? LanguageNumber(*id) : std::nullopt;
-        auto text = [&](const char* key, std::string& out) {
-            auto it = entry.find(key);
-            if (it == entry.end()) return true;
-            if (!it->is_string()) return false;
-            out = it->get<std::string>();
-            return true;
-        };
-        auto available = entry.is_object() ? entry.find("IsAvailable") : entry.end();
-        if (!language || !text("Name", data.Name) || !text("LocalizedTitle", data.LocalizedTitle) ||
-            !text("TextsAsset", data.TextsAsset) ||
-            (available != entry.end() && !available->is_boolean())) {
-            error = "bad language entry " + entry.dump();
-            return nullptr;
-        }
-        data.Id = *language;
-        if (data.Name.empty()) data.Name = std::string(ToString(data.Id));
-        if (available != entry.end()) data.IsAvailable = available->get<bool>();
-        config->Languages.push_back(std::move(data));
-    }
     return config;
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/localization/DeviceLanguage.h"
+#include "framework/language/DeviceLanguage.h"
 #include "framework/localization/LocalizationData.h"
 
 namespace corvane {

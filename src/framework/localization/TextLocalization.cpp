@@ -5,8 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/language/TextCase.h"
 #include "framework/localization/LocalizationService.h"
-#include "framework/localization/TextCase.h"
 #include "framework/localization/TextFormat.h"
 
 namespace corvane {

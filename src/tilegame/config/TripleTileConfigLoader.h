@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/config/GameConfigReader.h"
+#include "framework/gameconfig/GameConfigReader.h"
 #include "tilegame/logic/TripleTileGameConfig.h"
 
 namespace tripletile {

@@ -15,7 +15,8 @@ public:
     static constexpr int MaxColumn = 14;
     static constexpr int MaxRow = 18;
     static constexpr int MaxLayer = 9;
-    static constexpr int MaxTiles = 256;
+    // The heaviest board the drawing benchmark measures (bench/frame_bench.py).
+    static constexpr int MaxTiles = 300;
 
     // Every reason the layout ("l": kinds, then column, row, layer per tile) cannot be played;
     // empty when it can. pictureCount 0 skips the picture rule.

@@ -13,11 +13,11 @@
 #include "framework/game/Game.h"
 #include "framework/game/RewardResourceModule.h"
 #include "framework/game/timer/GameTimer.h"
+#include "framework/gameview/TextTimer.h"
 #include "framework/gold/GoldCoin.h"
 #include "framework/localization/TextLocalization.h"
 #include "framework/menus/panels/RewardResourceMenu.h"
 #include "framework/menus/panels/TextMessageMenu.h"
-#include "framework/menus/texts/TextTimer.h"
 #include "framework/review/StoreReview.h"
 #include "framework/services/resources/ResourcesService.h"
 

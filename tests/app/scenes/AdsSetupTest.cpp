@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "TestAssets.h"
 #include "app/scenes/AdsSetup.h"
@@ -60,8 +61,7 @@ TEST_F(AdsSetupTest, AnUnusableConfigurationGivesAGameWithoutAds) {
         {nullptr, "config/ads: missing; the game runs without ads"},
         {"{ not json", "config/ads: not JSON; the game runs without ads"},
         {R"({"AdsService": {"Wrappers": ["AdmobAdWrapper"]}, "AdmobAdsConfig": {}})",
-         "config/ads: AdmobAdsConfig: IOS: expected an object of ad unit identifiers; the game "
-         "runs without ads"},
+         "config/ads: AdmobAdsConfig: \"IOS\" is missing; the game runs without ads"},
         {R"({"AdsService": {"Wrappers": ["StubAdWrapper"]}})",
          "config/ads: StubAdWrapper is not a working network; left out of the wrapper list"},
     };
@@ -85,6 +85,65 @@ TEST_F(AdsSetupTest, AnUnusableConfigurationGivesAGameWithoutAds) {
         EXPECT_FALSE(built->IsInterstitialAvailable());
         EXPECT_FALSE(built->IsShowBanner());
         EXPECT_EQ(ads->Stats().LoadsRequested, 0);
+    }
+}
+
+// A bad field is named and falls back to its safe value; the rest of the design still reads.
+// Each case replaces one whole section of a good design.
+TEST_F(AdsSetupTest, ABadFieldIsNamedAndFallsBack) {
+    struct Case {
+        const char* json;
+        const char* line;
+        std::vector<std::string> wrappers;
+        int clickCount;
+        const char* androidBanner;
+    } cases[] = {
+        {R"("AdsService": 3)", "config/ads: \"AdsService\" is not an object", {}, 4, "b"},
+        {R"("AdsService": {"Wrappers": "AdmobAdWrapper"})",
+         "config/ads: AdsService: \"Wrappers\" is not a list",
+         {},
+         4,
+         "b"},
+        {R"("AdsService": {"Wrappers": [7, "AdmobAdWrapper"]})",
+         "config/ads: AdsService: wrapper 0: not a string; left out",
+         {"AdmobAdWrapper"},
+         4,
+         "b"},
+        {R"("AdOnSceneLoad": {"click_count": -1, "adDelay": 2})",
+         "config/ads: AdOnSceneLoad: \"click_count\" is negative; not counting",
+         {},
+         0,
+         "b"},
+        {R"("AdOnSceneLoad": {"click_count": 2.5, "adDelay": 2})",
+         "config/ads: AdOnSceneLoad: \"click_count\" is not a 32-bit integer; not counting",
+         {},
+         0,
+         "b"},
+        {R"("AdOnSceneLoad": {"click_count": 4})",
+         "config/ads: AdOnSceneLoad: \"adDelay\" is missing; not counting",
+         {},
+         0,
+         "b"},
+        {R"("BannerAdController": {"androidBannerAdUnitId": 12, "iosBannerAdUnitId": "i"})",
+         "config/ads: BannerAdController: \"androidBannerAdUnitId\" is not a string",
+         {},
+         4,
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto json = nlohmann::json::parse(R"({"AdsService": {"Wrappers": []},
+            "AdOnSceneLoad": {"click_count": 4, "adDelay": 2.5},
+            "BannerAdController": {"androidBannerAdUnitId": "b", "iosBannerAdUnitId": "i"}})");
+        json.update(nlohmann::json::parse(std::string("{") + c.json + "}"));
+        Assets(json.dump().c_str());
+        engine::LogCapture log;
+        AdsDesign design = AdsSetup::ReadDesign();
+        EXPECT_EQ(log.Count(LogLevel::Error, c.line), 1);
+        EXPECT_EQ(design.Wrappers, c.wrappers);
+        EXPECT_EQ(design.ClickCount, c.clickCount);
+        EXPECT_EQ(design.BannerAndroidId, c.androidBanner);
+        EXPECT_EQ(design.BannerIosId, "i");
     }
 }
 

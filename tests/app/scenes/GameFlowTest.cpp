@@ -41,6 +41,7 @@
 #include "framework/services/ServiceFixture.h"
 #include "framework/services/resources/ResourcesService.h"
 #include "framework/services/sound/SoundsAndVibroService.h"
+#include "tilegame/logic/LayoutRules.h"
 #include "tilegame/logic/TripleTileGameConfig.h"
 #include "tilegame/menus/LoseMenu.h"
 #include "tilegame/menus/MainMenu.h"
@@ -298,20 +299,21 @@ TEST_F(GameFlowTest, ALevelIsWonAndAnotherLostByTaps) {
 // A level list that gives no playable layout: a short message on the game screen, the reason in
 // the log, and the player is back in the menu without a tap.
 TEST_F(GameFlowTest, ALevelThatCannotBePlayedSaysSoAndReturnsToTheMenu) {
+    const int tooMany = tripletile::LayoutRules::MaxTiles + 1;
     std::string manyTiles = "{\"Levels\":[{\"l\":[3";
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < tooMany; ++i)
         manyTiles += "," + std::to_string(i % 7 * 2) + ",0," + std::to_string(i / 7);
     manyTiles += "]}]}";
     struct Case {
         const char* name;
         std::string levels;
-        const char* reason;
+        std::string reason;
     };
     const Case cases[] = {
         {"no tiles", R"({"Levels":[{"l":[3]}]})", "cannot be played: no tiles"},
         {"far off the board", R"({"Levels":[{"l":[1,0,0,0,2,0,0,4000,0,0]}]})",
          "cannot be played: tile 2 off the board"},
-        {"too many tiles", manyTiles, "cannot be played: 300 tiles"},
+        {"too many tiles", manyTiles, "cannot be played: " + std::to_string(tooMany) + " tiles"},
         {"no layout at all", "not a level list", "is broken"},
     };
     engine::SceneManager::LoadScene(SceneNames::Start);

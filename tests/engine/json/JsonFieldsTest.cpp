@@ -80,6 +80,9 @@ TEST(JsonFieldsTest, FieldErrorsNameTheKeyAndLeaveTheValueAlone) {
     EXPECT_EQ(error, "\"b\" is not a boolean");
     EXPECT_EQ(JsonFields::List(object, "l", error), nullptr);
     EXPECT_EQ(error, "\"l\" is not a list");
+    EXPECT_EQ(JsonFields::Object(object, "s", error), nullptr);
+    EXPECT_EQ(error, "\"s\" is not an object");
+    EXPECT_EQ(JsonFields::Object(object, "l", error), &object["l"]);
     EXPECT_FALSE(JsonFields::Read(json::array(), "n", s, error));
     EXPECT_EQ(error, "not an object");
     EXPECT_EQ(s, "kept");
@@ -91,6 +94,7 @@ TEST(JsonFieldsTest, FieldErrorsNameTheKeyAndLeaveTheValueAlone) {
     error.clear();
     EXPECT_TRUE(JsonFields::Read(object, "missing", i, error, JsonField::Optional));
     EXPECT_EQ(JsonFields::List(object, "missing", error, JsonField::Optional), nullptr);
+    EXPECT_EQ(JsonFields::Object(object, "missing", error, JsonField::Optional), nullptr);
     EXPECT_TRUE(error.empty());
     EXPECT_FALSE(JsonFields::Read(object, "n", i, error, JsonField::Optional));
     EXPECT_EQ(i, 7);

@@ -45,18 +45,21 @@ TEST(AdmobAdsConfigTest, ReadsEveryFieldOrSaysWhichIsWrong) {
         nlohmann::json value;  // null: the field is left out
         const char* error;
     } cases[] = {
-        {"StartDelaySeconds", nullptr, "StartDelaySeconds: expected a whole number of seconds"},
-        {"DelayBetweenAdsSeconds", "60",
-         "DelayBetweenAdsSeconds: expected a whole number of seconds"},
-        {"DelayBetweenAdsSeconds", 1.5,
-         "DelayBetweenAdsSeconds: expected a whole number of seconds"},
-        {"IsTest", nullptr, "IsTest: expected true or false"},
-        {"BannerPosition", "Left", "BannerPosition: expected Bottom or Top"},
-        {"Android", nullptr, "Android: expected an object of ad unit identifiers"},
-        {"TestDevices", 3, "TestDevices: expected a list of device identifiers"},
+        {"StartDelaySeconds", nullptr, "\"StartDelaySeconds\" is missing"},
+        {"StartDelaySeconds", 3000000000LL, "\"StartDelaySeconds\" is not a 32-bit integer"},
+        {"DelayBetweenAdsSeconds", "60", "\"DelayBetweenAdsSeconds\" is not a 32-bit integer"},
+        {"DelayBetweenAdsSeconds", 1.5, "\"DelayBetweenAdsSeconds\" is not a 32-bit integer"},
+        {"IsTest", nullptr, "\"IsTest\" is missing"},
+        {"ShowBannerOnStart", "yes", "\"ShowBannerOnStart\" is not a boolean"},
+        {"BannerPosition", "Left", "\"BannerPosition\" is not Bottom or Top"},
+        {"BannerPosition", 1, "\"BannerPosition\" is not a string"},
+        {"Android", nullptr, "\"Android\" is missing"},
+        {"IOS", "ids", "\"IOS\" is not an object"},
+        {"TestDevices", 3, "\"TestDevices\" is not a list"},
+        {"TestDevices", nlohmann::json::array({"A", 7}), "test device 1: not a string"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(c.error);
         auto json = Valid();
         if (c.value.is_null()) {
             json.erase(c.key);
@@ -70,7 +73,9 @@ TEST(AdmobAdsConfigTest, ReadsEveryFieldOrSaysWhichIsWrong) {
     auto json = Valid();
     json["Android"].erase("RewardId");
     EXPECT_EQ(AdmobAdsConfig::FromJson(json, error), nullptr);
-    EXPECT_EQ(error, "Android.RewardId: expected a string");
+    EXPECT_EQ(error, "Android: \"RewardId\" is missing");
+    EXPECT_EQ(AdmobAdsConfig::FromJson(nlohmann::json::array(), error), nullptr);
+    EXPECT_EQ(error, "not an object");
 }
 
 class AdmobConfigurationTest : public testing::AdsFixture {};

@@ -8,8 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRuntime.h"
-#include "framework/exit/BackClosesMenu.h"
 #include "framework/exit/EndGame.h"
+#include "framework/menus/BackClosesMenu.h"
 #include "framework/menus/MenusFixture.h"
 
 namespace corvane {

@@ -120,7 +120,7 @@ TEST_F(LocalizationServiceTest, ADamagedLanguageListLeavesTheGameInEnglish) {
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(log.CountContaining(LogLevel::Error,
                                   "LocalizationsConfig: 'localization/languages': "
-                                  "not a JSON object (damaged or truncated); "
+                                  "not valid JSON; "
                                   "using English alone"),
               1);
     engine::Application::SetSystemLanguage("French");

@@ -3,8 +3,8 @@
 #include "TestAssets.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-#include "framework/config/GameConfigReader.h"
 #include "framework/config/LevelsGameConfig.h"
+#include "framework/gameconfig/GameConfigReader.h"
 #include "tilegame/config/LevelModelJson.h"
 
 namespace tripletile {

@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "framework/exit/BackClosesMenu.h"
+#include "framework/menus/BackClosesMenu.h"
 #include "framework/menus/ButtonCloseMenu.h"
 #include "framework/services/sound/PrefabSound.h"
 #include "framework/services/sound/SoundIds.h"

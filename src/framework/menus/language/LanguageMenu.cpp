@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/app/inject/InjectService.h"
-#include "framework/exit/BackClosesMenu.h"
 #include "framework/localization/LocalizationData.h"
 #include "framework/localization/LocalizationService.h"
+#include "framework/menus/BackClosesMenu.h"
 #include "framework/menus/MenusService.h"
 #include "framework/menus/language/LanguageCell.h"
 

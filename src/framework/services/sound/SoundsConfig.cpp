@@ -14,24 +14,13 @@ namespace {
 using engine::JsonField;
 using engine::JsonFields;
 
-bool ReadBool(const nlohmann::json& entry, const char* key, bool& out, std::string& error) {
-    auto it = entry.find(key);
-    if (it == entry.end()) return true;
-    if (!it->is_boolean()) {
-        error = "\"" + std::string(key) + "\" is not a boolean";
-        return false;
-    }
-    out = it->get<bool>();
-    return true;
-}
-
 // A present member must have the right kind; an absent optional one keeps the default.
 bool ReadEntry(const nlohmann::json& entry, SoundConfig& out, std::string& error) {
     double volume = out.Volume;
     if (!JsonFields::Read(entry, "Id", out.Id, error) ||
         !JsonFields::Read(entry, "Clip", out.ClipPath, error) ||
-        !ReadBool(entry, "Loop", out.Loop, error) ||
-        !ReadBool(entry, "IsMusic", out.IsMusic, error) ||
+        !JsonFields::Read(entry, "Loop", out.Loop, error, JsonField::Optional) ||
+        !JsonFields::Read(entry, "IsMusic", out.IsMusic, error, JsonField::Optional) ||
         !JsonFields::Read(entry, "Volume", volume, error, JsonField::Optional))
         return false;
     if (out.Id.empty()) {

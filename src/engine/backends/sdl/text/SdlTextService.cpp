@@ -1,5 +1,5 @@
 // Text layout and rasterisation. Bidirectional text is handled at the level the game needs: a
-// paragraph has one direction (the language's, or the first strong letter's), right-to-left
+// paragraph has one direction (its first strong letter's; left to right without one), right-to-left
 // runs are shaped by HarfBuzz, and left-to-right runs inside (numbers, Latin words) keep their
 // own order.
 #include "engine/backends/sdl/text/SdlTextService.h"
@@ -208,7 +208,9 @@ TextBlockPtr SdlTextService::Build(std::string_view text, const TextStyle& style
 
     bool rtl = style.direction == TextDirection::RightToLeft;
     if (style.direction == TextDirection::Auto) {
-        rtl = Bidi::FirstStrongIsRtl(Utf8::Decode(text)).value_or(_language.rightToLeft);
+        // Without a letter (an amount "+10", a size "411 × 64") the text reads left to right
+        // in every language: taken as an Arabic paragraph its runs would be swapped ("10+").
+        rtl = Bidi::FirstStrongIsRtl(Utf8::Decode(text)).value_or(false);
     }
     auto measure = [&](std::size_t b, std::size_t e) {
         float w = 0.0f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/backends/sdl/text/SdlTextService.h"
@@ -57,6 +58,25 @@ TEST(SdlTextServiceTest, ShapesArabicJoinedRightToLeftAndThaiMarksWithoutAdvance
     text.SetLanguage("th");
     // A Thai vowel sign above sits on its consonant.
     EXPECT_NEAR(text.Layout("กิ", style, 0)->size.x, text.Layout("ก", style, 0)->size.x, 1.0f);
+}
+
+// Amounts and sizes carry no letter: in Arabic they must read as written, not with their runs
+// swapped ("10+", "64 × 411").
+TEST(SdlTextServiceTest, TextsWithoutLettersReadLeftToRightInEveryLanguage) {
+    SdlTextService english("en"), arabic("ar");
+    TextStyle style{.size = 28};
+    for (const char* sample : {"+10", "411 × 64", "3/5", "-100000"}) {
+        SCOPED_TRACE(sample);
+        TextBlockPtr a = arabic.Layout(sample, style, 0), e = english.Layout(sample, style, 0);
+        ASSERT_NE(a->texture, nullptr);
+        ASSERT_NE(e->texture, nullptr);
+        EXPECT_FALSE(a->rightToLeft);
+        ASSERT_EQ(a->size, e->size);
+        const Image &ap = a->texture->Pixels(), &ep = e->texture->Pixels();
+        EXPECT_TRUE(std::equal(ap.Data(), ap.Data() + ap.Width() * ap.Height() * 4, ep.Data()));
+    }
+    // A letter still decides: an Arabic word with a number is a right-to-left paragraph.
+    EXPECT_TRUE(arabic.Layout("10 مرحبا", style, 0)->rightToLeft);
 }
 
 // A platform without any of the table's fonts: one line says so, and texts are drawn as a box

@@ -1,4 +1,4 @@
-#include "framework/app/startup/Preloader.h"
+#include "framework/services/Preloader.h"
 
 #include "engine/log/Log.h"
 #include "engine/routine/RoutineScheduler.h"

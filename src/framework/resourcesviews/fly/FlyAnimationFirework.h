@@ -2,7 +2,7 @@
 // are not removed, so it suits effects whose container goes away with them.
 #pragma once
 
-#include "framework/menus/fly/BaseFlyAnimation.h"
+#include "framework/resourcesviews/fly/BaseFlyAnimation.h"
 
 namespace corvane {
 

@@ -4,9 +4,9 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "framework/config/DifficultsConfig.h"
-#include "framework/config/GameConfigReader.h"
 #include "framework/config/TestLevel.h"
 #include "framework/config/TutorialConfig.h"
+#include "framework/gameconfig/GameConfigReader.h"
 
 namespace corvane {
 namespace {

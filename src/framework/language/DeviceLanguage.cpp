@@ -1,5 +1,5 @@
 // Names of the device languages.
-#include "framework/localization/DeviceLanguage.h"
+#include "framework/language/DeviceLanguage.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // See FlyResource.h.
-#include "framework/menus/fly/FlyResource.h"
+#include "framework/resourcesviews/fly/FlyResource.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The configuration file reader; see the header.
-#include "framework/config/GameConfigReader.h"
+#include "framework/gameconfig/GameConfigReader.h"
 
 #include "engine/json/JsonFields.h"
 #include "engine/log/Log.h"

@@ -1,5 +1,5 @@
 // See FlyAnimationBezier.h.
-#include "framework/menus/fly/FlyAnimationBezier.h"
+#include "framework/resourcesviews/fly/FlyAnimationBezier.h"
 
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"

@@ -1,5 +1,5 @@
 // See TextTimer.h.
-#include "framework/menus/texts/TextTimer.h"
+#include "framework/gameview/TextTimer.h"
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"

@@ -1,5 +1,5 @@
 // See TextCase.h.
-#include "framework/localization/TextCase.h"
+#include "framework/language/TextCase.h"
 
 #include "engine/text/Utf8.h"
 

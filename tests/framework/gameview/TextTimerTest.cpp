@@ -9,7 +9,7 @@
 #include "framework/app/Updater.h"
 #include "framework/extensions/StringExtensions.h"
 #include "framework/game/timer/GameTimer.h"
-#include "framework/menus/texts/TextTimer.h"
+#include "framework/gameview/TextTimer.h"
 
 namespace corvane {
 namespace {

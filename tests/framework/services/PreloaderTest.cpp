@@ -3,7 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/app/scenes/SceneLoader.h"
-#include "framework/app/startup/Preloader.h"
+#include "framework/services/Preloader.h"
 #include "framework/services/ServiceFixture.h"
 
 namespace corvane {

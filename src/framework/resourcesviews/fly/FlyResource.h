@@ -12,8 +12,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/menus/fly/BaseFlyAnimation.h"
-#include "framework/menus/fly/FlyResourceDestination.h"
+#include "framework/resourcesviews/fly/BaseFlyAnimation.h"
+#include "framework/resourcesviews/fly/FlyResourceDestination.h"
 #include "framework/services/resources/ResourcesService.h"
 
 namespace corvane {

@@ -8,7 +8,7 @@
 #include "engine/routine/Task.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
-#include "framework/menus/fly/BaseFlyAnimation.h"
+#include "framework/resourcesviews/fly/BaseFlyAnimation.h"
 
 namespace corvane {
 

@@ -6,12 +6,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "framework/menus/fly/FlyAnimationBezier.h"
-#include "framework/menus/fly/FlyAnimationFirework.h"
-#include "framework/menus/fly/FlyResource.h"
 #include "framework/resourcesviews/ImageResourceIcon.h"
 #include "framework/resourcesviews/ResourcesFixture.h"
 #include "framework/resourcesviews/TextResourceValue.h"
+#include "framework/resourcesviews/fly/FlyAnimationBezier.h"
+#include "framework/resourcesviews/fly/FlyAnimationFirework.h"
+#include "framework/resourcesviews/fly/FlyResource.h"
 
 namespace corvane {
 namespace {
