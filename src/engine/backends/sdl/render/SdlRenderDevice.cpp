@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/backends/sdl/render/BlitQuads.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameStats.h"
 
@@ -147,6 +148,7 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
     SDL_FreeSurface(_surface);
     _renderer = renderer;
     _surface = surface;
+    _clipped = false;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     DetectSoftware();
     return true;
@@ -181,32 +183,12 @@ void SdlRenderDevice::ClearRect(const RectInt& rect, const Color& c) {
 
 bool SdlRenderDevice::CutsExactly(const Vertex* vertices, int vertexCount, const int* indices,
                                   int indexCount, const Texture* texture) const {
-    if (!_software || !texture || texture->Width() <= 0 || texture->Height() <= 0) return true;
-    const float w = float(texture->Width()), h = float(texture->Height());
-    // Every triangle must be a shifted copy: whole texels onto whole pixels, one to one.
-    for (int t = 0; t + 2 < indexCount; t += 3) {
-        float dx = 0, dy = 0;
-        for (int k = 0; k < 3; ++k) {
-            int i = indices[t + k];
-            if (i < 0 || i >= vertexCount) return false;
-            const Vertex& v = vertices[i];
-            float tx = v.uv.x * w, ty = v.uv.y * h;
-            if (std::fabs(tx - std::round(tx)) > 1e-3f || std::fabs(ty - std::round(ty)) > 1e-3f)
-                return false;
-            float ox = std::round(v.position.x) - std::round(tx);
-            float oy = std::round(v.position.y) - std::round(ty);
-            if (k == 0) {
-                dx = ox;
-                dy = oy;
-            } else if (ox != dx || oy != dy) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return !_software || BatchCutsExactly(vertices, vertexCount, indices, indexCount, texture);
 }
 
 void SdlRenderDevice::SetClip(const RectInt* clip) {
+    _clipped = clip != nullptr;
+    if (clip) _clip = *clip;
     if (!clip) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
@@ -278,6 +260,17 @@ void SdlRenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, con
             v.position.y = std::round(v.position.y);
         }
         vertices = _snapped.data();
+        if (tex) {
+            // Stretched strips are cut here, so SDL never resamples a cut one.
+            Vector2 size = OutputSize();
+            RectInt screen{0, 0, int(size.x), int(size.y)};
+            _cutIndices.assign(indices, indices + indexCount);
+            CutStretchedQuads(_snapped, _cutIndices, *texture,
+                              _clipped ? _clip.Intersect(screen) : screen);
+            indices = _cutIndices.data();
+            indexCount = int(_cutIndices.size());
+            if (indexCount == 0) return;
+        }
     }
     SDL_RenderGeometry(_renderer, tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
                        indices, indexCount);
