@@ -54,6 +54,21 @@ GameObject* GameObject::Instantiate(const Prefab& prefab, GameObject* parent, st
     return created.Get();
 }
 
+GameObject* GameObject::InstantiateInactive(const Prefab& prefab, GameObject* parent,
+                                            std::string name) {
+    Ref<GameObject> created;
+    {
+        World::BuildScope scope;
+        created = Create(name.empty() ? std::string("Object") : std::move(name), parent);
+        if (prefab) prefab(*created);
+        if (auto* object = created.Get()) {
+            object->SetActive(false);
+            World::AwakeWithBuild(*object);
+        }
+    }
+    return created.Get();
+}
+
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->_parent) {
         if (!o->_activeSelf) return false;

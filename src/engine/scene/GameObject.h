@@ -32,6 +32,11 @@ public:
     // template made run after the whole tree exists, as for a scene load.
     static GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr,
                                    std::string name = "");
+    // The same, made inactive: everything awakes (Awake) as above, but OnEnable waits until
+    // it is first activated. For things built hidden and shown later (menus), so nothing is
+    // enabled and disabled again before it ever shows.
+    static GameObject* InstantiateInactive(const Prefab& prefab, GameObject* parent = nullptr,
+                                           std::string name = "");
 
     ~GameObject() override;
 

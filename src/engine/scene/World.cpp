@@ -17,6 +17,8 @@ struct WorldState {
     std::vector<Ref<Object>> destroyQueue;
     int buildDepth = 0;
     std::vector<Ref<GameObject>> builtRoots;
+    // Made inactive, yet awoken with the build (GameObject::InstantiateInactive).
+    std::vector<Ref<GameObject>> inactiveRoots;
 };
 
 WorldState& State() {
@@ -135,9 +137,35 @@ World::BuildScope::~BuildScope() {
     // Woken in creation order; a tree built by a nested scope is woken with the outer one.
     auto roots = std::move(s.builtRoots);
     s.builtRoots.clear();
+    auto inactive = std::move(s.inactiveRoots);
+    s.inactiveRoots.clear();
     for (auto& root : roots) {
         if (root.IsAlive()) TreeActivated(*root);
     }
+    for (auto& root : inactive) {
+        if (root.IsAlive()) AwakeInactive(*root);
+    }
+}
+
+void World::AwakeWithBuild(GameObject& root) {
+    State().inactiveRoots.emplace_back(&root);
+}
+
+void World::AwakeInactive(GameObject& root) {
+    GameObject* parent = root.Parent();
+    if (root.ActiveSelf() || root._destroying || (parent && !parent->ActiveInHierarchy())) return;
+    // Awake sees the tree as it will be when shown (lookups of active children find them),
+    // as for a template built active; the root is inactive again before anything else runs.
+    root._activeSelf = true;
+    for (auto& ref : TreeComponents(root, false)) {
+        Component* c = ref.Get();
+        if (!c || c->IsDestroying() || c->_awoken) continue;
+        c->_awoken = true;
+        Call("Awake", c, [c] { c->Awake(); });
+    }
+    root._activeSelf = false;
+    // Whatever Awake enabled or started waits for the show.
+    TreeDeactivated(root);
 }
 
 bool World::Building() {
@@ -293,6 +321,7 @@ void World::Clear() {
     s.components.clear();
     s.destroyQueue.clear();
     s.builtRoots.clear();
+    s.inactiveRoots.clear();
     s.holes = false;
 }
 

@@ -43,6 +43,9 @@ public:
     };
     static bool Building();
     static void AddBuiltRoot(GameObject* object);
+    // Awakes the inactive `root`'s tree when the outermost scope ends, as if it were active,
+    // and leaves it inactive: OnEnable waits until it is activated.
+    static void AwakeWithBuild(GameObject& root);
 
     // Hooks for GameObject and Component.
     static void Register(Component* component);
@@ -60,6 +63,7 @@ public:
 
 private:
     static void RunStarts();
+    static void AwakeInactive(GameObject& root);
     static void Wake(Component* component);
     static void Disable(Component* component);
     static void Unregister(Component* component);

@@ -31,6 +31,11 @@ public:
 
     // Draws in the rectangle's space; `toScreen` takes it to screen pixels.
     virtual void Draw(IRenderer& renderer, const Affine2& toScreen) = 0;
+    // A graphic that can show its whole object, children included, as one picture (a cached
+    // look) draws it here and returns true: the walk then draws nothing else of the object.
+    virtual bool DrawWholeObject(IRenderer& /*renderer*/, const Affine2& /*toScreen*/) {
+        return false;
+    }
     // The size the content would like; the rectangle's size for graphics without one.
     virtual Vector2 PreferredSize() const;
 

@@ -20,6 +20,16 @@ T* On(const Ref<T>& ref) {
     return c && !c->IsDestroying() && c->Enabled() ? c : nullptr;
 }
 
+void DrawWithWorld(GameObject& o, RectTransform& rt, IRenderer& r, const Affine2& world);
+
+template <typename Graphics>
+bool DrawnWhole(const Graphics& graphics, IRenderer& r, const Affine2& world) {
+    for (const auto& ref : graphics) {
+        if (Graphic* g = On(ref); g && g->DrawWholeObject(r, world)) return true;
+    }
+    return false;
+}
+
 void DrawTree(GameObject& o, IRenderer& r, const Affine2& parentWorld) {
     if (!o.ActiveSelf() || o.IsDestroying()) return;
     auto* rt = o.GetComponent<RectTransform>();
@@ -30,8 +40,11 @@ void DrawTree(GameObject& o, IRenderer& r, const Affine2& parentWorld) {
         return;
     }
     if (rt->IsCulled()) return;
-    const Affine2 world = parentWorld * rt->LocalToParent();
-    const auto& parts = rt->UIParts();
+    DrawWithWorld(o, *rt, r, parentWorld * rt->LocalToParent());
+}
+
+void DrawWithWorld(GameObject& o, RectTransform& rt, IRenderer& r, const Affine2& world) {
+    const auto& parts = rt.UIParts();
     int alphas = 0, clips = 0;
     for (const auto& ref : parts.groups) {
         if (CanvasGroup* g = On(ref)) {
@@ -47,7 +60,7 @@ void DrawTree(GameObject& o, IRenderer& r, const Affine2& parentWorld) {
     }
     auto clip = r.CurrentClip();
     bool visible = r.CurrentAlpha() > 0.0f && !(clip && clip->Empty());
-    if (visible) {
+    if (visible && !DrawnWhole(parts.graphics, r, world)) {
         for (const auto& ref : parts.graphics) {
             if (Graphic* g = On(ref)) g->Draw(r, world);
         }
@@ -103,6 +116,12 @@ void UISystem::Draw(IRenderer& renderer) {
         // A root canvas may still sit under plain objects; its place starts at the origin.
         DrawTree(*o, renderer, Affine2{});
     }
+}
+
+void UISystem::DrawObject(GameObject& object, IRenderer& renderer, const Affine2& world) {
+    if (!object.ActiveSelf() || object.IsDestroying()) return;
+    if (auto* rt = object.GetComponent<RectTransform>())
+        DrawWithWorld(object, *rt, renderer, world);
 }
 
 Graphic* UISystem::Raycast(Vector2 world) {

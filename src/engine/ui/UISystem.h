@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Affine2;
+class GameObject;
 class Graphic;
 class IRenderer;
 
@@ -16,6 +18,10 @@ public:
     // Once per frame before drawing: fits root canvases to a screen of this many pixels.
     static void Update(Vector2 screenPixels);
     static void Draw(IRenderer& renderer);
+    // Draws `object` and its children as the frame's walk would, with `world` taking the
+    // object's own space to the target's pixels (a cached look drawing its object offscreen).
+    // Whole-object graphics are asked again, so one that calls this must decline meanwhile.
+    static void DrawObject(GameObject& object, IRenderer& renderer, const Affine2& world);
     // The top-most enabled graphic that takes the pointer at a world point (screen pixels,
     // y up), skipping subtrees whose canvas groups let the pointer through and parts cut away
     // by masks; null when the point hits nothing.

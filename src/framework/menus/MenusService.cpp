@@ -115,7 +115,10 @@ BaseMenu* MenusService::InstantiateMenu(const std::string& className, bool isLin
                               [&](const auto& entry) { return entry.first == className; });
     if (known != map.end()) return known->second.Get();
 
-    engine::GameObject* object = engine::GameObject::Instantiate(prefab->prefab, parent, className);
+    // Made hidden: awake from the start, enabled only when it shows, so what a menu does on
+    // enable (light its stars, play its sound) happens once per show.
+    engine::GameObject* object =
+        engine::GameObject::InstantiateInactive(prefab->prefab, parent, className);
     BaseMenu* menu = nullptr;
     for (BaseMenu* candidate : object->GetComponents<BaseMenu>()) {
         if (candidate->MenuClass() == className) menu = candidate;

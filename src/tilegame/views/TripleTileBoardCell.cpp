@@ -126,6 +126,33 @@ void TripleTileBoardCell::EndAnimationRemove() {
     engine::Object::Destroy(gameObject());
 }
 
+std::optional<TileLookKey> TripleTileBoardCell::LookKey() const {
+    if (_removing || IsDestroying()) return std::nullopt;
+    if (auto* text = _iconText.Get(); text && !text->GetText().empty()) return std::nullopt;
+    if (auto* animator = _animator.Get(); animator && animator->Enabled()) return std::nullopt;
+    auto* edge = GetComponent<engine::UIImage>();
+    auto* face = _bgImage.Get();
+    auto* icon = _iconImage.Get();
+    for (const engine::Graphic* g :
+         {static_cast<engine::Graphic*>(edge), static_cast<engine::Graphic*>(face),
+          static_cast<engine::Graphic*>(icon)}) {
+        if (g && engine::Tweens::IsTweening(g)) return std::nullopt;
+    }
+    auto drawn = [](const engine::Graphic* g) {
+        return g && g->Enabled() && g->gameObject()->ActiveInHierarchy()
+                   ? TileLookKey::Pack(g->DrawColor())
+                   : 0u;
+    };
+    TileLookKey key;
+    if (icon) key.picture = icon->GetSprite();
+    key.edge = drawn(edge);
+    key.face = drawn(face);
+    key.icon = drawn(icon);
+    key.mark = drawn(_highlight.Get());
+    if (auto* rt = Rect()) key.size = rt->Size();
+    return key;
+}
+
 void TripleTileBoardCell::SetHighlight(bool on) {
     _highlighted = on;
     if (auto* h = _highlight.Get()) h->gameObject()->SetActive(on);

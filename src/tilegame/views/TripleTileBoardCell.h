@@ -4,6 +4,7 @@
 // a highlight for the lamp hint. A tap raises the tile's OnClick; the rules decide.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "tilegame/logic/CellGameModel.h"
+#include "tilegame/views/TileLookCache.h"
 
 namespace engine {
 class Animator;
@@ -47,6 +49,10 @@ public:
     bool IsRemoving() const { return _removing; }
     // The tile's face (its background picture), if any.
     engine::UIImage* Face() const { return _bgImage.Get(); }
+    // What the tile's look depends on now (its picture, the colours its edge, face, picture and
+    // lamp mark are drawn in), or none while it cannot be shown as a composed look: colours
+    // still fading, leaving, or a text picture.
+    std::optional<TileLookKey> LookKey() const;
 
     void Awake() override;
     void Start() override;

@@ -2,8 +2,10 @@
 #include "tilegame/views/TripleTileBoardView.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/Repaint.h"
 #include "engine/tween/Tweens.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "tilegame/views/RectBoardExtensions.h"
+#include "tilegame/views/TileLookImage.h"
 
 namespace tripletile {
 
@@ -35,6 +38,9 @@ void TripleTileBoardView::Init(TripleTileGame& game, const TripleTileGameConfig&
         auto* cell = views[i]->GetComponent<TripleTileBoardCell>();
         if (!cell) cell = views[i]->gameObject()->AddComponent<TripleTileBoardCell>();
         cell->Init(tiles[i], config.Sprites);
+        auto* look = views[i]->GetComponent<TileLookImage>();
+        if (!look) look = views[i]->gameObject()->AddComponent<TileLookImage>();
+        look->SetCache(_looks);
         _cells.emplace_back(cell);
     }
 }
@@ -169,6 +175,8 @@ bool TripleTileBoardView::HoldTapWhileLocked(CellGameModel* cell) {
 void TripleTileBoardView::LateUpdate() {
     ReleaseHeldTap();
     CullBeforeDrawing();
+    if (auto* rt = _rt.Get())
+        _looks->SetScale(rt->LocalToWorld().ApplyVector({1.0f, 0.0f}).Length());
 }
 
 void TripleTileBoardView::ReleaseHeldTap() {
@@ -195,6 +203,12 @@ void TripleTileBoardView::Unsubscribe() {
 
 void TripleTileBoardView::OnDestroy() {
     Unsubscribe();
+    if (_looks->Compositions() > 0) {
+        engine::Log::Info("Tiles: " + std::to_string(_looks->Compositions()) +
+                          " tile looks composed; " + std::to_string(_looks->Count()) + " kept in " +
+                          std::to_string(_looks->PageCount()) + " atlas pages of " +
+                          std::to_string(_looks->PageBytes() / 1024) + " KiB");
+    }
 }
 
 }  // namespace tripletile

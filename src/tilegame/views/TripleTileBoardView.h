@@ -1,9 +1,11 @@
 // The board: one tile view per board tile, created in drawing order on the half-tile grid,
 // redrawn in the order the rules ask for, scattered before a shuffle, and marked by the lamp
 // hint. The list of views is never shortened; views taken into the tray or removed read as
-// none through their references.
+// none through their references. Each tile shows as one composed look from the board's look
+// cache (TileLookImage), made for the board's current scale.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/events/Event.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "tilegame/logic/TripleTileGame.h"
 #include "tilegame/views/CellTemplate.h"
+#include "tilegame/views/TileLookCache.h"
 #include "tilegame/views/TripleTileBoardCell.h"
 
 namespace tripletile {
@@ -45,6 +48,8 @@ public:
     void OnDestroy() override;
     // Marks the tiles from their current places (what LateUpdate does before a drawn frame).
     void UpdateCulling();
+    // The looks the tiles are shown with.
+    TileLookCache& Looks() const { return *_looks; }
 
 private:
     void ReleaseHeldTap();
@@ -58,6 +63,8 @@ private:
     std::vector<engine::Ref<TripleTileBoardCell>> _cells;
     engine::SubscriptionId _ordersSub = 0, _shuffleSub = 0, _lampSub = 0;
     float _cullScale = 0.0f;  // screen pixels per board unit when culling was last decided
+    // Shared with the tile views, which may outlive the board in the tray.
+    std::shared_ptr<TileLookCache> _looks = std::make_shared<TileLookCache>();
 };
 
 }  // namespace tripletile

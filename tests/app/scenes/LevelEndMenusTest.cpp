@@ -10,6 +10,7 @@
 #include "app/scenes/GameBackKey.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/SeasonedPlayer.h"
+#include "engine/ads/AdsStateGuard.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Screen.h"
 #include "engine/input/InputRouter.h"
@@ -53,6 +54,7 @@ using tripletile::WinMenu;
 class LevelEndMenusTest : public corvane::testing::ServiceFixture {
 protected:
     static constexpr int LosingLevel = 12;
+    engine::AdsStateGuard restore;  // the fill rate set below goes back after each case
 
     void SetUp() override {
         ServiceFixture::SetUp();
@@ -199,8 +201,11 @@ TEST_F(LevelEndMenusTest, EveryWinButtonPaysOnceAndTheMenuShowsTheCoinsArriving)
     });
 
     // No video: the advertised claim says so and the panel stays, unlocked.
+    engine::LogCapture shown;
     WinMenu* win = WinLevel(1);
     ASSERT_NE(win, nullptr);
+    // The panel is enabled once as it shows: its stars are lit once.
+    EXPECT_EQ(shown.CountContaining(engine::LogLevel::Info, "Win: "), 1);
     double coins = Coins();
     Tap(win->ClaimX3Button());
     ASSERT_TRUE(RunUntil([] { return Shown<corvane::TextMessageMenu>(); }, 5));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/scenes/SceneFlowFixture.h"
+#include "engine/ads/AdsStateGuard.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/log/Log.h"
@@ -211,6 +212,7 @@ TEST_F(SettingsFlowTest, SwitchesFlipAndPersistTheTutorialPagesAndThePrivacyButt
 }
 
 TEST_F(SettingsFlowTest, TheRewardButtonPaysOnceAfterAVideo) {
+    engine::AdsStateGuard restore;
     auto& ads = engine::SimulatedMobileAds::Default();
     // Every load fills, whatever an earlier case left.
     auto settings0 = ads.Settings();

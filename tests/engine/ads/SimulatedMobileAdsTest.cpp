@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/EngineFixture.h"
+#include "engine/ads/AdsStateGuard.h"
 #include "engine/ads/sim/SimulatedBannerView.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Screen.h"
@@ -53,6 +54,7 @@ protected:
     }
     static float SecondsToFrames(double s) { return static_cast<float>(s * 60.0); }
 
+    AdsStateGuard restore;  // first made, last gone
     SimulatedAdsSettings settings;
     std::unique_ptr<SimulatedMobileAds> ads;
 };

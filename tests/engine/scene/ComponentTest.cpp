@@ -137,6 +137,55 @@ TEST_F(ComponentTest, TemplateWakesItsTreeOnlyOnceItIsComplete) {
     EXPECT_EQ(calls, (Calls{"c:Awake", "c:OnEnable"}));
 }
 
+// Built hidden: the tree awakes once it is complete (an inactive child's part stays asleep),
+// OnEnable only at the first activation, and OnDestroy runs for what awoke.
+TEST_F(ComponentTest, TemplateMadeInactiveAwakesNowAndEnablesWhenShown) {
+    auto* holder = GameObject::Create("Holder");
+    NeedsSibling* first = nullptr;
+    GameObject* hiddenChild = nullptr;
+    auto* made = GameObject::InstantiateInactive(
+        [&](GameObject& root) {
+            first = root.AddComponent<NeedsSibling>();
+            root.AddComponent<Recorder>(calls, "r");
+            GameObject::Create("Child", &root)->AddComponent<Recorder>(calls, "c");
+            hiddenChild = GameObject::Create("Hidden", &root);
+            hiddenChild->SetActive(false);
+            hiddenChild->AddComponent<Recorder>(calls, "h");
+        },
+        holder, "Menu");
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->ActiveSelf());
+    EXPECT_TRUE(first->found);
+    EXPECT_EQ(calls, (Calls{"r:Awake", "c:Awake"}));
+    calls.clear();
+    Frame();
+    EXPECT_TRUE(calls.empty());
+
+    made->SetActive(true);
+    EXPECT_EQ(calls, (Calls{"r:OnEnable", "c:OnEnable"}));  // no second Awake
+    calls.clear();
+    made->SetActive(false);
+    made->SetActive(true);
+    EXPECT_EQ(calls, (Calls{"r:OnDisable", "c:OnDisable", "r:OnEnable", "c:OnEnable"}));
+    calls.clear();
+    hiddenChild->SetActive(true);
+    EXPECT_EQ(calls, (Calls{"h:Awake", "h:OnEnable"}));
+    calls.clear();
+
+    // Under an inactive parent it sleeps like any other object, and a hidden one that awoke is
+    // destroyed with OnDestroy.
+    holder->SetActive(false);
+    calls.clear();
+    GameObject::InstantiateInactive(
+        [&](GameObject& root) { root.AddComponent<Recorder>(calls, "p"); }, holder);
+    auto* awake = GameObject::InstantiateInactive(
+        [&](GameObject& root) { root.AddComponent<Recorder>(calls, "d"); });
+    EXPECT_EQ(calls, (Calls{"d:Awake"}));
+    Object::Destroy(awake);
+    Frame();
+    EXPECT_EQ(calls, (Calls{"d:Awake", "d:OnDestroy"}));
+}
+
 struct Probe {
     int* destroyed;
     ~Probe() { ++*destroyed; }

@@ -120,5 +120,39 @@ TEST_F(UISystemDrawTest, ACulledObjectAndItsChildrenAreNotDrawnButStillTouched) 
     ExpectColor(At(Draw(), 20, 20), kRed, "drawn again");
 }
 
+// Stands in for its object with one white square while `standIn` is set; otherwise declines.
+class StandIn : public Graphic {
+public:
+    void Draw(IRenderer&, const Affine2&) override {}
+    bool DrawWholeObject(IRenderer& r, const Affine2& toScreen) override {
+        if (!standIn) return false;
+        r.DrawSprite({.rect = {0, 0, 20, 20}, .transform = toScreen, .color = Color::White()});
+        return true;
+    }
+    bool standIn = true;
+};
+
+TEST_F(UISystemDrawTest, AWholeObjectGraphicDrawsInsteadOfTheObjectAndItsChildren) {
+    auto* tile = Fill("Tile", 0, 0, 200, 200, kRed);
+    Fill("TileChild", 100, 100, 50, 50, kGreen, tile->Rect());
+    auto* standIn = tile->gameObject()->AddComponent<StandIn>();
+    Image px = Draw();
+    ExpectColor(At(px, 10, 10), Color::White(), "the stand-in");
+    ExpectColor(At(px, 50, 50), Color::Black(), "the object's own graphic");
+    ExpectColor(At(px, 120, 120), Color::Black(), "its child");
+    standIn->standIn = false;
+    px = Draw();
+    ExpectColor(At(px, 50, 50), kRed, "declined: the object");
+    ExpectColor(At(px, 120, 120), kGreen, "declined: its child");
+    // Drawn at a world of one's choosing, as a look cache does offscreen.
+    renderer->BeginFrame(Color::Black());
+    UISystem::DrawObject(*tile->gameObject(), *renderer, Affine2(0.5f, 0, 0, 0.5f, 200, 200));
+    px = renderer->ReadPixels();
+    renderer->EndFrame();
+    ExpectColor(At(px, 210, 210), kRed, "moved and halved");
+    ExpectColor(At(px, 260, 260), kGreen, "its child with it");
+    ExpectColor(At(px, 50, 50), Color::Black(), "nothing at its own place");
+}
+
 }  // namespace
 }  // namespace engine

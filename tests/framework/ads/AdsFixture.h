@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/ads/AdsStateGuard.h"
 #include "engine/ads/MobileAds.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/app/Screen.h"
@@ -55,6 +56,7 @@ protected:
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
 
+    engine::AdsStateGuard restore;  // first made, last gone
     engine::SimulatedAdsSettings sim;
     std::shared_ptr<AdmobAdsConfig> config;
     std::unique_ptr<engine::SimulatedMobileAds> ads;

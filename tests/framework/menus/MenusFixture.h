@@ -29,9 +29,18 @@ public:
     Journal* journal = nullptr;
     MenuDataPtr lastData;
     bool gotData = false;
+    int awakes = 0;
+    int enables = 0;
+    bool awakeBeforeData = false;
+    void Awake() override {
+        BaseMenu::Awake();
+        ++awakes;
+    }
+    void OnEnable() override { ++enables; }
     void SetData(const MenuDataPtr& data) override {
         lastData = data;
         gotData = true;
+        awakeBeforeData = awakes > 0;
     }
     void ShowComplete() override { Note("ShowComplete"); }
     void HideComplete() override { Note("HideComplete"); }

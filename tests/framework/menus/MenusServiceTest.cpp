@@ -59,6 +59,38 @@ TEST_F(MenusServiceTest, ShowingAShownMenuHidesAndShowsItAgainWithTheNewData) {
     EXPECT_EQ(journal.lines.size(), 3u);  // show, hide, show
 }
 
+// A menu is made hidden: awake (before its data) at once, enabled once per show and never
+// while hidden, its link menus likewise.
+TEST_F(MenusServiceTest, AMenuIsEnabledOncePerShowAndAwakeBeforeItsData) {
+    MenusService::Show<LinkedMenuA>();
+    auto* menu = Live<LinkedMenuA>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->awakeBeforeData);
+    EXPECT_EQ(menu->awakes, 1);
+    EXPECT_EQ(menu->enables, 1);
+    ASSERT_FALSE(menu->LinkMenus().empty());
+    auto* bar = dynamic_cast<SharedBar*>(menu->LinkMenus()[0].Get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->awakes, 1);
+    EXPECT_EQ(bar->enables, 1);
+    MenusService::Show<PlainMenu>();
+    auto* plain = Live<PlainMenu>();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->enables, 1);
+    MenusService::Show<LinkedMenuA>();
+    EXPECT_EQ(menu->awakes, 1);
+    EXPECT_EQ(menu->enables, 2);
+    EXPECT_EQ(bar->enables, 2);
+    EXPECT_EQ(plain->enables, 1);
+    // A link menu listed by a menu never shown yet sleeps hidden: awake, not enabled.
+    auto* second = MenusService::GetLinkMenu(data._linkMenusPrefabs[1]);
+    ASSERT_NE(second, nullptr);
+    auto* secondBar = dynamic_cast<SecondBar*>(second);
+    ASSERT_NE(secondBar, nullptr);
+    EXPECT_EQ(secondBar->awakes, 1);
+    EXPECT_EQ(secondBar->enables, 0);
+}
+
 TEST_F(MenusServiceTest, OverlayLeavesEveryOtherMenuShown) {
     MenusService::Show<LinkedMenuA>();
     MenusService::Show<OverlayMenu>();

@@ -9,6 +9,7 @@ namespace engine::sdl {
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string languageId)
     : _device(SdlRenderDevice::Borrow(renderer)), _text(std::move(languageId)) {
     ITextService::SetCurrent(&_text);
+    IPictureComposer::SetCurrent(&_composer);
     SdlSpriteSources::Register();
     if (!_device) {
         Log::Error("Render: no renderer to draw with; nothing will be drawn");
@@ -21,6 +22,7 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string languageId)
 SdlGraphics::~SdlGraphics() {
     if (IRenderer::Current() == _renderer.get()) IRenderer::SetCurrent(nullptr);
     if (ITextService::Current() == &_text) ITextService::SetCurrent(nullptr);
+    if (IPictureComposer::Current() == &_composer) IPictureComposer::SetCurrent(nullptr);
 }
 
 }  // namespace engine::sdl

@@ -1,6 +1,6 @@
 // The drawing services of a run, over the platform's SDL renderer: the renderer widgets draw
-// with and the text service, installed as the current ones for as long as this lives. The
-// frame loop begins and ends the renderer's frames.
+// with, the text service and the offscreen picture composer, installed as the current ones for
+// as long as this lives. The frame loop begins and ends the renderer's frames.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backends/sdl/render/SdlPictureComposer.h"
 #include "engine/backends/sdl/render/SdlRenderDevice.h"
 #include "engine/backends/sdl/text/SdlTextService.h"
 #include "engine/render/GeometryRenderer.h"
@@ -27,6 +28,7 @@ public:
 
 private:
     ShapeCache _shapes;
+    SdlPictureComposer _composer{&_shapes};
     std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<GeometryRenderer> _renderer;
     SdlTextService _text;

@@ -42,7 +42,7 @@ protected:
         ServiceFixture::TearDown();
     }
     static void ResetMixer() {
-        // The master too: a full-screen ad left open by an earlier test mutes it.
+        // Every exposed volume back to 0 dB, the master too.
         for (const char* key : {"masterVolume", "musicVolume", "uiVolume", "gameVolume"})
             engine::AudioMixer::Main().SetFloat(key, 0.0f);
     }

@@ -1,0 +1,42 @@
+// Offscreen composition; see SdlPictureComposer.h.
+#include "engine/backends/sdl/render/SdlPictureComposer.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+Image SdlPictureComposer::Compose(int width, int height, const DrawFunction& draw) {
+    if (width <= 0 || height <= 0) return Image();
+    if (_device && _device->UploadedTextureCount() > MaxUploads) _device.reset();
+    if (!_device) {
+        _renderer.reset();
+        _device = SdlRenderDevice::Offscreen(width, height);
+        if (!_device) return Image();
+        _renderer = std::make_unique<GeometryRenderer>(*_device, _shapes);
+    } else if (!_device->ResizeOffscreen(width, height)) {
+        return Image();
+    }
+    _renderer->BeginFrame(Color::Clear());
+    if (draw) draw(*_renderer);
+    // Read back without presenting: presenting would take the texture releases meant for the
+    // window's device.
+    Image picture = _renderer->ReadPixels();
+    Unpremultiply(picture);
+    return picture;
+}
+
+void SdlPictureComposer::Unpremultiply(Image& image) {
+    std::uint8_t* p = image.Data();
+    const std::size_t n = std::size_t(image.Width()) * std::size_t(image.Height());
+    for (std::size_t i = 0; i < n; ++i, p += 4) {
+        const int a = p[3];
+        if (a == 255) continue;
+        if (a == 0) {
+            p[0] = p[1] = p[2] = 0;
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) p[c] = std::uint8_t(std::min(255, (p[c] * 255 + a / 2) / a));
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <set>
+
+#include "engine/backends/sdl/render/SdlPictureComposer.h"
+#include "engine/backends/sdl/render/SdlRenderDevice.h"
+#include "engine/random/Random.h"
+#include "engine/render/GeometryRenderer.h"
+#include "engine/render/ShapeCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIFixture.h"
+#include "engine/ui/UISystem.h"
+#include "tilegame/views/TileLookImage.h"
+#include "tilegame/views/TripleTileBoardView.h"
+
+namespace tripletile {
+namespace {
+
+using engine::Color;
+
+// Counts what reaches the device: batches and triangles.
+class CountingDevice : public engine::IRenderDevice {
+public:
+    engine::Vector2 OutputSize() const override { return {400, 400}; }
+    void Clear(const Color&) override {}
+    void SetClip(const engine::RectInt*) override {}
+    void DrawTriangles(const engine::Vertex*, int, const int*, int indexCount,
+                       const engine::Texture*) override {
+        ++batches;
+        triangles += indexCount / 3;
+    }
+    void Present() override {}
+    engine::Image ReadPixels() override { return {}; }
+    int batches = 0, triangles = 0;
+};
+
+std::shared_ptr<engine::Sprite> Picture(Color c) {
+    engine::Image px(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) px.SetPixel(x, y, x == y ? Color::White() : c);
+    return engine::Sprite::FromTexture(engine::Texture::Create(std::move(px)), "picture");
+}
+
+// Six tiles shaped like the game's (drop shadow, edge, raised face with a border line, picture,
+// a lamp mark under them) on a board at one pixel per unit: four in a square, one beside them
+// (both free) and one on top of the square, which covers the four.
+class TileLookTest : public engine::UIFixture {
+protected:
+    void SetUp() override {
+        UIFixture::SetUp();
+        engine::Random::Seed(3);
+        LevelModel level;
+        level.l = {2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 2, 0, 4, 0, 0, 1, 1, 1};
+        config.Sprites = {"a", "b"};
+        game = std::make_unique<TripleTileGame>(std::move(level), config, nullptr);
+        auto* rt = Box("Board", 40, 90, 10, 10);
+        board = rt->gameObject()->AddComponent<TripleTileBoardView>();
+        board->SetCellPrefab(
+            {[](engine::GameObject& o) {
+                 auto* tile = engine::RectTransform::Ensure(&o);
+                 auto* edge = o.AddComponent<engine::UIImage>();
+                 edge->SetColor(Color(0.79f, 0.6f, 0.36f));
+                 edge->SetCornerRadius(16);
+                 edge->SetShadow({Color(0, 0, 0, 0.4f), {0, -6}, 8});
+                 auto* glowRt = Part("Glow", tile, -6);
+                 auto* glow = glowRt->gameObject()->AddComponent<engine::UIImage>();
+                 glow->SetColor(Color(1.0f, 0.8f, 0.2f));
+                 glow->SetCornerRadius(22);
+                 auto* faceRt = Part("Face", tile, 0);
+                 faceRt->SetOffsets({0, 8}, {0, 0});
+                 auto* face = faceRt->gameObject()->AddComponent<engine::UIImage>();
+                 face->SetColor(Color(1.0f, 0.97f, 0.9f));
+                 face->SetCornerRadius(16);
+                 face->SetBorder(3, Color(0.89f, 0.77f, 0.56f));
+                 auto* icon =
+                     Part("Icon", faceRt, 14)->gameObject()->AddComponent<engine::UIImage>();
+                 icon->SetRaycastTarget(false);
+                 o.AddComponent<engine::CanvasGroup>();
+                 o.AddComponent<engine::Button>()->SetTargetGraphic(face);
+                 o.AddComponent<TripleTileBoardCell>()->Configure(face, nullptr, icon, glow);
+             },
+             {100, 100},
+             {0.5f, 0.5f}});
+        board->Init(*game, config);
+        auto pictures =
+            std::array{Picture(Color(0.9f, 0.2f, 0.2f)), Picture(Color(0.2f, 0.4f, 0.9f))};
+        for (const auto& ref : board->Cells())
+            Icon(ref.Get())->SetSprite(pictures[std::size_t(ref->Model()->Type) % 2]);
+        Frames(20);  // the covered tint has faded in; the board's scale is taken
+        engine::IPictureComposer::SetCurrent(&composer);
+    }
+    void TearDown() override {
+        engine::IPictureComposer::SetCurrent(nullptr);
+        board->Unsubscribe();
+        game.reset();
+        UIFixture::TearDown();
+    }
+    static engine::RectTransform* Part(const char* name, engine::RectTransform* parent,
+                                       float inset) {
+        auto* rt = engine::RectTransform::Create(name, parent);
+        rt->Stretch();
+        rt->SetOffsets({inset, inset}, {-inset, -inset});
+        return rt;
+    }
+    static engine::UIImage* Icon(TripleTileBoardCell* cell) {
+        return cell->Face()->gameObject()->Child(0)->GetComponent<engine::UIImage>();
+    }
+    TripleTileBoardCell* ViewAt(int x, int y) {
+        for (const auto& tile : game->Cells()) {
+            if (tile->Index.x == x && tile->Index.y == y) return board->GetCell(tile.get());
+        }
+        return nullptr;
+    }
+    std::set<TileLookKey> Keys() {
+        std::set<TileLookKey> keys;
+        for (const auto& ref : board->Cells()) {
+            if (auto key = ref->LookKey()) keys.insert(*key);
+        }
+        return keys;
+    }
+    CountingDevice Count() {
+        CountingDevice device;
+        engine::GeometryRenderer renderer(device, &shapes);
+        renderer.BeginFrame(Color::Black());
+        engine::UISystem::Draw(renderer);
+        renderer.EndFrame();
+        return device;
+    }
+    engine::Image Pixels() {
+        renderer->BeginFrame(Color(0.15f, 0.35f, 0.4f));
+        engine::UISystem::Draw(*renderer);
+        engine::Image px = renderer->ReadPixels();
+        renderer->EndFrame();
+        return px;
+    }
+
+    TripleTileGameConfig config;
+    std::unique_ptr<TripleTileGame> game;
+    TripleTileBoardView* board = nullptr;
+    engine::SpriteAtlas atlas{512};
+    engine::ShapeCache shapes{atlas};
+    engine::sdl::SdlPictureComposer composer{&shapes};
+    std::unique_ptr<engine::sdl::SdlRenderDevice> device =
+        engine::sdl::SdlRenderDevice::Offscreen(400, 400);
+    std::unique_ptr<engine::GeometryRenderer> renderer =
+        device ? std::make_unique<engine::GeometryRenderer>(*device, &shapes) : nullptr;
+};
+
+TEST_F(TileLookTest, LooksShowTheTilesAsTheirPartsDoIncludingTheLampMark) {
+    ASSERT_NE(renderer, nullptr);
+    game->OnLampHint.Invoke({ViewAt(1, 1)->Model()});
+    engine::IPictureComposer::SetCurrent(nullptr);
+    engine::Image parts = Pixels();
+    engine::IPictureComposer::SetCurrent(&composer);
+    engine::Image looks = Pixels();
+    ASSERT_EQ(board->Looks().Count(), Keys().size());
+    int worst = 0, differing = 0;
+    for (int i = 0; i < parts.Width() * parts.Height() * 4; ++i) {
+        if (i % 4 == 3) continue;  // the target's own alpha is never shown
+        int d = std::abs(int(parts.Data()[i]) - int(looks.Data()[i]));
+        worst = std::max(worst, d);
+        differing += d > 0;
+    }
+    // Tiles on whole pixels: only the rounding of blending the layers first remains.
+    EXPECT_LE(worst, 3) << differing << " channels differ";
+}
+
+TEST_F(TileLookTest, OneCompositionPerLookAndOneQuadPerTileInOneBatch) {
+    const std::size_t looks = Keys().size();
+    ASSERT_GE(looks, 3u);  // two kinds, free and covered
+    ASSERT_LT(looks, board->Cells().size());
+    CountingDevice first = Count();
+    EXPECT_EQ(board->Looks().Compositions(), int(looks));
+    EXPECT_EQ(first.batches, 1);
+    EXPECT_EQ(first.triangles, 2 * int(board->Cells().size()));
+    CountingDevice second = Count();
+    EXPECT_EQ(board->Looks().Compositions(), int(looks));
+    EXPECT_EQ(second.triangles, first.triangles);
+    // Part by part, for comparison: shadow, edge, face, border and picture.
+    engine::IPictureComposer::SetCurrent(nullptr);
+    board->Looks().Clear();
+    EXPECT_GT(Count().triangles, 20 * int(board->Cells().size()));
+}
+
+TEST_F(TileLookTest, EachStateHasItsLookAndAChangingTintDrawsPartByPart) {
+    TripleTileBoardCell* top = ViewAt(1, 1);
+    TripleTileBoardCell* under = ViewAt(0, 0);
+    ASSERT_TRUE(top->Model()->IsAvailable());
+    ASSERT_FALSE(under->Model()->IsAvailable());
+    const TileLookKey free = *top->LookKey(), covered = *under->LookKey();
+    EXPECT_NE(free.face, covered.face);
+    EXPECT_NE(free.icon, covered.icon);
+    EXPECT_EQ(free.mark, 0u);
+
+    top->SetHighlight(true);
+    EXPECT_NE(top->LookKey()->mark, 0u);
+    top->SetHighlight(false);
+    top->Face()->SetStateTint(Color(0.78f, 0.78f, 0.78f, 1.0f));  // held down
+    EXPECT_NE(top->LookKey()->face, free.face);
+    EXPECT_EQ(top->LookKey()->icon, free.icon);
+    top->Face()->SetStateTint(Color::White());
+    EXPECT_EQ(*top->LookKey(), free);
+
+    // Taking the top tile frees the four under it: while their tint fades they have no look
+    // and draw part by part; then they show the free look of their kind.
+    top->OnClick();
+    Frame();
+    EXPECT_FALSE(under->LookKey().has_value());
+    EXPECT_GT(Count().triangles, 2 * 6);
+    Frames(30);
+    ASSERT_TRUE(under->LookKey().has_value());
+    EXPECT_NE(*under->LookKey(), covered);
+    EXPECT_EQ(under->LookKey()->face, free.face);
+    EXPECT_EQ(under->LookKey()->icon, free.icon);
+}
+
+TEST_F(TileLookTest, ANewBoardScaleIsTakenOnceItHoldsAndDropsTheOldLooks) {
+    Count();
+    TileLookCache& looks = board->Looks();
+    ASSERT_EQ(looks.Scale(), 1.0f);
+    ASSERT_GT(looks.Count(), 0u);
+    looks.SetScale(3.0f);
+    looks.SetScale(4.0f);
+    looks.SetScale(3.0f);  // a zoom under way
+    EXPECT_EQ(looks.Scale(), 1.0f);
+    EXPECT_GT(looks.Count(), 0u);
+
+    // A resize: the looks are made again at the new scale, still one quad per tile.
+    const int before = looks.Compositions();
+    board->GetComponent<engine::RectTransform>()->SetLocalScale({0.75f, 0.75f});
+    Frames(2);
+    EXPECT_EQ(looks.Scale(), 0.75f);
+    EXPECT_EQ(looks.Count(), 0u);
+    CountingDevice drawn = Count();
+    EXPECT_EQ(drawn.triangles, 2 * int(board->Cells().size()));
+    EXPECT_EQ(looks.Compositions(), before + int(Keys().size()));
+}
+
+}  // namespace
+}  // namespace tripletile
