@@ -113,6 +113,9 @@ void LaunchOptions::Register(OptionParser& parser) {
                     });
     parser.AddFlag("--stress-saves", "developer: save the record files on every frame",
                    [this] { stressSaves = true; });
+    parser.AddFlag("--no-logo",
+                   "developer: the start logo lasts one frame (to measure the start without it)",
+                   [this] { noLogo = true; });
     parser.AddFlag("--developer-tools",
                    "developer: show the collection's cheat buttons (unlock, reset, gold)",
                    [this] { developerTools = true; });

@@ -209,8 +209,11 @@ SDL_Texture* SdlRenderDevice::Prepare(const Texture& texture) {
         }
     }
     if (!up.texture) {
-        up.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       px.Width(), px.Height());
+        // Streaming, not static: SDL's software renderer run-length encodes a static texture
+        // and, on every later update, decodes it and encodes it again through a scratch buffer
+        // of about 4.6 times the texture (19 MB for an atlas page).
+        up.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                       SDL_TEXTUREACCESS_STREAMING, px.Width(), px.Height());
         if (!up.texture) {
             Log::Error(std::string("Render: cannot create a texture: ") + SDL_GetError());
             _textures.erase(texture.Id());
