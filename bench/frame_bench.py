@@ -6,8 +6,9 @@ Runs the built game under Xvfb (started here when there is no display):
           (the heaviest board the game accepts), at each window size; the median and 99th
           percentile of a drawn game frame's main-thread CPU, next to the cost of one
           full-screen texture copy measured at the end of the same process, and their ratio
-  start   time from launch to the first frame and to the menu taking taps, paired run by run
-          with a bare SDL program that opens a window and presents one frame
+  start   time from launch to the first frame and to the menu taking taps, with the logo and
+          without it (--no-logo), paired run by run with a bare SDL program that opens a
+          window and presents one frame
   memory  peak resident memory in the menu and in the game scene, windowed and headless
 
 Usage: bench/frame_bench.py [--renderer auto|gpu|software] [--sizes 1080x1920,540x960]
@@ -120,7 +121,10 @@ def bench_frames(work, args, size, tiles=0):
 
 
 def bench_start(work, args, size):
-    game_first, game_menu, bare_first = [], [], []
+    first = {"logo": [], "no logo": []}
+    menu = {"logo": [], "no logo": []}
+    bare_first = []
+    menu_peak = 0.0
     for _ in range(args.starts):
         launch = time.monotonic()
         out = subprocess.run([BARE, "--window", size] + (["--gpu"] if args.renderer == "gpu" else []),
@@ -128,16 +132,21 @@ def bench_start(work, args, size):
         for line in out.stdout.splitlines():
             if line.startswith("first_frame "):
                 bare_first.append((float(line.split()[1]) - launch) * 1000.0)
-        launch, _, marks, values = run_game(
-            work, args, ["--window", size, "--renderer", args.renderer, "--frames", "240"])
-        game_first.append((marks["first_frame"] - launch) * 1000.0)
-        if "menu_ready" in marks:
-            game_menu.append((marks["menu_ready"] - launch) * 1000.0)
-        menu_peak = values.get("peak_rss_kb", 0) / 1024.0
-    g, b = statistics.median(game_first), statistics.median(bare_first)
-    print("start  %-9s first frame %6.1f ms (bare SDL program %6.1f ms, %.2fx); menu taking taps "
-          "%6.1f ms (medians of %d paired runs)" % (size, g, b, g / b,
-                                                     statistics.median(game_menu), args.starts))
+        for mode, extra in (("logo", []), ("no logo", ["--no-logo"])):
+            launch, _, marks, values = run_game(
+                work, args, ["--window", size, "--renderer", args.renderer, "--frames", "240"] + extra)
+            first[mode].append((marks["first_frame"] - launch) * 1000.0)
+            if "menu_ready" in marks:
+                menu[mode].append((marks["menu_ready"] - launch) * 1000.0)
+            if mode == "logo":
+                menu_peak = values.get("peak_rss_kb", 0) / 1024.0
+    b = statistics.median(bare_first)
+    for mode in ("logo", "no logo"):
+        g = statistics.median(first[mode])
+        m = statistics.median(menu[mode]) if menu[mode] else float("nan")
+        print("start  %-9s %-7s first frame %6.1f ms (bare SDL program %6.1f ms, %.2fx); menu "
+              "taking taps %6.1f ms (medians of %d paired runs)" % (size, mode, g, b, g / b, m,
+                                                                  args.starts))
     return menu_peak
 
 

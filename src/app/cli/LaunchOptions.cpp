@@ -113,6 +113,9 @@ void LaunchOptions::Register(OptionParser& parser) {
                     });
     parser.AddFlag("--stress-saves", "developer: save the record files on every frame",
                    [this] { stressSaves = true; });
+    parser.AddFlag("--no-logo",
+                   "developer: the start logo lasts one frame (to measure the start without it)",
+                   [this] { noLogo = true; });
     parser.AddFlag("--developer-tools",
                    "developer: show the collection's cheat buttons (unlock, reset, gold)",
                    [this] { developerTools = true; });
@@ -204,6 +207,14 @@ void LaunchOptions::Register(OptionParser& parser) {
                         if (v != "auto" && v != "gpu" && v != "software")
                             return "expected auto, gpu or software";
                         renderer = v;
+                        return "";
+                    });
+    parser.AddValue("--redraw", "changed|full",
+                    "what a frame draws: changed (default: only what differs from the last "
+                    "frame, where the screen keeps its pixels) or full (everything, every frame)",
+                    [this](const std::string& v) -> std::string {
+                        if (v != "changed" && v != "full") return "expected changed or full";
+                        redrawFull = v == "full";
                         return "";
                     });
     parser.AddValue(

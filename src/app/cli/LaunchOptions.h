@@ -23,6 +23,7 @@ struct LaunchOptions {
     int autoplay = 0;          // levels for the bot to play; 0: a person plays
     std::string assetsDir;     // empty: found next to the executable or in the source tree
     bool stressSaves = false;  // developer: save the record files on every frame
+    bool noLogo = false;       // developer: the logo lasts one frame (start-time measuring)
     std::string demo;          // a developer demo scene to open instead of the game ("widgets")
     std::string show;  // developer: an effect to put on screen (reward, message, coins, shop)
     bool developerTools = false;  // developer: the picture record's and gold's cheat buttons
@@ -48,6 +49,7 @@ struct LaunchOptions {
     std::string frameStats;         // developer: per-frame costs to this CSV file
     int startLevel = 0;             // developer: the bot's first level; 0: the saved one
     std::string renderer = "auto";  // auto, gpu or software
+    bool redrawFull = false;        // every frame drawn whole (no retained picture)
 
     void Register(OptionParser& parser);
 };

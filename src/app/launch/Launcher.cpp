@@ -24,6 +24,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/audio/CaptureAudioDevice.h"
+#include "engine/backends/ProcessMemory.h"
 #include "engine/backends/SdlPlatform.h"
 #include "engine/backends/SdlSystemInfo.h"
 #include "engine/backends/SdlUrlOpener.h"
@@ -117,6 +118,7 @@ void FinishCapture(engine::CaptureAudioDevice& capture, const std::string& file)
 }  // namespace
 
 int Launcher::Run(const LaunchOptions& options, const char* argv0) {
+    engine::ProcessMemory::ReturnLargeBlocks();
     // A bot's run starts from a fresh install and leaves the player's saves alone.
     bool scratchData = options.autoplay > 0 && options.dataDir.empty();
     fs::path data = scratchData ? fs::temp_directory_path() /
@@ -194,7 +196,8 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::SdlUrlOpener browser;
     if (!options.headless) engine::IUrlOpener::SetCurrent(&browser);
     engine::sdl::SdlGraphics graphics(
-        renderer, !options.language.empty() ? options.language : (locale.empty() ? "en" : locale));
+        renderer, !options.language.empty() ? options.language : (locale.empty() ? "en" : locale),
+        !options.redrawFull);
     engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
     // The collection's pictures are painted when first shown, never at start.
@@ -205,6 +208,7 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
 
     InstallSaveCodecs();
     StartScene::SetStressSaves(options.stressSaves);
+    StartScene::SetSkipLogo(options.noLogo);
     RegisterScenes();
     RegisterDemoScenes();
     engine::SceneManager::LoadScene(options.demo.empty()

@@ -30,6 +30,7 @@ namespace app {
 namespace {
 
 bool stressSaves = false;
+bool skipLogo = false;
 
 corvane::AppData& SharedAppData() {
     static corvane::AppData data;
@@ -78,6 +79,10 @@ void StartScene::SetStressSaves(bool enabled) {
     stressSaves = enabled;
 }
 
+void StartScene::SetSkipLogo(bool enabled) {
+    skipLogo = enabled;
+}
+
 void StartScene::Build(engine::Scene&) {
     // Start order: the app service first (it brings the tick dispatcher), then the rest.
     auto* appService = ServiceObject<corvane::AppService>("AppService");
@@ -99,7 +104,8 @@ void StartScene::Build(engine::Scene&) {
 
     auto* logoObject = engine::GameObject::Create("Logo");
     auto* logo = logoObject->AddComponent<corvane::LogoView>();
-    logo->SetDuration(LogoSeconds);
+    // Any time above zero ends on a later frame: the Preloader has handed its callback by then.
+    logo->SetDuration(skipLogo ? 1e-6f : LogoSeconds);
     BuildLogo(logoObject);
 
     auto* preloader = engine::GameObject::Create("Preloader")->AddComponent<corvane::Preloader>();

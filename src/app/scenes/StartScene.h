@@ -13,6 +13,8 @@ struct StartScene {
     static void Build(engine::Scene& scene);
     // Developer option: the services' object also carries a SaveStress.
     static void SetStressSaves(bool enabled);
+    // Developer option for measuring the start: the logo ends on the frame after it shows.
+    static void SetSkipLogo(bool enabled);
 };
 
 }  // namespace app

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class AudioClip {
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
 public:
     AudioClip(std::string name, std::string encoded, double lengthSeconds);
 

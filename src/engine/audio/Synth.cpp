@@ -123,21 +123,21 @@ void SynthTrack::Echo(double delaySeconds, double feedback, double wet) {
     double repeats = feedback > 0.0 ? std::ceil(std::log(0.001) / std::log(feedback)) : 1.0;
     std::size_t n = _buf.size();
     std::size_t total = n + delay * std::size_t(repeats);
-    std::vector<float> echo(total, 0.0f);
-    // Each repeat is the sound `delay` earlier plus the echo there, scaled by the feedback.
-    for (std::size_t i = delay; i < total; ++i) {
-        float dry = i - delay < n ? _buf[i - delay] : 0.0f;
-        echo[i] = dry + float(feedback) * echo[i - delay];
-    }
-    if (_loop) {
-        // What rings past the loop point rings on at the start of the next pass; a tail longer
+    if (!_loop) _buf.resize(total, 0.0f);
+    // Each repeat is the sound `delay` earlier plus the echo there, scaled by the feedback. Only
+    // the last `delay` samples of the dry sound and of the echo are needed, so two rings of
+    // that length stand in for a copy of the whole track (a 48 s tune: 9 MB).
+    std::vector<float> dryRing(delay, 0.0f), echoRing(delay, 0.0f);
+    for (std::size_t i = 0; i < total; ++i) {
+        std::size_t slot = i % delay;
+        float dry = i >= delay && i - delay < n ? dryRing[slot] : 0.0f;  // dry at i - delay
+        float echo = i >= delay ? dry + float(feedback) * echoRing[slot] : 0.0f;
+        if (i < n) dryRing[slot] = _buf[i];
+        echoRing[slot] = echo;
+        // What rings past a loop's end rings on at the start of the next pass; a tail longer
         // than the loop folds round as often as it needs.
-        for (std::size_t i = n; i < total; ++i) echo[i % n] += echo[i];
-        echo.resize(n);
-    } else {
-        _buf.resize(total, 0.0f);
+        _buf[_loop ? i % n : i] += float(wet) * echo;
     }
-    for (std::size_t i = 0; i < echo.size(); ++i) _buf[i] += float(wet) * echo[i];
 }
 
 std::vector<std::int16_t> SynthTrack::Finish(double peak) const {

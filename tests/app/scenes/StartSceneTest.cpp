@@ -31,6 +31,18 @@ protected:
         ServiceFixture::TearDown();
         engine::Resources::Reset();
     }
+    // Frames from loading the start scene until the menu is the active scene (0: not within 300).
+    int FramesToMenu(bool skipLogo) {
+        StartScene::SetSkipLogo(skipLogo);
+        engine::SceneManager::LoadScene(SceneNames::Start);
+        int frames = 0;
+        while (++frames <= 300) {
+            Frames(1);
+            if (engine::SceneManager::GetActiveScene().Name() == SceneNames::Menu) break;
+        }
+        StartScene::SetSkipLogo(false);
+        return frames <= 300 ? frames : 0;
+    }
 };
 
 TEST_F(StartSceneTest, ServicesStartInOrderAndTheMenuIsReachedThroughTheLoader) {
@@ -84,6 +96,18 @@ TEST_F(StartSceneTest, ServicesStartInOrderAndTheMenuIsReachedThroughTheLoader) 
     EXPECT_TRUE(sounds->MusicItem()->IsPlaying());
     EXPECT_EQ(sounds->MusicItem()->Source()->clip->Name(), "game/main_bgm");
     EXPECT_TRUE(sounds->MusicItem()->Source()->loop);
+}
+
+// The developer's start without the logo (for measuring) reaches the menu as soon as the services
+// are up; the game's start still shows the logo for its second.
+TEST_F(StartSceneTest, WithoutTheLogoTheMenuComesAsSoonAsTheServicesAreUp) {
+    int frames = FramesToMenu(true);
+    EXPECT_GT(frames, 0);
+    EXPECT_LT(frames, int(StartScene::LogoSeconds * 60) / 2);
+}
+
+TEST_F(StartSceneTest, TheLogoShowsForItsTimeBeforeTheMenu) {
+    EXPECT_GE(FramesToMenu(false), int(StartScene::LogoSeconds * 60));
 }
 
 }  // namespace

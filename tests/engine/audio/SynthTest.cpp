@@ -40,6 +40,28 @@ TEST(SynthTest, ALoopingTrackIsARingAndAOneShotGrows) {
     EXPECT_LT(std::abs(int(out.back())), 200);
 }
 
+// On a loop the echo's repeats that pass the end sound again from the start, each `feedback`
+// softer than the one before, and the length stays the loop's.
+TEST(SynthTest, ALoopsEchoFoldsItsRepeatsRoundToTheStart) {
+    constexpr int R = SynthTrack::SampleRate;
+    SynthTrack ring(1.0, true);
+    ring.Add(Wavetable::Sine(), {.start = 0.85, .length = 0.02, .freq = 440, .release = 0.005});
+    ring.Echo(0.1, 0.5, 1.0);
+    auto out = ring.Finish(0.8);
+    ASSERT_EQ(out.size(), std::size_t(R));
+    auto at = [&](double seconds) {
+        return double(Peak(out, std::size_t(seconds * R), std::size_t((seconds + 0.025) * R)));
+    };
+    const double dry = at(0.85);
+    // Repeats at 0.95 (before the end), then 1.05, 1.15, ... folded to 0.05, 0.15, ...
+    struct Repeat {
+        double at;
+        double level;
+    } repeats[] = {{0.95, 1.0}, {0.05, 0.5}, {0.15, 0.25}, {0.25, 0.125}, {0.45, 0.03125}};
+    for (const Repeat& r : repeats) EXPECT_NEAR(at(r.at) / dry, r.level, 0.03) << r.at;
+    EXPECT_LT(at(0.30), dry * 0.01);  // silence between the repeats
+}
+
 TEST(SynthTest, WavetablesAndPitchesAreWhatTheySay) {
     EXPECT_DOUBLE_EQ(SynthTrack::Midi(69), 440.0);
     EXPECT_NEAR(SynthTrack::Midi(81), 880.0, 1e-9);

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -41,6 +42,7 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open() {
 }
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
+    StopStream();
     Mix_HaltChannel(-1);
     for (auto& [id, chunk] : _chunks) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -71,7 +73,51 @@ int SdlMixerAudioDevice::ChannelOf(VoiceId voice) const {
     return it == _channelVoice.end() ? -1 : int(it - _channelVoice.begin());
 }
 
+namespace {
+int MixerVolume(float gain) {
+    return int(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+void SdlMixerAudioDevice::StopStream() {
+    if (!_stream) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(_stream);
+    _stream = nullptr;
+    _streamClip.reset();
+    _streamVoice = 0;
+}
+
+VoiceId SdlMixerAudioDevice::Stream(const AudioClip& clip, bool loop, float gain) {
+    if (_stream && Mix_PlayingMusic()) return 0;
+    // The stream reads the clip's bytes on the audio thread: it keeps the clip alive.
+    std::shared_ptr<const AudioClip> owner = clip.weak_from_this().lock();
+    if (!owner) return 0;
+    StopStream();
+    const std::string& bytes = owner->Encoded();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!music) {
+        Log::Warning("Audio: cannot stream '" + clip.Name() + "' (" + Mix_GetError() +
+                     "); decoding it whole");
+        return 0;
+    }
+    Mix_VolumeMusic(MixerVolume(gain));
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+        Mix_FreeMusic(music);
+        return 0;
+    }
+    if (_paused) Mix_PauseMusic();
+    _stream = music;
+    _streamClip = std::move(owner);
+    _streamVoice = _next++;
+    return _streamVoice;
+}
+
 VoiceId SdlMixerAudioDevice::Play(const AudioClip& clip, bool loop, float gain) {
+    if (clip.Length() >= StreamFromSeconds && clip.Encoded().size() < std::size_t(INT32_MAX)) {
+        if (VoiceId voice = Stream(clip, loop, gain)) return voice;
+    }
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -83,18 +129,25 @@ VoiceId SdlMixerAudioDevice::Play(const AudioClip& clip, bool loop, float gain) 
         Log::Warning("Audio: no free channel for '" + clip.Name() + "'");
         return 0;
     }
-    Mix_Volume(channel, int(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    Mix_Volume(channel, MixerVolume(gain));
     _channelVoice[channel] = _next;
     return _next++;
 }
 
 void SdlMixerAudioDevice::SetGain(VoiceId voice, float gain) {
+    if (IsStreaming(voice)) {
+        Mix_VolumeMusic(MixerVolume(gain));
+        return;
+    }
     int channel = ChannelOf(voice);
-    if (channel >= 0)
-        Mix_Volume(channel, int(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    if (channel >= 0) Mix_Volume(channel, MixerVolume(gain));
 }
 
 void SdlMixerAudioDevice::Stop(VoiceId voice) {
+    if (IsStreaming(voice)) {
+        StopStream();
+        return;
+    }
     int channel = ChannelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -102,14 +155,18 @@ void SdlMixerAudioDevice::Stop(VoiceId voice) {
 }
 
 void SdlMixerAudioDevice::SetPaused(bool paused) {
+    _paused = paused;
     if (paused) {
         Mix_Pause(-1);
+        Mix_PauseMusic();
     } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
     }
 }
 
 bool SdlMixerAudioDevice::IsPlaying(VoiceId voice) const {
+    if (IsStreaming(voice)) return Mix_PlayingMusic() != 0;
     int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;
 }

@@ -1,5 +1,8 @@
 // The audio device over SDL2_mixer: one mixer channel per voice (more are added when all are
-// busy), clips decoded once into chunks. When no sound device opens it falls back to SDL's
+// busy), short clips decoded once into chunks. A long clip (the music) is streamed instead,
+// decoded a little at a time from its encoded bytes: decoded whole it would take twice its
+// encoded size again (17 MB for the game's tune). One long clip streams at a time; another
+// starting meanwhile is decoded as a chunk. When no sound device opens it falls back to SDL's
 // silent "dummy" driver, so timing and playing state still work and the game runs on.
 #pragma once
 
@@ -29,15 +32,27 @@ public:
 
     // The SDL audio driver in use ("pulseaudio", "alsa", "dummy", ...).
     const char* DriverName() const;
+    // Clips at least this long are streamed.
+    static constexpr double StreamFromSeconds = 8.0;
+    // Clips decoded into chunks so far; tests see that music is streamed.
+    std::size_t ChunkCount() const { return _chunks.size(); }
+    bool IsStreaming(VoiceId voice) const { return voice != 0 && voice == _streamVoice; }
 
 private:
     SdlMixerAudioDevice() = default;
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     int ChannelOf(VoiceId voice) const;
+    // Starts `clip` on the music stream; 0 when it cannot (the stream is busy, or it fails).
+    VoiceId Stream(const AudioClip& clip, bool loop, float gain);
+    void StopStream();
 
     std::unordered_map<std::uint64_t, Mix_Chunk*> _chunks;  // by clip id
     std::vector<VoiceId> _channelVoice;                     // voice on each channel
     VoiceId _next = 1;
+    Mix_Music* _stream = nullptr;
+    std::shared_ptr<const AudioClip> _streamClip;  // its bytes, read while it plays
+    VoiceId _streamVoice = 0;
+    bool _paused = false;
 };
 
 }  // namespace engine::sdl

@@ -9,7 +9,7 @@
 namespace engine::sdl {
 
 namespace {
-constexpr std::size_t kMaxOpen = 48;
+constexpr std::size_t kMaxOpen = 24;  // faces, not sizes
 }
 
 SdlFontStore::SdlFontStore(const FontTable& table) : _table(table) {
@@ -37,7 +37,7 @@ std::filesystem::path SdlFontStore::Locate(const FontTable& table, const std::st
 }
 
 SdlFontStore::~SdlFontStore() {
-    for (auto& [key, font] : _open) TTF_CloseFont(font);
+    for (auto& [key, open] : _open) TTF_CloseFont(open.font);
     if (_ttfReady) TTF_Quit();  // reference-counted by SDL_ttf
 }
 
@@ -64,14 +64,23 @@ bool SdlFontStore::Has(const FontFace& face) const {
 
 TTF_Font* SdlFontStore::Get(const FontFace& face, int pixelSize) {
     if (!_ttfReady) return nullptr;
-    Key key{face.file, face.index, std::clamp(pixelSize, 1, 1024)};
+    Key key{face.file, face.index};
+    const int size = std::clamp(pixelSize, 1, 1024);
     if (auto it = _open.find(key); it != _open.end()) {
         auto pos = std::find(_recent.begin(), _recent.end(), key);
         if (pos != _recent.begin()) _recent.splice(_recent.begin(), _recent, pos);
-        return it->second;
+        if (it->second.size != size) {
+            if (TTF_SetFontSize(it->second.font, size) != 0) {
+                Log::Warning("Text: font " + face.file + "#" + std::to_string(face.index) +
+                             " cannot take size " + std::to_string(size) + ": " + TTF_GetError());
+                return nullptr;
+            }
+            it->second.size = size;
+        }
+        return it->second.font;
     }
     std::filesystem::path path = PathOf(face.file);
-    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), key.size, face.index);
+    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), size, face.index);
     if (!font) {
         std::string name = face.file + "#" + std::to_string(face.index);
         if (std::find(_failed.begin(), _failed.end(), name) == _failed.end()) {
@@ -85,7 +94,7 @@ TTF_Font* SdlFontStore::Get(const FontFace& face, int pixelSize) {
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    _open.emplace(key, font);
+    _open.emplace(key, Open{font, size});
     _recent.push_front(key);
     return font;
 }
@@ -94,7 +103,7 @@ void SdlFontStore::Trim() {
     while (_open.size() > kMaxOpen) {
         Key old = _recent.back();
         _recent.pop_back();
-        TTF_CloseFont(_open[old]);
+        TTF_CloseFont(_open[old].font);
         _open.erase(old);
     }
 }

@@ -1,6 +1,7 @@
-// Open fonts by face and pixel size. Finds the font files under the folders of the platform's
-// FontTable (and $TT_FONT_DIR first), opens each face once per size, and closes the least
-// recently used when too many are open.
+// Open fonts by face. Finds the font files under the folders of the platform's FontTable (and
+// $TT_FONT_DIR first) and keeps one open font per face, set to the pixel size asked for: a face
+// opened once per size would hold its own copy of the face's tables for every size (about 2.7 MB
+// each for the CJK face). Closes the least recently used faces when too many are open.
 #pragma once
 
 #include <SDL2/SDL_ttf.h>
@@ -24,7 +25,9 @@ public:
     SdlFontStore(const SdlFontStore&) = delete;
     SdlFontStore& operator=(const SdlFontStore&) = delete;
 
-    // The face at `pixelSize`; null when its file is missing or unreadable (logged once).
+    // The face at `pixelSize`; null when its file is missing or unreadable (logged once). The
+    // font is the face's one open font: it stays at this size until the face is asked for at
+    // another, so callers use it before asking for the same face at another size.
     TTF_Font* Get(const FontFace& face, int pixelSize);
     bool Has(const FontFace& face) const;
     // Closes the least recently used fonts past the limit; fonts handed out before are invalid
@@ -32,6 +35,7 @@ public:
     void Trim();
     std::filesystem::path PathOf(const std::string& file) const;
     bool Ready() const { return _ttfReady; }
+    std::size_t OpenCount() const { return _open.size(); }
     const FontTable& Table() const { return _table; }
 
     // The path of one font file under the table's folders (and $TT_FONT_DIR); empty when none.
@@ -41,15 +45,18 @@ private:
     struct Key {
         std::string file;
         int index;
-        int size;
         auto operator<=>(const Key&) const = default;
+    };
+    struct Open {
+        TTF_Font* font;
+        int size;
     };
     void Scan(const std::filesystem::path& dir);
 
     const FontTable& _table;
     bool _ttfReady = false;
     std::map<std::string, std::filesystem::path> _files;  // file name -> path
-    std::map<Key, TTF_Font*> _open;
+    std::map<Key, Open> _open;
     std::list<Key> _recent;  // front: most recent
     std::vector<std::string> _failed;
 };

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "engine/backends/sdl/text/SdlFontStore.h"
@@ -43,6 +44,36 @@ TEST(SdlFontStoreTest, FindsFacesThroughTheTableAndNamesTheMissingOnce) {
     LogCapture log;
     SdlFontStore none(phone);
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "no font files found in " + dir.string()), 1);
+}
+
+// Every size of a face is drawn by the face's one open font (a font per size holds the face's
+// tables again for each size: megabytes for the CJK face), set to the size last asked for.
+TEST(SdlFontStoreTest, OneOpenFontPerFaceTakesEachSizeAskedFor) {
+    SdlFontStore store(FontTable::Debian());
+    const FontFace sans{"NotoSans-Regular.ttf", 0}, bold{"NotoSans-Bold.ttf", 0};
+    ASSERT_TRUE(store.Has(sans) && store.Has(bold)) << "fonts-noto-core is installed";
+    struct Ask {
+        FontFace face;
+        int size;
+    };
+    std::map<int, int> heightAt;  // the sizes' line heights, from fonts opened for them alone
+    for (int size : {12, 40, 90}) {
+        SdlFontStore single(FontTable::Debian());
+        heightAt[size] = TTF_FontHeight(single.Get(sans, size));
+    }
+    ASSERT_LT(heightAt[12], heightAt[40]);
+    TTF_Font* first = store.Get(sans, 12);
+    for (const Ask& ask : {Ask{sans, 40}, Ask{bold, 40}, Ask{sans, 90}, Ask{sans, 12}}) {
+        TTF_Font* font = store.Get(ask.face, ask.size);
+        ASSERT_NE(font, nullptr);
+        if (!(ask.face == sans)) {
+            EXPECT_NE(font, first);
+            continue;
+        }
+        EXPECT_EQ(font, first) << ask.size;
+        EXPECT_EQ(TTF_FontHeight(font), heightAt[ask.size]) << ask.size;
+    }
+    EXPECT_EQ(store.OpenCount(), 2u);
 }
 
 }  // namespace
