@@ -13,6 +13,7 @@
 #include "engine/backends/sdl/render/SdlRenderDevice.h"
 #include "engine/random/Random.h"
 #include "engine/render/GeometryRenderer.h"
+#include "engine/render/Repaint.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -267,7 +268,10 @@ TEST_F(TileLookTest, ANewBoardScaleIsTakenOnceItHoldsAndDropsTheOldLooks) {
     // A resize: the looks are made again at the new scale, still one quad per tile.
     const int before = looks.Compositions();
     board->GetComponent<engine::RectTransform>()->SetLocalScale({0.75f, 0.75f});
-    Frames(2);
+    Frame();
+    engine::Repaint::Consume();  // that frame was drawn part by part
+    Frame();
+    EXPECT_TRUE(engine::Repaint::IsRequested());  // so the looks are seen
     EXPECT_EQ(looks.Scale(), 0.75f);
     EXPECT_EQ(looks.Count(), 0u);
     CountingDevice drawn = Count();
