@@ -23,6 +23,9 @@ public:
     virtual void BeginFrameOverContents() = 0;
     // Finishes the frame; a window presents it.
     virtual void EndFrame() = 0;
+    // Whether the frame just ended changed any pixel (a renderer that redraws only what
+    // changed may find nothing did: then there is nothing to present).
+    virtual bool FrameChanged() const { return true; }
 
     virtual void FillRoundedRect(const Rect& rect, const Affine2& transform,
                                  const RoundedRectStyle& style) = 0;

@@ -6,7 +6,7 @@
 
 namespace engine::sdl {
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string languageId)
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string languageId, bool retained)
     : _device(SdlRenderDevice::Borrow(renderer)), _text(std::move(languageId)) {
     ITextService::SetCurrent(&_text);
     IPictureComposer::SetCurrent(&_composer);
@@ -16,6 +16,7 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string languageId)
         return;
     }
     _renderer = std::make_unique<GeometryRenderer>(*_device, &_shapes);
+    _renderer->SetRetained(retained);
     IRenderer::SetCurrent(_renderer.get());
 }
 
