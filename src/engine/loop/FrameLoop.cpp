@@ -142,6 +142,8 @@ void FrameLoop::DrawMeasured(Platform* platform, bool capture) {
     _drewThisFrame = Draw(platform, capture);
     _drawCpu = FrameStats::ThreadCpuSeconds() - cpu;
     _drawWall = FrameStats::MonotonicSeconds() - wall;
+    IRenderer* renderer = IRenderer::Current();
+    _redrawn = _drewThisFrame && renderer ? renderer->RedrawnShare() : 0.0;
     if (!_shownFirst && platform && _drewThisFrame) {
         _shownFirst = true;
         _stats->Mark("first_frame");
@@ -213,6 +215,7 @@ int FrameLoop::Run(Platform& platform, std::int64_t maxFrames) {
             sample.processCpuMs = (FrameStats::ProcessCpuSeconds() - processCpu) * 1000.0;
             sample.drawCpuMs = _drewThisFrame ? _drawCpu * 1000.0 : 0.0;
             sample.drawMs = _drewThisFrame ? _drawWall * 1000.0 : 0.0;
+            sample.redrawn = _drewThisFrame ? _redrawn : 0.0;
             _stats->Add(std::move(sample));
         }
         captured = !_screenshotPath.empty() && (lastFrame || Application::IsQuitRequested());

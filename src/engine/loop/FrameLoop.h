@@ -98,7 +98,7 @@ private:
     bool _shownFirst = false;
     // The current frame's drawing costs, for its stats row.
     bool _drewThisFrame = false;
-    double _drawCpu = 0.0, _drawWall = 0.0;
+    double _drawCpu = 0.0, _drawWall = 0.0, _redrawn = 0.0;
     bool _shutDown = false;
 };
 

@@ -162,6 +162,13 @@ Image GeometryRenderer::ReadPixels() {
     return _device.ReadPixels();
 }
 
+double GeometryRenderer::RedrawnShare() const {
+    if (_drawnWhole) return 1.0;
+    double screen = double(_frame.width) * double(_frame.height), area = 0;
+    for (const RectInt& r : _redrawn) area += double(r.Area());
+    return screen > 0 ? std::min(1.0, area / screen) : 0.0;
+}
+
 void GeometryRenderer::OpenCommand() {
     if (!_recording) return;
     _openVertex = int(_vertices.size());

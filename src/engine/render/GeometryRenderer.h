@@ -51,6 +51,7 @@ public:
 
     Image ReadPixels() override;
     bool FrameChanged() const override { return _changed; }
+    double RedrawnShare() const override;
 
     // Retained drawing on (when the device keeps its pixels) or off: every frame drawn whole
     // as it comes. Off by default.

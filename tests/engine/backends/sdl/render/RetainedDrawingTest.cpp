@@ -83,6 +83,12 @@ const Case kCases[] = {
          s.Background(r);
          s.Tile(r, {10.0f + 9.37f * f, 45.0f + 3.21f * f});
      }},
+    {"a tile moving over a stretched picture", 6,
+     [](Scene& s, IRenderer& r, int f) {
+         s.Background(r);
+         r.DrawSprite({.sprite = s.picture.get(), .rect = {20.5f, 50.25f, 150, 97}});
+         s.Tile(r, {60.0f + 7.3f * f, 80.0f - 2.1f * f});
+     }},
     {"a text changing", 5,
      [](Scene& s, IRenderer& r, int f) {
          s.Background(r);
