@@ -108,11 +108,11 @@ void TestBannerBar::Place(const engine::Rect& px, int widthPoints, int heightPoi
     }
     if (auto* title = _title.Get()) {
         title->SetFontSize(h * 0.26f);
-        // Between the badge and the size, centred; a narrow phone's bar makes it smaller rather
-        // than run it into the badge.
+        // Between the badge and the size; a narrow phone's bar makes it smaller rather than run
+        // it into the badge.
         title->SetShrinkToFit(true);
         if (auto* titleRt = title->GetComponent<RectTransform>())
-            titleRt->SetOffsets({h * 2.1f, 0}, {-h * 2.1f, 0});
+            titleRt->SetOffsets({h * 2.1f, 0}, {-h * 1.6f, 0});
     }
     if (auto* size = _size.Get()) {
         size->SetFontSize(h * 0.2f);
