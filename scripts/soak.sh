@@ -91,12 +91,22 @@ if [ -n "$unexpected" ]; then
   fail=1
 fi
 
-# Memory: the resident set when the warm-up ended, against the most it reached afterwards.
-read -r base peak <<<"$(awk -v w="$warm" '$1 >= w { if (b == "") b = $2; if ($2 > p) p = $2 }
-  END { print (b == "" ? 0 : b), (p == "" ? 0 : p) }' "$mem")"
-growth=$(( peak - base ))
-echo "soak: $seconds s, $expected allowed error lines, resident $base kB after $warm levels, peak $peak kB afterwards, growth $growth kB (limit $limit_kb)"
-if [ "$base" = 0 ]; then
+# Memory: the floor of the resident set (its lowest sample) in stretches of `span` levels. A
+# screen that paints pictures and frees them (the gallery, the random box, an ad) raises the
+# set for a moment and gives it back; a leak raises the floor for good. The growth is the
+# highest floor after the warm-up against the floor of the warm-up's last stretch (with samples).
+span=$(( levels / 40 > 10 ? levels / 40 : 10 ))
+read -r base floor top <<<"$(awk -v w="$warm" -v s="$span" -v n="$levels" '
+  { k = int($1 / s); if (!(k in lo) || $2 < lo[k]) lo[k] = $2; if ($1 >= w && $2 > top) top = $2 }
+  END {
+    base = 0; for (b = int((w - 1) / s); b >= 0 && !(b in lo); --b) {}
+    if (b >= 0) base = lo[b]; f = 0
+    for (k in lo) if (k * s >= w && k * s < n && lo[k] > f) f = lo[k]
+    print base, f, top + 0
+  }' "$mem")"
+growth=$(( floor - base ))
+echo "soak: $seconds s, $expected allowed error lines; resident floor $base kB before $warm levels, highest floor $floor kB afterwards (stretches of $span levels), growth $growth kB (limit $limit_kb); highest sample $top kB"
+if [ "$base" = 0 ] || [ "$floor" = 0 ]; then
   echo "soak: no memory samples after the warm-up"; fail=1
 elif [ "$growth" -ge "$limit_kb" ]; then
   echo "soak: memory grew by $growth kB"; fail=1
