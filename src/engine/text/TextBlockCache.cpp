@@ -10,11 +10,12 @@ void Mix(std::size_t& h, std::size_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
 }
 
-std::size_t BytesOf(const TextBlockPtr& b) {
-    if (!b || !b->texture) return 64;
-    return std::size_t(b->texture->Width()) * b->texture->Height() * 4 + 64;
-}
 }  // namespace
+
+std::size_t TextBlockCache::CostOf(const TextBlockPtr& b) {
+    if (!b || !b->texture) return 64;
+    return 2 * std::size_t(b->texture->Width()) * std::size_t(b->texture->Height()) * 4 + 64;
+}
 
 std::size_t TextKeyHash::operator()(const TextKey& k) const {
     std::size_t h = std::hash<std::string>()(k.text);
@@ -43,7 +44,7 @@ void TextBlockCache::Put(TextKey key, TextBlockPtr block) {
         _order.erase(it->second);
         _map.erase(it);
     }
-    std::size_t bytes = BytesOf(block);
+    std::size_t bytes = CostOf(block);
     _order.push_front({key, std::move(block), bytes});
     _map.emplace(std::move(key), _order.begin());
     _bytes += bytes;
