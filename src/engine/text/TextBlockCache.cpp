@@ -1,6 +1,7 @@
 // The text block LRU.
 #include "engine/text/TextBlockCache.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace engine {
@@ -28,6 +29,16 @@ std::size_t TextKeyHash::operator()(const TextKey& k) const {
     Mix(h, std::hash<float>()(k.wrapWidth));
     Mix(h, std::hash<std::string>()(k.language));
     return h;
+}
+
+std::size_t TextBlockCache::BudgetFor(int width, int height) {
+    std::size_t screen = std::size_t(std::max(0, width)) * std::size_t(std::max(0, height)) * 8;
+    return std::max<std::size_t>(8u << 20, screen);
+}
+
+void TextBlockCache::SetBudget(std::size_t byteBudget) {
+    _budget = byteBudget;
+    Trim();
 }
 
 TextBlockPtr TextBlockCache::Find(const TextKey& key) {

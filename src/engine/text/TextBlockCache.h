@@ -34,6 +34,9 @@ class TextBlockCache {
 public:
     // 16 MB: 8 MB of coverage pixels, about a 1080x1920 screen's worth.
     static constexpr std::size_t DefaultBudget = 16u << 20;
+    // The budget for a screen of `width` x `height` pixels: a screen's worth of coverage (each
+    // pixel counted twice), at least 8 MB.
+    static std::size_t BudgetFor(int width, int height);
     explicit TextBlockCache(std::size_t byteBudget = DefaultBudget) : _budget(byteBudget) {}
 
     // What a block counts against the budget: its pixels, the renderer's copy and some
@@ -47,6 +50,8 @@ public:
     std::size_t Count() const { return _map.size(); }
     std::size_t Bytes() const { return _bytes; }
     std::size_t Budget() const { return _budget; }
+    // A new budget; drops the least recently used blocks past it.
+    void SetBudget(std::size_t byteBudget);
 
 private:
     struct Entry {

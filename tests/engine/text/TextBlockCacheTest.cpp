@@ -42,6 +42,15 @@ TEST(TextBlockCacheTest, KeysSeparateWhatShapesTextAndOldEntriesGoFirst) {
 // A long session of ever new texts (counters, fitted sizes, languages) keeps the cache at its
 // budget, counting each block's pixels twice (the renderer holds a copy of drawn ones), with
 // the most recent blocks kept and the bytes always the sum of what is kept.
+// The budget follows the screen: a screen's coverage counted twice, never under 8 MB.
+TEST(TextBlockCacheTest, TheBudgetFollowsTheScreen) {
+    struct Case {
+        int w, h;
+        std::size_t budget;
+    } cases[] = {{540, 960, 8u << 20}, {1080, 1920, 1080u * 1920 * 8}, {0, 0, 8u << 20}};
+    for (const Case& c : cases) EXPECT_EQ(TextBlockCache::BudgetFor(c.w, c.h), c.budget) << c.w;
+}
+
 TEST(TextBlockCacheTest, ManyNewTextsStayWithinTheByteBudget) {
     EXPECT_EQ(TextBlockCache::CostOf(Block(30, 20)), 2u * 30 * 20 * 4 + 64);
     EXPECT_EQ(TextBlockCache::CostOf(nullptr), 64u);
@@ -66,6 +75,12 @@ TEST(TextBlockCacheTest, ManyNewTextsStayWithinTheByteBudget) {
     EXPECT_EQ(cache.Bytes(), sum);
     EXPECT_GT(sum, budget * 3 / 4) << "the budget is used, not just a few entries";
     EXPECT_EQ(cache.Find(made.front().first), nullptr);
+    // A smaller budget drops the least recently used at once (used again oldest first here).
+    for (std::size_t i = made.size() - kept; i < made.size(); ++i) cache.Find(made[i].first);
+    cache.SetBudget(budget / 4);
+    EXPECT_LE(cache.Bytes(), budget / 4);
+    EXPECT_NE(cache.Find(made.back().first), nullptr);
+    EXPECT_EQ(cache.Find(made[made.size() - kept].first), nullptr);
     cache.Clear();
     EXPECT_EQ(cache.Bytes(), 0u);
 }
