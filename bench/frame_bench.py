@@ -5,14 +5,16 @@ Runs the built game under Xvfb (started here when there is no display):
   frames  autoplay tapping through the largest shipped level, and a 300-tile level made from it
           (the heaviest board the game accepts), at each window size; the median and 99th
           percentile of a drawn game frame's main-thread CPU, next to the cost of one
-          full-screen texture copy measured at the end of the same process, and their ratio
+          full-screen texture copy measured at the end of the same process, and their ratio;
+          each with the game redrawing only what changed and redrawing everything (--redraw)
   start   time from launch to the first frame and to the menu taking taps, with the logo and
           without it (--no-logo), paired run by run with a bare SDL program that opens a
           window and presents one frame
   memory  peak resident memory in the menu and in the game scene, windowed and headless
 
 Usage: bench/frame_bench.py [--renderer auto|gpu|software] [--sizes 1080x1920,540x960]
-                            [--frames 900] [--starts 5] [--level 179] [--big-tiles 300]
+                            [--frames 900] [--starts 5] [--level 179]
+                            [--redraw changed|full|both] [--big-tiles 300]
 """
 import argparse
 import csv
@@ -100,23 +102,27 @@ def make_big_assets(work, level, tiles):
     return folder, len(order)
 
 
-def bench_frames(work, args, size, tiles=0):
+def bench_frames(work, args, size, tiles=0, redraw="changed"):
     number, assets = args.level, []
     if tiles:
         folder, number = make_big_assets(work, args.level, tiles)
         assets = ["--assets", folder]
     level = ["--autoplay", "1", "--start-level", str(number), "--frames", str(args.frames)]
-    _, frames, _, values = run_game(work, args,
-                                    ["--window", size, "--renderer", args.renderer] + assets + level)
+    _, frames, _, values = run_game(work, args, ["--window", size, "--renderer", args.renderer,
+                                                 "--redraw", redraw] + assets + level)
     drawn = [float(r["cpu_ms"]) for r in frames if r["label"] == "game" and r["drawn"] == "1"]
+    redrawn = [float(r.get("redrawn") or 1.0) for r in frames
+               if r["label"] == "game" and r["drawn"] == "1"]
     process = [float(r["process_cpu_ms"]) for r in frames
                if r["label"] == "game" and r["drawn"] == "1"]
     ref = values.get("screen_copy_ms", float("nan"))
     med, p99 = statistics.median(drawn), percentile(drawn, 99)
-    print("frames %-9s %3s tiles, drawn game frames %4d: main-thread CPU median %7.2f ms, p99 %7.2f ms; "
-          "process CPU median %7.2f ms; one full-screen copy %.3f ms; p99 = %.1f copies "
-          "(median %.1f)" % (size, tiles or "max", len(drawn), med, p99, statistics.median(process), ref,
-                              p99 / ref, med / ref))
+    print("frames %-9s %3s tiles, redraw %-7s drawn game frames %4d: main-thread CPU median %7.2f ms, "
+          "p99 %7.2f ms; process CPU median %7.2f ms; one full-screen copy %.3f ms; p99 = %.1f copies "
+          "(median %.1f); screen redrawn median %.0f%%, drawn whole %.0f%% of frames"
+          % (size, tiles or "max", redraw, len(drawn), med, p99, statistics.median(process), ref,
+             p99 / ref, med / ref, 100 * statistics.median(redrawn),
+             100.0 * sum(1 for r in redrawn if r >= 0.999) / max(1, len(redrawn))))
     return values.get("peak_rss_kb", 0) / 1024.0
 
 
@@ -164,6 +170,8 @@ def main():
     parser.add_argument("--frames", type=int, default=900)
     parser.add_argument("--starts", type=int, default=5)
     parser.add_argument("--level", type=int, default=179, help="150 tiles, the largest shipped")
+    parser.add_argument("--redraw", default="both", choices=["changed", "full", "both"],
+                        help="the game's --redraw for the frame runs; both measures each")
     parser.add_argument("--big-tiles", type=int, default=300,
                         help="tiles of the stacked board also measured; 0 leaves it out")
     args = parser.parse_args()
@@ -173,9 +181,13 @@ def main():
     print("renderer %s, level %d, %d frames a run" % (args.renderer, args.level, args.frames))
     with tempfile.TemporaryDirectory() as work:
         for size in args.sizes.split(","):
-            game_peak = bench_frames(work, args, size)
-            if args.big_tiles:
-                bench_frames(work, args, size, args.big_tiles)
+            modes = ["changed", "full"] if args.redraw == "both" else [args.redraw]
+            for mode in modes:
+                peak = bench_frames(work, args, size, 0, mode)
+                if mode == modes[0]:
+                    game_peak = peak
+                if args.big_tiles:
+                    bench_frames(work, args, size, args.big_tiles, mode)
             menu_peak = bench_start(work, args, size)
             hmenu, hgame = bench_headless_memory(work, args, size)
             print("memory %-9s peak RSS: menu %.1f MB, game %.1f MB windowed; menu %.1f MB, "

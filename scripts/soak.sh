@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # A long autoplay run that checks the game stays clean and flat: no error line that is not on
 # the allow-list (scripts/soak-allowed-errors.txt) and memory (resident set) growing less than
-# 2 MB after the warm-up. The bot is the mixed one (every fourth level played carelessly, so
-# levels are lost and continued after a rewarded video; every fourth level the language
-# switched to the next of en, ar, jp, ru, th), the seed is random (printed; pass --seed to repeat a run), one ad load in four gets
-# no fill, and interstitials, rewarded videos and the banner all play.
+# 2 MB after the warm-up. The bot is the mixed one: every fourth level played carelessly (lost,
+# continued after a rewarded video); every fourth level the language switched to the next of
+# en, ar, jp, ru, th; hints in every level; every other win claimed times five after a video;
+# out of lives, every third time five bought with coins, else one waited for on the lives
+# clock; the prize wheel every 300 levels; the gallery every 25 levels (the random box when
+# affordable), every other time after a rest on the menu until an interstitial is due. The
+# seed is random (printed; pass --seed to repeat a run), one ad load in four gets no fill, and
+# interstitials, rewarded videos and the banner all play.
 # Usage: scripts/soak.sh [--levels N] [--window] [--seed N] [--keep DIR]
 #   headless by default (2000 levels); --window: a real window under Xvfb (50 levels)
 # Not part of the test suite: it takes minutes.
@@ -17,7 +21,7 @@ while [ $# -gt 0 ]; do
     --window) window=1 ;;
     --seed) seed="$2"; shift ;;
     --keep) keep="$2"; shift ;;
-    -h|--help) sed -n 2,10p "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n 2,14p "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "soak: unknown option $1" >&2; exit 2 ;;
   esac
   shift

@@ -1,10 +1,13 @@
-// A drawn frame of the largest shipped board (the game's tile template and emoji pictures) on a
-// 1080 x 1920 offscreen software surface: each tile part by part (argument 0) or as its one
-// composed look (1). Counters: triangles and batches per frame, and the looks' atlas memory.
+// A drawn frame of the largest shipped board (the game's tile template and emoji pictures), or of
+// that layout stacked again to 300 tiles, on a 1080 x 1920 offscreen software surface: each tile
+// part by part (first argument 0) or as its one composed look (1). Counters: triangles and
+// batches per frame, the looks' atlas memory, and the frame in full-screen copies measured on
+// the same surface; the first frame's cost (with looks: composing them all).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "ShippedLayouts.h"
 #include "app/design/TileDesign.h"
@@ -14,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/loop/FrameStats.h"
 #include "engine/random/Random.h"
 #include "engine/render/GeometryRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -47,6 +51,22 @@ private:
     engine::IRenderDevice& _to;
 };
 
+// `layout` stacked again half a tile across and four layers up until it has `tiles` tiles.
+std::vector<int> Stacked(const std::vector<int>& layout, std::size_t tiles) {
+    if (layout.size() < 4) return layout;
+    std::vector<int> out = layout;
+    int top = 0;
+    for (std::size_t i = 3; i < layout.size(); i += 3) top = std::max(top, layout[i] + 1);
+    for (int shift = 1; (out.size() - 1) / 3 < tiles; ++shift) {
+        for (std::size_t i = 1; i + 2 < layout.size() && (out.size() - 1) / 3 < tiles; i += 3) {
+            out.push_back(layout[i] + shift % 2);
+            out.push_back(layout[i + 1] + shift % 2);
+            out.push_back(layout[i + 2] + top * shift);
+        }
+    }
+    return out;
+}
+
 void BM_DrawLargestBoard(benchmark::State& state) {
     engine::LogCapture quiet;
     engine::FrameLoop loop;
@@ -64,7 +84,7 @@ void BM_DrawLargestBoard(benchmark::State& state) {
 
     engine::Random::Seed(1);
     LevelModel level;
-    level.l = layout;
+    level.l = Stacked(layout, std::size_t(state.range(1)));
     TripleTileGameConfig config;
     config.Sprites = app::design::TilePictures();
     TripleTileGame game(level, config, nullptr);
@@ -87,7 +107,10 @@ void BM_DrawLargestBoard(benchmark::State& state) {
         engine::UISystem::Draw(renderer);
         renderer.EndFrame();
     };
+    const double composeStart = engine::FrameStats::ThreadCpuSeconds();
     frame();  // composes the looks
+    state.counters["first_frame_ms"] =
+        (engine::FrameStats::ThreadCpuSeconds() - composeStart) * 1000.0;
     for (auto _ : state) frame();
     state.counters["triangles"] = double(device.triangles);
     state.counters["batches"] = double(device.batches);
@@ -95,10 +118,26 @@ void BM_DrawLargestBoard(benchmark::State& state) {
     state.counters["looks"] = double(board->Looks().Count());
     state.counters["look_KiB"] = double(board->Looks().PageBytes() / 1024);
     state.counters["scale"] = double(s);
+    const double copy = surface->MeasureScreenCopyMs(31);
+    if (copy > 0) {
+        double total = 0;
+        for (int i = 0; i < 20; ++i) {
+            const double start = engine::FrameStats::ThreadCpuSeconds();
+            frame();
+            total += (engine::FrameStats::ThreadCpuSeconds() - start) * 1000.0;
+        }
+        state.counters["copies"] = total / 20.0 / copy;
+    }
     board->Unsubscribe();
     engine::IPictureComposer::SetCurrent(nullptr);
     engine::SceneManager::Reset();
 }
-BENCHMARK(BM_DrawLargestBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Arguments: looks (0 or 1), tiles (150: level 179 as shipped; 300: stacked again).
+BENCHMARK(BM_DrawLargestBoard)
+    ->Args({0, 150})
+    ->Args({1, 150})
+    ->Args({0, 300})
+    ->Args({1, 300})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

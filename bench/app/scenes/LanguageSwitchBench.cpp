@@ -24,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TileBoard.h"
 #include "engine/ui/UIRuntime.h"
 #include "engine/ui/UISystem.h"
 #include "framework/app/inject/InjectService.h"
@@ -34,25 +35,6 @@
 namespace {
 
 using namespace engine;
-
-// Takes the draw calls and does nothing: the text work without the pixels.
-class NullRenderer : public IRenderer {
-public:
-    Vector2 OutputSize() const override { return {540, 960}; }
-    void BeginFrame(const Color&) override {}
-    void BeginFrameOverContents() override {}
-    void EndFrame() override {}
-    void FillRoundedRect(const Rect&, const Affine2&, const RoundedRectStyle&) override {}
-    void DrawSprite(const SpriteDraw&) override {}
-    void DrawText(const TextDraw&) override {}
-    void PushClip(const Rect&, const Affine2&) override {}
-    void PopClip() override {}
-    std::optional<Rect> CurrentClip() const override { return std::nullopt; }
-    void PushAlpha(float) override {}
-    void PopAlpha() override {}
-    float CurrentAlpha() const override { return 1.0f; }
-    Image ReadPixels() override { return {}; }
-};
 
 void BM_LanguageSwitchFullScreen(benchmark::State& state) {
     LogCapture quiet;
@@ -85,7 +67,7 @@ void BM_LanguageSwitchFullScreen(benchmark::State& state) {
         state.SkipWithError("the menu did not come up");
     } else {
         GeometryRenderer pixels(*device);
-        NullRenderer none;
+        bench::NullRenderer none;  // the text work without the pixels
         IRenderer& renderer = state.range(0) ? static_cast<IRenderer&>(pixels) : none;
         const auto& pairs = corvane::LocalizationService::pairs();
         std::size_t next = 0;

@@ -13,39 +13,16 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/GeometryRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/UIImage.h"
+#include "engine/ui/TileBoard.h"
 #include "engine/ui/UISystem.h"
 
 namespace {
 
 using namespace engine;
-
-// Draw calls that go nowhere: what the tree walk itself costs.
-class NullRenderer : public IRenderer {
-public:
-    Vector2 OutputSize() const override { return {540, 960}; }
-    void BeginFrame(const Color&) override {}
-    void BeginFrameOverContents() override {}
-    void EndFrame() override {}
-    void FillRoundedRect(const Rect&, const Affine2&, const RoundedRectStyle&) override { ++draws; }
-    void DrawSprite(const SpriteDraw&) override { ++draws; }
-    void DrawText(const TextDraw&) override { ++draws; }
-    void PushClip(const Rect&, const Affine2&) override {}
-    void PopClip() override {}
-    std::optional<Rect> CurrentClip() const override { return std::nullopt; }
-    void PushAlpha(float) override {}
-    void PopAlpha() override {}
-    float CurrentAlpha() const override { return 1.0f; }
-    Image ReadPixels() override { return {}; }
-    long draws = 0;
-};
 
 std::shared_ptr<AnimatorController> TileAnimator() {
     auto open = std::make_shared<AnimationClip>("open");
@@ -55,36 +32,19 @@ std::shared_ptr<AnimatorController> TileAnimator() {
     return c;
 }
 
-// A board of 15 x 20 tiles on a 1080 x 1920 canvas shown at 540 x 960.
+// The shared board, each tile a button with an animator, its picture a gradient.
 std::vector<RectTransform*> BuildBoard() {
-    SceneManager::Reset();
-    auto* root = GameObject::Create("Canvas");
-    auto* canvas = root->AddComponent<Canvas>();
-    root->AddComponent<CanvasScaler>();
-    canvas->FitToScreen({540, 960});
     Image pixels(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) pixels.SetPixel(x, y, Color(x / 64.0f, y / 64.0f, 0.5f));
     SpritePtr picture = Sprite::FromTexture(Texture::Create(std::move(pixels)), "picture");
     auto controller = TileAnimator();
-    std::vector<RectTransform*> tiles;
-    for (int i = 0; i < 300; ++i) {
-        auto* tile = RectTransform::Create("Tile" + std::to_string(i), canvas->Rect());
-        tile->SetAnchors({0, 0}, {0, 0});
-        tile->SetSizeDelta({100, 110});
-        tile->SetAnchoredPosition({60.0f + (i % 15) * 64.0f, 200.0f + (i / 15) * 80.0f});
-        auto* bg = tile->gameObject()->AddComponent<UIImage>();
-        bg->SetCornerRadius(18);
-        bg->SetBorder(3, Color(0.2f, 0.2f, 0.3f));
-        bg->SetShadow({Color(0, 0, 0, 0.25f), {0, -6}, 8});
-        tile->gameObject()->AddComponent<Button>();
-        tile->gameObject()->AddComponent<Animator>()->SetController(controller);
-        auto* icon = RectTransform::Create("Icon", tile);
-        icon->SetSizeDelta({76, 76});
-        icon->gameObject()->AddComponent<UIImage>()->SetSprite(picture);
-        tiles.push_back(tile);
-    }
-    return tiles;
+    return bench::BuildTileBoard(picture,
+                                 [&](GameObject& tile) {
+                                     tile.AddComponent<Button>();
+                                     tile.AddComponent<Animator>()->SetController(controller);
+                                 })
+        .tiles;
 }
 
 void BM_DrawBoardOffscreen(benchmark::State& state) {
@@ -106,7 +66,7 @@ BENCHMARK(BM_DrawBoardOffscreen)->Unit(benchmark::kMillisecond);
 
 void BM_WalkBoard(benchmark::State& state) {
     BuildBoard();
-    NullRenderer renderer;
+    bench::NullRenderer renderer;
     for (auto _ : state) UISystem::Draw(renderer);
     state.counters["draws/frame"] =
         benchmark::Counter(static_cast<double>(renderer.draws) / state.iterations());

@@ -11,7 +11,6 @@
 #include "engine/app/Application.h"
 #include "engine/input/InputRouter.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "framework/ads/AdsService.h"
 #include "framework/app/scenes/SceneLoader.h"
 #include "framework/hints/ButtonHint.h"
 #include "framework/lives/Life_Manager.h"
@@ -82,13 +82,15 @@ int HintMove(std::string_view logicClass) {
     return 6;
 }
 
-// The player could pay for one use now without opening the coin popup.
-bool CanPay(const corvane::HintSO& hint) {
+// The player could pay for one use now without opening the coin popup, keeping `reserve`
+// coins.
+bool CanPay(const corvane::HintSO& hint, int reserve) {
     auto* resources = corvane::ResourcesService::Instance();
     if (!resources) return false;
     return resources->GetResourceValueInt(hint.ResourceId, 0) > 0 ||
            hint.PriceType == corvane::HintPriceType::Ad ||
-           resources->GetResourceValueInt(corvane::ResourcesService::CoinKey, 0) >= hint.Price;
+           resources->GetResourceValueInt(corvane::ResourcesService::CoinKey, 0) >=
+               hint.Price + reserve;
 }
 
 void AutoPlayer::Awake() {
@@ -97,9 +99,12 @@ void AutoPlayer::Awake() {
     });
     _hintSub = corvane::ButtonHint::OnAnyHintUsed().Subscribe(
         [this](const corvane::HintSO& hint) { ++_hintUses[hint.LogicClass]; });
+    _errands = std::make_unique<MenuErrands>(
+        [this](engine::RectTransform* target, const char* what) { Tap(target, what); });
 }
 
 void AutoPlayer::OnDestroy() {
+    _errands.reset();
     engine::Log::RemoveSink(_logSink);
     corvane::ButtonHint::OnAnyHintUsed().Unsubscribe(_hintSub);
 }
@@ -115,7 +120,7 @@ bool AutoPlayer::TryHint() {
         if (!hint || _hintsTried.contains(hint->LogicClass) || _moves < HintMove(hint->LogicClass))
             continue;
         // Not usable now (a triple just left, coins short): asked again at the next move.
-        if (!button->IsEnabled() || !CanPay(*hint)) continue;
+        if (!button->IsEnabled() || !CanPay(*hint, _mixed ? MenuErrands::CoinReserve : 0)) continue;
         _hintsTried.insert(hint->LogicClass);
         engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +
                           ": hint " + hint->LogicClass);
@@ -148,7 +153,8 @@ bool AutoPlayer::Tap(engine::RectTransform* target, const char* what) {
     }
     if (!onTarget) {
         engine::Log::Warning(std::string("Autoplay: the ") + what +
-                             " is covered where it was tapped");
+                             " is covered where it was tapped" +
+                             (hit ? " (by " + hit->gameObject()->Name() + ")" : ""));
     }
     auto& router = engine::InputRouter::Main();
     router.PointerDown(Finger, p);
@@ -225,6 +231,16 @@ bool AutoPlayer::StepFirstStart() {
 }
 
 void AutoPlayer::StepMenu() {
+    // An errand's screens cover the main menu; they are done first.
+    if (_errands && _errands->Busy()) {
+        if (_errands->Step()) _idleFrames = 0;
+        return;
+    }
+    // A claim that did not go through (the video failed after all): the plain one.
+    if (auto* win = ReadyMenu<tripletile::WinMenu>(); win && !win->IsLocked()) {
+        Tap(win->ClaimButton()->GetComponent<engine::RectTransform>(), "claim button");
+        return;
+    }
     auto* menu = ReadyMenu<tripletile::MainMenu>();
     if (!menu || !menu->PlayButton()) return;
     // The won level's coins arrive on the reward panel first; a player watches them land.
@@ -235,10 +251,14 @@ void AutoPlayer::StepMenu() {
         Finish("");
         return;
     }
-    // A long losing run spends every life; the bot buys them back rather than wait.
+    // A long losing run spends every life: bought with coins, else waited for.
     if (corvane::Life_Manager::StoredLife() <= 0) {
-        engine::Log::Info("Autoplay: out of lives, refilling");
-        engine::PlayerPrefs::SetInt(corvane::Life_Manager::LifeKey, corvane::Life_Manager::MaxLife);
+        _errands->BeginLives();
+        return;
+    }
+    if (_mixed && _errandsDueFor != _played) {
+        _errandsDueFor = _played;
+        if (_errands->BeginDue(_played)) return;
     }
     if (_startLevel > 0 && _played == 0) {
         if (auto* resources = corvane::ResourcesService::Instance())
@@ -276,9 +296,15 @@ void AutoPlayer::StepGame() {
             ++_won;
             Finish("won");
         }
+        // The soak's bot takes every other win's coins times five, after a video.
+        auto* ads = corvane::AdsService::Instance();
+        bool advertised =
+            _mixed && _won % 2 == 0 && win->ClaimX3Button() && ads && ads->IsRewardAvailable();
         engine::Log::Info("Autoplay: frame " + std::to_string(engine::Time::FrameCount()) +
-                          ": win panel, claiming");
-        Tap(win->ClaimButton()->GetComponent<engine::RectTransform>(), "claim button");
+                          ": win panel, claiming" + (advertised ? " after a video" : ""));
+        Tap((advertised ? win->ClaimX3Button() : win->ClaimButton())
+                ->GetComponent<engine::RectTransform>(),
+            "claim button");
         _phase = Phase::Menu;
         _idleFrames = 0;
         return;
@@ -357,9 +383,10 @@ void AutoPlayer::Finish(const std::string& result) {
     if (auto* sim = SimulatedAds()) ads = sim->Stats();
     std::printf(
         "autoplay: %d levels, %d won, %d lost, %ld moves, %.1f game seconds, %d errors, "
-        "%d interstitials, %d rewarded ads, %d banner shows, hints used: %s\n",
+        "%d interstitials, %d rewarded ads, %d banner shows, hints used: %s; %s\n",
         _played, _won, _lost, _totalMoves, _totalSeconds, _errors, ads.InterstitialsShown,
-        ads.RewardedShown, ads.BannerShows, HintSummary().c_str());
+        ads.RewardedShown, ads.BannerShows, HintSummary().c_str(),
+        _errands ? _errands->Summary().c_str() : "");
     std::fflush(stdout);
     _exitCode = _errors == 0 ? 0 : 1;
     _phase = Phase::Done;

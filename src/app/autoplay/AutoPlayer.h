@@ -6,14 +6,18 @@
 // follows the lamp's tiles. One line per level and a summary (with the ads it saw and the
 // hints it used) go to stdout; the run then quits, with exit code 0 only when every
 // level came to an end with no error logged and no interstitial opened into a level. On a
-// first start it picks the preselected language and reads the tutorial through.
+// first start it picks the preselected language and reads the tutorial through. Out of lives
+// it buys them with coins, or waits for one on the lives clock (`MenuErrands`); the soak's bot
+// also spins the wheel, opens the random box and rests for interstitials there.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "app/autoplay/MenuErrands.h"
 #include "engine/events/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
@@ -85,6 +89,8 @@ private:
     engine::SubscriptionId _hintSub = 0;
     std::map<std::string, int, std::less<>> _hintUses;
     std::set<std::string, std::less<>> _hintsTried;  // in this level
+    std::unique_ptr<MenuErrands> _errands;
+    int _errandsDueFor = -1;  // the level count whose errands have begun
     int _exitCode = 0;
     bool _sawTriple = false;
     bool _poor = false;

@@ -209,6 +209,14 @@ void LaunchOptions::Register(OptionParser& parser) {
                         renderer = v;
                         return "";
                     });
+    parser.AddValue("--redraw", "changed|full",
+                    "what a frame draws: changed (default: only what differs from the last "
+                    "frame, where the screen keeps its pixels) or full (everything, every frame)",
+                    [this](const std::string& v) -> std::string {
+                        if (v != "changed" && v != "full") return "expected changed or full";
+                        redrawFull = v == "full";
+                        return "";
+                    });
     parser.AddValue(
         "--lang", "ID", "device language id (en, ar, jp, ko, zh, zh_tw, ru, th, ...)",
         [this](const std::string& v) -> std::string {

@@ -49,6 +49,7 @@ struct LaunchOptions {
     std::string frameStats;         // developer: per-frame costs to this CSV file
     int startLevel = 0;             // developer: the bot's first level; 0: the saved one
     std::string renderer = "auto";  // auto, gpu or software
+    bool redrawFull = false;        // every frame drawn whole (no retained picture)
 
     void Register(OptionParser& parser);
 };

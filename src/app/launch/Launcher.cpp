@@ -196,7 +196,8 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     engine::SdlUrlOpener browser;
     if (!options.headless) engine::IUrlOpener::SetCurrent(&browser);
     engine::sdl::SdlGraphics graphics(
-        renderer, !options.language.empty() ? options.language : (locale.empty() ? "en" : locale));
+        renderer, !options.language.empty() ? options.language : (locale.empty() ? "en" : locale),
+        !options.redrawFull);
     engine::UIRuntime::Install(loop);
     loop.SetScreenshotPath(options.screenshot);
     // The collection's pictures are painted when first shown, never at start.

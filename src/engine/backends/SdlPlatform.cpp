@@ -46,10 +46,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(bool headless, int width, int h
 
 SdlPlatform::~SdlPlatform() = default;
 
-void SdlPlatform::BeginFrame() {
-    SDL_Renderer* renderer = Renderer();
-    SDL_SetRenderDrawColor(renderer, _clear.r, _clear.g, _clear.b, _clear.a);
-    SDL_RenderClear(renderer);
+Color SdlPlatform::ClearColor() const {
+    return Color::FromRgba((std::uint32_t(_clear.r) << 24) | (std::uint32_t(_clear.g) << 16) |
+                           (std::uint32_t(_clear.b) << 8) | _clear.a);
 }
 
 void SdlPlatform::UpdateScreenSize() {
@@ -189,7 +188,7 @@ void SdlWindowPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_EXPOSED:
                         _hidden = false;
-                        Repaint::Request();  // the system lost what the window showed
+                        Repaint::RequestWhole();  // the system lost what the window showed
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         UpdateScreenSize();

@@ -42,7 +42,8 @@ public:
     SDL_Renderer* Renderer() const { return _device->Renderer(); }
     void SetClearColor(SdlColor color) { _clear = color; }
 
-    void BeginFrame() override;
+    void BeginFrame() override {}
+    Color ClearColor() const override;
     bool SaveCapture(const std::string& path) override;
 
 protected:

@@ -139,31 +139,39 @@ void FrameLoop::DrawMeasured(Platform* platform, bool capture) {
         return;
     }
     double cpu = FrameStats::ThreadCpuSeconds(), wall = FrameStats::MonotonicSeconds();
-    Draw(platform, capture);
-    _drewThisFrame = true;
+    _drewThisFrame = Draw(platform, capture);
     _drawCpu = FrameStats::ThreadCpuSeconds() - cpu;
     _drawWall = FrameStats::MonotonicSeconds() - wall;
-    if (!_shownFirst && platform) {
+    IRenderer* renderer = IRenderer::Current();
+    _redrawn = _drewThisFrame && renderer ? renderer->RedrawnShare() : 0.0;
+    if (!_shownFirst && platform && _drewThisFrame) {
         _shownFirst = true;
         _stats->Mark("first_frame");
     }
 }
 
-void FrameLoop::Draw(Platform* platform, bool capture) {
+bool FrameLoop::Draw(Platform* platform, bool capture) {
     RunSlot(FrameSlot::Layout);
     if (platform) platform->BeginFrame();
+    bool changed = true;
     if (IRenderer* renderer = IRenderer::Current()) {
-        renderer->BeginFrameOverContents();
+        // Over a platform the renderer clears (where it redraws); without one, tests draw
+        // over what their target holds.
+        if (platform)
+            renderer->BeginFrame(platform->ClearColor());
+        else
+            renderer->BeginFrameOverContents();
         // The frame is ended whatever a drawing callback did, so the next one starts clean.
         Guarded([] { return std::string("Drawing the frame"); },
                 [&] { OnRender.Invoke(*renderer); });
         renderer->EndFrame();
+        changed = renderer->FrameChanged();
     }
-    if (platform) {
-        platform->EndFrame(capture);
-        Guarded([] { return std::string("After showing a frame"); },
-                [&] { OnFrameShown.Invoke(); });
-    }
+    // A frame that changed no pixel is not presented (a capture still reads the picture).
+    if (!platform || (!changed && !capture)) return changed;
+    platform->EndFrame(capture);
+    Guarded([] { return std::string("After showing a frame"); }, [&] { OnFrameShown.Invoke(); });
+    return true;
 }
 
 void FrameLoop::RunFrame(double realDeltaSeconds, const std::vector<PlatformEvent>& events) {
@@ -207,6 +215,7 @@ int FrameLoop::Run(Platform& platform, std::int64_t maxFrames) {
             sample.processCpuMs = (FrameStats::ProcessCpuSeconds() - processCpu) * 1000.0;
             sample.drawCpuMs = _drewThisFrame ? _drawCpu * 1000.0 : 0.0;
             sample.drawMs = _drewThisFrame ? _drawWall * 1000.0 : 0.0;
+            sample.redrawn = _drewThisFrame ? _redrawn : 0.0;
             _stats->Add(std::move(sample));
         }
         captured = !_screenshotPath.empty() && (lastFrame || Application::IsQuitRequested());

@@ -1,7 +1,8 @@
 // FrameLoop: owns the frame. Its order is written once, in FrameLoop::Step:
 //   platform events -> scene loads -> fixed steps -> Update -> [Routines] -> [Tweens] ->
 //   LateUpdate -> destroys and unloads -> on shown frames: [Layout], then the renderer's
-//   BeginFrame, OnRender(renderer), the renderer's EndFrame -> present.
+//   BeginFrame (with the platform's clear colour), OnRender(renderer), the renderer's EndFrame
+//   -> present, unless the renderer found that no pixel changed.
 // The bracketed slots are where systems above the loop attach (engine::Engine attaches the
 // routines and tweens, UIRuntime the interface), so the loop knows none of them. Headless runs
 // use a virtual clock of exactly 1/60 s per frame and run as fast as they can; windowed runs
@@ -76,7 +77,8 @@ private:
               bool lastFrame);
     void RunSlot(FrameSlot slot);
     // The shown part of a frame: layout, then the renderer's frame around OnRender.
-    void Draw(Platform* platform, bool capture);
+    // Whether the frame was shown (a renderer may find it changed nothing).
+    bool Draw(Platform* platform, bool capture);
     void DrawMeasured(Platform* platform, bool capture);
 
     struct Client {
@@ -96,7 +98,7 @@ private:
     bool _shownFirst = false;
     // The current frame's drawing costs, for its stats row.
     bool _drewThisFrame = false;
-    double _drawCpu = 0.0, _drawWall = 0.0;
+    double _drawCpu = 0.0, _drawWall = 0.0, _redrawn = 0.0;
     bool _shutDown = false;
 };
 

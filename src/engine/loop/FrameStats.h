@@ -20,6 +20,7 @@ public:
         double drawCpuMs = 0;     // the same, over layout, drawing and present only
         double drawMs = 0;        // wall time of layout, drawing and present
         double processCpuMs = 0;  // every thread of the process (driver threads too)
+        double redrawn = 0;       // share of the screen's pixels drawn again (drawn frames)
     };
 
     // Clocks: CPU of the calling thread and of the process, and monotonic wall time, seconds.

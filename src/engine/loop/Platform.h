@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/loop/PlatformEvent.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -30,6 +31,8 @@ public:
     // Whether this frame is drawn at all (headless: only frames that are captured).
     virtual bool WantsFrame(bool capture) const = 0;
     virtual void BeginFrame() = 0;
+    // The colour under everything drawn; the renderer clears to it (only where it redraws).
+    virtual Color ClearColor() const { return Color::Black(); }
     // Shows the frame; with capture, first keeps its pixels for SaveCapture.
     virtual void EndFrame(bool capture) = 0;
     // Writes the kept frame as a PNG; false (and a log line) on failure.

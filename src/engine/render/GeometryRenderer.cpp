@@ -7,6 +7,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/DamageRegion.h"
+#include "engine/render/Repaint.h"
+
 namespace engine {
 
 namespace {
@@ -94,12 +97,12 @@ Rect UvOf(const Rect& rect, const Rect& uv, const Rect& part) {
 
 }  // namespace
 
-void GeometryRenderer::BeginFrame(const Color& clear) {
-    BeginFrameOverContents();
-    _device.Clear(clear);
+void GeometryRenderer::SetRetained(bool retained) {
+    _retained = retained;
+    Invalidate();
 }
 
-void GeometryRenderer::BeginFrameOverContents() {
+void GeometryRenderer::Reset() {
     _height = _device.OutputSize().y;
     _clips.clear();
     _alphas.clear();
@@ -107,18 +110,205 @@ void GeometryRenderer::BeginFrameOverContents() {
     _indices.clear();
     _texture.reset();
     _batches = 0;
+    _depth = 0;
+    _recording = false;
+    _resolved = false;
+    _changed = true;
+    _drawnWhole = true;
+    _redrawn.clear();
     _device.SetClip(nullptr);
 }
 
+void GeometryRenderer::BeginFrame(const Color& clear) {
+    Reset();
+    if (Retained()) {
+        Vector2 size = _device.OutputSize();
+        _recording = true;
+        _frame.commands.clear();
+        _frame.width = int(size.x);
+        _frame.height = int(size.y);
+        _frame.clear = clear;
+        if (Repaint::ConsumeWhole()) Invalidate();
+        return;
+    }
+    _device.Clear(clear);
+}
+
+void GeometryRenderer::BeginFrameOverContents() {
+    Reset();
+    // What the target shows now is not on record: the next retained frame starts afresh.
+    Invalidate();
+}
+
 void GeometryRenderer::EndFrame() {
-    Flush();
+    if (_recording) {
+        Resolve();
+        for (DrawCommand& c : _previous.commands) c.texture.reset();
+        std::swap(_previous, _frame);
+        _previousValid = true;
+        _recording = false;
+    } else {
+        Flush();
+    }
     _texture.reset();
-    _device.Present();
+    if (_changed) _device.Present();
 }
 
 Image GeometryRenderer::ReadPixels() {
-    Flush();
+    if (_recording)
+        Resolve();
+    else
+        Flush();
     return _device.ReadPixels();
+}
+
+double GeometryRenderer::RedrawnShare() const {
+    if (_drawnWhole) return 1.0;
+    double screen = double(_frame.width) * double(_frame.height), area = 0;
+    for (const RectInt& r : _redrawn) area += double(r.Area());
+    return screen > 0 ? std::min(1.0, area / screen) : 0.0;
+}
+
+void GeometryRenderer::OpenCommand() {
+    if (!_recording) return;
+    _openVertex = int(_vertices.size());
+    _openIndex = int(_indices.size());
+}
+
+void GeometryRenderer::CloseCommand() {
+    if (!_recording) return;
+    DrawCommand c;
+    c.firstVertex = _openVertex;
+    c.vertexCount = int(_vertices.size()) - _openVertex;
+    c.firstIndex = _openIndex;
+    c.indexCount = int(_indices.size()) - _openIndex;
+    auto drop = [&] {
+        _vertices.resize(std::size_t(_openVertex));
+        _indices.resize(std::size_t(_openIndex));
+    };
+    if (c.indexCount == 0) {
+        drop();
+        return;
+    }
+    for (int i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) _indices[i] -= c.firstVertex;
+    c.texture = _texture;
+    c.textureVersion = _texture ? _texture->Version() : 0;
+    c.clipped = ClipPixels(c.clip);
+    FinishCommand(c, _vertices, _indices, _frame.width, _frame.height);
+    c.cutsExactly =
+        _device.CutsExactly(_vertices.data() + c.firstVertex, c.vertexCount,
+                            _indices.data() + c.firstIndex, c.indexCount, _texture.get());
+    if (c.bounds.Empty()) {
+        drop();  // touches no pixel on screen
+        return;
+    }
+    _frame.commands.push_back(std::move(c));
+    if (_resolved) {
+        // Drawn after the frame was read back: over the finished picture, like any draw.
+        _changed = true;
+        Replay(nullptr, _frame.commands.size() - 1);
+        _device.SetClip(nullptr);
+    }
+}
+
+void GeometryRenderer::Resolve() {
+    if (_resolved) return;
+    _resolved = true;
+    RectInt screen{0, 0, _frame.width, _frame.height};
+    bool whole = !_previousValid || _previous.width != _frame.width ||
+                 _previous.height != _frame.height || !(_previous.clear == _frame.clear);
+    DamagePlan plan;
+    if (!whole) {
+        _damage.clear();
+        FindDamage(_previous, _frame, _damage);
+        if (_damage.empty()) {
+            _changed = false;
+            _drawnWhole = false;
+            return;
+        }
+        plan = PlanRedraw(std::move(_damage), screen);
+        _damage.clear();
+        whole = plan.whole || !GrowOverUncut(plan, screen);
+    }
+    _changed = true;
+    _drawnWhole = whole;
+    if (whole) {
+        _device.SetClip(nullptr);
+        _device.Clear(_frame.clear);
+        Replay(nullptr, 0);
+        _redrawn.assign(1, screen);
+    } else {
+        for (const RectInt& r : plan.rects) {
+            _device.SetClip(&r);
+            _device.ClearRect(r, _frame.clear);
+            Replay(&r, 0);
+        }
+        _redrawn = std::move(plan.rects);
+    }
+    _device.SetClip(nullptr);
+}
+
+bool GeometryRenderer::GrowOverUncut(DamagePlan& plan, const RectInt& screen) const {
+    // A draw that must not be cut and reaches into a rectangle widens it to hold the draw;
+    // widened rectangles may now overlap or reach others, so merge and look again.
+    for (int round = 0; round < 8; ++round) {
+        bool grew = false;
+        for (RectInt& r : plan.rects) {
+            for (bool again = true; again;) {
+                again = false;
+                for (const DrawCommand& c : _frame.commands) {
+                    if (c.cutsExactly || !c.bounds.Overlaps(r)) continue;
+                    RectInt u = r.Union(c.bounds);
+                    if (u == r) continue;
+                    r = u;
+                    again = grew = true;
+                }
+            }
+        }
+        if (!grew) return true;
+        plan = PlanRedraw(std::move(plan.rects), screen);
+        if (plan.whole) return false;
+    }
+    return false;
+}
+
+void GeometryRenderer::Replay(const RectInt* within, std::size_t from) {
+    const Texture* batchTexture = nullptr;
+    bool batchClipped = false, deviceClipped = within != nullptr;
+    RectInt batchClip, deviceClip = within ? *within : RectInt{};
+    _batchVertices.clear();
+    _batchIndices.clear();
+    auto flush = [&] {
+        if (_batchIndices.empty()) return;
+        if (batchClipped != deviceClipped || (batchClipped && !(batchClip == deviceClip))) {
+            _device.SetClip(batchClipped ? &batchClip : nullptr);
+            deviceClipped = batchClipped;
+            deviceClip = batchClip;
+        }
+        _device.DrawTriangles(_batchVertices.data(), int(_batchVertices.size()),
+                              _batchIndices.data(), int(_batchIndices.size()), batchTexture);
+        ++_batches;
+        _batchVertices.clear();
+        _batchIndices.clear();
+    };
+    for (std::size_t n = from; n < _frame.commands.size(); ++n) {
+        const DrawCommand& c = _frame.commands[n];
+        if (within && !c.bounds.Overlaps(*within)) continue;
+        bool clipped = c.clipped || within;
+        RectInt clip = within ? (c.clipped ? c.clip.Intersect(*within) : *within) : c.clip;
+        if (!_batchIndices.empty() && (c.texture.get() != batchTexture || clipped != batchClipped ||
+                                       (clipped && !(clip == batchClip))))
+            flush();
+        batchTexture = c.texture.get();
+        batchClipped = clipped;
+        batchClip = clip;
+        int base = int(_batchVertices.size());
+        _batchVertices.insert(_batchVertices.end(), _vertices.begin() + c.firstVertex,
+                              _vertices.begin() + c.firstVertex + c.vertexCount);
+        for (int i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i)
+            _batchIndices.push_back(_indices[std::size_t(i)] + base);
+    }
+    flush();
 }
 
 Affine2 GeometryRenderer::ToDevice(const Affine2& transform) const {
@@ -126,14 +316,20 @@ Affine2 GeometryRenderer::ToDevice(const Affine2& transform) const {
 }
 
 void GeometryRenderer::Use(const std::shared_ptr<Texture>& texture) {
-    if (texture != _texture) {
-        Flush();
+    if (texture == _texture) return;
+    if (_recording && _depth > 0) {
+        // A command keeps to one texture: a call that changes it goes on as a new command.
+        CloseCommand();
         _texture = texture;
+        OpenCommand();
+        return;
     }
+    Flush();
+    _texture = texture;
 }
 
 void GeometryRenderer::Flush() {
-    if (_indices.empty()) return;
+    if (_recording || _indices.empty()) return;
     _device.DrawTriangles(_vertices.data(), int(_vertices.size()), _indices.data(),
                           int(_indices.size()), _texture.get());
     ++_batches;
@@ -156,17 +352,20 @@ void GeometryRenderer::PopClip() {
     ApplyClip();
 }
 
-void GeometryRenderer::ApplyClip() {
-    if (_clips.empty()) {
-        _device.SetClip(nullptr);
-        return;
-    }
+bool GeometryRenderer::ClipPixels(RectInt& out) const {
+    if (_clips.empty()) return false;
     const Rect& c = _clips.back();
     // Whole pixels whose centres lie inside, as a rasteriser would cover them.
     int x0 = int(std::lround(c.x)), y0 = int(std::lround(c.y));
     int x1 = int(std::lround(c.XMax())), y1 = int(std::lround(c.YMax()));
-    RectInt r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    _device.SetClip(&r);
+    out = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return true;
+}
+
+void GeometryRenderer::ApplyClip() {
+    if (_recording) return;  // recorded commands carry their clip
+    RectInt r;
+    _device.SetClip(ClipPixels(r) ? &r : nullptr);
 }
 
 std::optional<Rect> GeometryRenderer::CurrentClip() const {
@@ -255,6 +454,7 @@ void GeometryRenderer::AddRoundedShape(const Affine2& t, const Rect& r, float ra
 
 void GeometryRenderer::FillRoundedRect(const Rect& rect, const Affine2& local,
                                        const RoundedRectStyle& style) {
+    CallScope call(*this);
     Affine2 transform = ToDevice(local);
     const Shadow& sh = style.shadow;
     Rect shadowRect{rect.x + sh.offset.x, rect.y + sh.offset.y, rect.width, rect.height};
@@ -323,9 +523,10 @@ void GeometryRenderer::DrawMask(const Rect& rect, const Affine2& local, float sc
 }
 
 void GeometryRenderer::DrawSprite(const SpriteDraw& draw) {
+    CallScope call(*this);
     // Solid fills sample the atlas's white texels, so they batch with the pictures.
     SpriteDraw d = draw;
-    if (!d.sprite && _shapes) d.sprite = &_shapes->White();
+    if (!d.sprite && _shapes && _device.PrefersTexturedFills()) d.sprite = &_shapes->White();
     Affine2 t = ToDevice(d.transform);
     if (d.rect.Empty() || d.color.a <= 0.0f || Culled(d.rect, t)) return;
     std::shared_ptr<Texture> texture = d.sprite ? d.sprite->texture : nullptr;
@@ -457,6 +658,7 @@ void GeometryRenderer::AddFilled(const SpriteDraw& d, const Affine2& t, const Re
 }
 
 void GeometryRenderer::DrawText(const TextDraw& d) {
+    CallScope call(*this);
     if (!d.block || !d.block->texture || d.color.a <= 0.0f) return;
     Vector2 size = d.block->size;
     float fx = d.align == TextAlign::Left ? 0.0f : d.align == TextAlign::Center ? 0.5f : 1.0f;

@@ -2,13 +2,23 @@
 // batches of triangles for an IRenderDevice, keeps the clip and alpha stacks, and skips what
 // lies wholly outside the clip. Backend-independent, so the window and the offscreen surface
 // get the same geometry.
+//
+// Retained mode (on a device that keeps its pixels between frames): a frame begun with a clear
+// colour is recorded as a list of commands (RecordedFrame) and drawn at EndFrame. Compared with
+// the last frame's list it gives the damage, the pixels that can differ; only the commands that
+// touch the damage are drawn again, clipped to it, over a clear of it. A frame that damages
+// nothing draws nothing and reports FrameChanged() false. The whole screen is drawn on the
+// first frame, after a resize or a lost picture (Repaint::RequestWhole), and when the damage
+// covers most of the screen.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "engine/render/DamageRegion.h"
 #include "engine/render/IRenderDevice.h"
 #include "engine/render/IRenderer.h"
+#include "engine/render/RecordedFrame.h"
 #include "engine/render/ShapeCache.h"
 
 namespace engine {
@@ -40,11 +50,46 @@ public:
     float CurrentAlpha() const override;
 
     Image ReadPixels() override;
+    bool FrameChanged() const override { return _changed; }
+    double RedrawnShare() const override;
+
+    // Retained drawing on (when the device keeps its pixels) or off: every frame drawn whole
+    // as it comes. Off by default.
+    void SetRetained(bool retained);
+    bool Retained() const { return _retained && _device.KeepsContents(); }
+    // The next frame is drawn whole.
+    void Invalidate() { _previous.commands.clear(), _previousValid = false; }
+    // What the last frame drew again in device pixels (rows down): nothing when it changed
+    // nothing, the whole screen when drawn whole; drawn whole when not retained.
+    const std::vector<RectInt>& LastRedrawn() const { return _redrawn; }
+    bool LastDrawnWhole() const { return _drawnWhole; }
 
     // Triangles handed to the device in the current frame (benchmarks, tests).
     int BatchCount() const { return _batches; }
 
 private:
+    // Opens and closes the command of an outermost draw call (retained frames).
+    struct CallScope {
+        explicit CallScope(GeometryRenderer& r) : renderer(r) {
+            if (renderer._depth++ == 0) renderer.OpenCommand();
+        }
+        ~CallScope() {
+            if (--renderer._depth == 0) renderer.CloseCommand();
+        }
+        GeometryRenderer& renderer;
+    };
+    void Reset();
+    void OpenCommand();
+    void CloseCommand();
+    // Draws this frame's commands: the damage since the last frame, or all of them.
+    void Resolve();
+    // Draws the commands from `from` on that touch `within` (all: null), clipped to it.
+    void Replay(const RectInt* within, std::size_t from);
+    bool ClipPixels(RectInt& out) const;
+    // Widens the plan's rectangles over every draw they would cut that must not be cut;
+    // false when that reaches most of the screen (draw it whole).
+    bool GrowOverUncut(DamagePlan& plan, const RectInt& screen) const;
+
     void Use(const std::shared_ptr<Texture>& texture);
     Affine2 ToDevice(const Affine2& transform) const;
     void Flush();
@@ -75,6 +120,21 @@ private:
     std::shared_ptr<Texture> _texture;
     std::vector<Vector2> _scratchA, _scratchB;
     int _batches = 0;
+
+    bool _retained = false;
+    bool _recording = false;  // this frame is recorded, drawn at Resolve
+    bool _resolved = false;   // this frame's recorded part is drawn; later calls draw at once
+    bool _changed = true;
+    int _depth = 0;
+    int _openVertex = 0, _openIndex = 0;  // where the open command's geometry starts
+    RecordedFrame _frame;                 // this frame's commands over _vertices and _indices
+    RecordedFrame _previous;
+    bool _previousValid = false;
+    std::vector<RectInt> _redrawn;
+    bool _drawnWhole = true;
+    std::vector<RectInt> _damage;
+    std::vector<Vertex> _batchVertices;
+    std::vector<int> _batchIndices;
 };
 
 }  // namespace engine

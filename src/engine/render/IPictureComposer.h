@@ -20,6 +20,9 @@ public:
     // alpha: shown as a sprite over anything it blends as the draws themselves would have.
     // Empty when the picture cannot be made.
     virtual Image Compose(int width, int height, const DrawFunction& draw) = 0;
+    // Frees what it keeps between pictures (its target, its copies of textures); the next
+    // picture makes them again. For callers done composing for a while.
+    virtual void Trim() {}
 
     // The installed composer; null when there is none (no graphics, most unit tests).
     static IPictureComposer* Current();

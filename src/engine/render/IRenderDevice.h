@@ -17,7 +17,29 @@ public:
     virtual ~IRenderDevice() = default;
 
     virtual Vector2 OutputSize() const = 0;
+    // Sets the whole target to `color`, whatever the clip.
     virtual void Clear(const Color& color) = 0;
+    // Sets `rect`'s pixels to `color` (no blending), as Clear would. Devices that keep their
+    // pixels between frames (KeepsContents) override it; this fallback clears everything.
+    virtual void ClearRect(const RectInt& rect, const Color& color) {
+        (void)rect;
+        Clear(color);
+    }
+    // Whether what was drawn stays on the target after Present until drawn over (a software
+    // surface), so a frame may redraw only what changed. Accelerated back buffers do not.
+    virtual bool KeepsContents() const { return false; }
+    // Whether these triangles, drawn under a clip that cuts them, give every pixel inside the
+    // clip the value an uncut draw gives it. Rasterisers that sample per pixel do; a blitter
+    // that rescales a cut copy from a rounded source rectangle does not. A frame that redraws
+    // only part of the screen never cuts a draw that answers no.
+    virtual bool CutsExactly(const Vertex* vertices, int vertexCount, const int* indices,
+                             int indexCount, const Texture* texture) const {
+        (void)vertices, (void)vertexCount, (void)indices, (void)indexCount, (void)texture;
+        return true;
+    }
+    // Whether solid fills should sample a white texel of the atlas (batching with pictures)
+    // rather than draw as plain coloured triangles.
+    virtual bool PrefersTexturedFills() const { return true; }
     // Limits later draws to `clip`; null lifts the limit.
     virtual void SetClip(const RectInt* clip) = 0;
     // Triangles in screen pixels, alpha-blended; `texture` null draws plain vertex colours.

@@ -23,6 +23,11 @@ public:
     virtual void BeginFrameOverContents() = 0;
     // Finishes the frame; a window presents it.
     virtual void EndFrame() = 0;
+    // Whether the frame just ended changed any pixel (a renderer that redraws only what
+    // changed may find nothing did: then there is nothing to present).
+    virtual bool FrameChanged() const { return true; }
+    // The share of the screen's pixels the frame just ended drew again (0 to 1).
+    virtual double RedrawnShare() const { return 1.0; }
 
     virtual void FillRoundedRect(const Rect& rect, const Affine2& transform,
                                  const RoundedRectStyle& style) = 0;

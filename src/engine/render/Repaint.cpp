@@ -5,13 +5,23 @@ namespace engine {
 
 namespace {
 bool requested = true;
-}
+bool whole = false;
+}  // namespace
 
 void Repaint::Request() {
     requested = true;
 }
 bool Repaint::IsRequested() {
     return requested;
+}
+void Repaint::RequestWhole() {
+    requested = true;
+    whole = true;
+}
+bool Repaint::ConsumeWhole() {
+    bool was = whole;
+    whole = false;
+    return was;
 }
 bool Repaint::Consume() {
     bool was = requested;

@@ -11,6 +11,11 @@ public:
     static bool IsRequested();
     // Frame loop side: true when a repaint was requested since the last call, and clears it.
     static bool Consume();
+    // The screen lost what it showed (a window exposed or restored): the next frame is drawn
+    // whole, not just what changed. Requests a repaint too.
+    static void RequestWhole();
+    // Renderer side: true once after RequestWhole.
+    static bool ConsumeWhole();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // See StoreReview.h.
 #include "framework/review/StoreReview.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -14,8 +15,16 @@
 namespace corvane {
 
 namespace {
+
 engine::Ref<StoreReview> g_instance;
+
+// Until the operation is done. A named routine that holds the operation in its own frame: a
+// lambda with an owning capture made inside a co_await is released twice by GCC 12.
+engine::Task WaitUntilDone(std::shared_ptr<engine::ReviewOperation> operation) {
+    co_await engine::WaitUntil([&operation] { return operation->IsDone(); });
 }
+
+}  // namespace
 
 std::optional<bool> StoreReview::_isAlreadyReview;
 
@@ -67,18 +76,14 @@ void StoreReview::Open() {
 
 engine::Task StoreReview::ReviewRoutine() {
     engine::IInAppReview& service = engine::IInAppReview::Current();
-    // The waits capture plain pointers: the locals own the operations, and a temporary with an
-    // owning capture inside a co_await is released twice by this compiler.
     auto request = service.RequestReviewFlow();
-    engine::ReviewOperation* requestOp = request.get();
-    co_await engine::WaitUntil([requestOp] { return requestOp->IsDone(); });
+    co_await WaitUntilDone(request);
     if (request->Error() != engine::ReviewErrorCode::NoError) {
         engine::Log::Error(std::string("requestFlowOperation") +
                            engine::ReviewErrorCodeName(request->Error()));
     } else {
         auto launch = service.LaunchReviewFlow(request->Info());
-        engine::ReviewOperation* launchOp = launch.get();
-        co_await engine::WaitUntil([launchOp] { return launchOp->IsDone(); });
+        co_await WaitUntilDone(launch);
         if (launch->Error() != engine::ReviewErrorCode::NoError)
             engine::Log::Error(std::string("launchFlowOperation: ") +
                                engine::ReviewErrorCodeName(launch->Error()));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/render/IPictureComposer.h"
@@ -43,6 +44,9 @@ std::uint32_t TileLookKey::Pack(const engine::Color& c) {
 }
 
 void TileLookCache::SetScale(float pixelsPerUnit) {
+    if (std::exchange(_composedThisFrame, false)) {
+        if (auto* composer = engine::IPictureComposer::Current()) composer->Trim();
+    }
     if (pixelsPerUnit != _pending) {
         _pending = pixelsPerUnit;
         return;
@@ -84,6 +88,7 @@ const TileLook* TileLookCache::Get(const TileLookKey& key, const engine::Rect& r
     engine::Image picture =
         composer->Compose(width, height, [&](engine::IRenderer& r) { draw(r, world); });
     ++_compositions;
+    _composedThisFrame = true;
     engine::RectInt drawn = Drawn(picture);
     if (drawn.width <= 0 || drawn.height <= 0) {
         // Remembered as failed, so it is not composed again every frame.

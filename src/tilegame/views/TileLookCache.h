@@ -51,7 +51,8 @@ public:
 
     // The board's scale, told before each frame. A scale is taken once it held for two calls
     // (a zoom in progress composes nothing); taking it drops the looks of the old one. 0 until
-    // then: no looks.
+    // then: no looks. After a frame that composed, the composer is trimmed: looks are made in
+    // bursts (a new board, a resize, a new state), and its copy of the atlas would stay idle.
     void SetScale(float pixelsPerUnit);
     float Scale() const { return _scale; }
 
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<engine::SpriteAtlas> _atlas;
     std::map<TileLookKey, TileLook> _looks;
     int _compositions = 0;
+    bool _composedThisFrame = false;
 };
 
 }  // namespace tripletile

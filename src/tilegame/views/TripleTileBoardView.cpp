@@ -207,7 +207,8 @@ void TripleTileBoardView::OnDestroy() {
         engine::Log::Info("Tiles: " + std::to_string(_looks->Compositions()) +
                           " tile looks composed; " + std::to_string(_looks->Count()) + " kept in " +
                           std::to_string(_looks->PageCount()) + " atlas pages of " +
-                          std::to_string(_looks->PageBytes() / 1024) + " KiB");
+                          std::to_string(_looks->PageBytes() / 1024) + " KiB, at " +
+                          std::to_string(_looks->Scale()) + " pixels a unit");
     }
 }
 

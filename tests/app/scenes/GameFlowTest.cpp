@@ -7,38 +7,29 @@
 #include <map>
 #include <utility>
 
-#include "TestAssets.h"
 #include "app/autoplay/AutoPlayer.h"
-#include "app/pictures/PictureSprites.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/LevelRefusedNotice.h"
+#include "app/scenes/SceneFlowFixture.h"
 #include "app/scenes/SceneList.h"
-#include "app/scenes/SeasonedPlayer.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
-#include "engine/app/Screen.h"
 #include "engine/audio/ProceduralSounds.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/haptics/SimulatedVibrator.h"
-#include "engine/input/InputRouter.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/random/Random.h"
-#include "engine/render/Sprite.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIRuntime.h"
 #include "framework/app/scenes/SceneLoader.h"
 #include "framework/collection/GameCsvSave.h"
 #include "framework/config/TextAsset.h"
 #include "framework/gameview/GameLauncher.h"
 #include "framework/menus/MenusService.h"
 #include "framework/resourcesviews/TextResourceValue.h"
-#include "framework/services/ServiceFixture.h"
 #include "framework/services/resources/ResourcesService.h"
 #include "framework/services/sound/SoundsAndVibroService.h"
 #include "tilegame/logic/LayoutRules.h"
@@ -64,31 +55,14 @@ public:
     std::vector<std::string> played;
 };
 
-class GameFlowTest : public corvane::testing::ServiceFixture {
+class GameFlowTest : public testing::SceneFlowFixture {
 protected:
     static constexpr int LaterLevel = 12;
 
+    // The fixture's fixed deal (seed 7) keeps the careless taps losing.
     void SetUp() override {
-        ServiceFixture::SetUp();
-        engine::Resources::SetRoot(tt::test::AssetsRoot());
-        // The kinds are dealt at random: a fixed deal keeps the careless taps losing.
-        engine::Random::Seed(7);
-        engine::Screen::Set(540, 960);
-        engine::InputRouter::Main().Reset();
-        engine::UIRuntime::Install(_loop);
-        // Pictures without a display: blank sprites for every emoji.
-        engine::Resources::RegisterProvider<engine::Sprite>(
-            [](std::string_view path) -> std::shared_ptr<engine::Sprite> {
-                if (path.rfind("emoji/", 0) != 0) return nullptr;
-                auto sprite = std::make_shared<engine::Sprite>();
-                sprite->region = {0, 0, 8, 8};
-                return sprite;
-            });
-        // The collection's pictures, painted as in the game (without emoji).
-        app::pictures::PictureSprites::Register(
-            std::make_shared<app::pictures::PictureGenerator>(nullptr));
-        RegisterScenes();
-        testing::SeasonedPlayer::Install();
+        SceneFlowFixture::SetUp();
+        PaintPictures();
         engine::ProceduralSounds::RegisterWithResources();
         engine::IAudioDevice::SetCurrent(&_audio);
         Vibrator().Reset();
@@ -111,35 +85,11 @@ protected:
     void TearDown() override {
         engine::IAudioDevice::SetCurrent(nullptr);
         Vibrator().Reset();
-        engine::UIRuntime::Uninstall();
-        engine::InputRouter::Main().Reset();
-        ServiceFixture::TearDown();
-        engine::Resources::Reset();
+        SceneFlowFixture::TearDown();
     }
 
     RecordingAudioDevice _audio;
 
-    // Runs frames until `done` holds; false after `limit` frames.
-    template <typename F>
-    bool RunUntil(F done, int limit = 60 * 60) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
-    template <typename T>
-    T* Ready() {
-        T* m = corvane::MenusService::GetInstance<T>();
-        bool idle = engine::SceneManager::GetSceneByName("Loader").IsLoaded();
-        return m && m->IsShow() && !idle ? m : nullptr;
-    }
-    void Tap(engine::RectTransform* rt) {
-        engine::Rect r = rt->WorldRect();
-        engine::Vector2 p{r.x + r.width / 2, r.y + r.height / 2};
-        engine::InputRouter::Main().PointerDown(0, p);
-        engine::InputRouter::Main().PointerUp(0, p);
-    }
     static engine::RectTransform* RectOf(engine::Component* c) {
         return c->GetComponent<engine::RectTransform>();
     }

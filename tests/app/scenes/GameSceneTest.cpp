@@ -1,15 +1,25 @@
 // The game scene headless, resized while a level is in play (a phone turned, a window dragged,
 // a notch appearing): the board, the tray and the top bar refit the new safe area at once.
+// And drawn while it plays, redrawing only what changed gives the same pixels as drawing
+// everything, through a tile in flight, a shuffle, a language change and a resize.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "app/scenes/PortraitColumn.h"
 #include "app/scenes/SceneFlowFixture.h"
 #include "engine/app/Screen.h"
+#include "engine/backends/sdl/render/SdlRenderDevice.h"
+#include "engine/backends/sdl/text/SdlTextService.h"
 #include "engine/loop/PlatformEvent.h"
+#include "engine/render/GeometryRenderer.h"
+#include "engine/render/ShapeCache.h"
 #include "framework/app/scenes/SceneLoader.h"
 #include "framework/gameview/GameLauncher.h"
+#include "framework/hints/ButtonHint.h"
+#include "framework/localization/LocalizationService.h"
 #include "tilegame/menus/MainMenu.h"
 #include "tilegame/views/TripleTileGameView.h"
 
@@ -128,6 +138,96 @@ TEST_F(GameSceneTest, AResizeMidLevelRefitsTheBoardAndTheTrayToTheNewSafeArea) {
             EXPECT_TRUE(Inside(cell->Rect()->WorldRect(), tray));
         }
     }
+}
+
+// Two pictures of every frame: one drawn by a renderer that redraws only what changed since
+// its last frame, one drawn whole.
+class TwoPictures {
+public:
+    explicit TwoPictures(engine::FrameLoop& loop) : _loop(loop) { _retained.SetRetained(true); }
+    // Draws the frame the loop last ran into both; true when they are the same bytes.
+    bool Draw() {
+        for (engine::GeometryRenderer* r : {&_retained, &_whole}) {
+            r->BeginFrame({0.18f, 0.44f, 0.56f, 1});
+            _loop.OnRender.Invoke(*r);
+            r->EndFrame();
+        }
+        if (_retained.FrameChanged() && !_retained.LastDrawnWhole()) ++partial;
+        if (!_retained.FrameChanged()) ++unchanged;
+        engine::Image a = _retainedDevice->ReadPixels(), b = _wholeDevice->ReadPixels();
+        return !a.IsEmpty() && a.Width() == b.Width() && a.Height() == b.Height() &&
+               std::memcmp(a.Data(), b.Data(), std::size_t(a.Pitch()) * std::size_t(a.Height())) ==
+                   0;
+    }
+    void Resize(int width, int height) {
+        _retainedDevice->ResizeOffscreen(width, height);
+        _wholeDevice->ResizeOffscreen(width, height);
+    }
+    int partial = 0, unchanged = 0;
+
+private:
+    engine::FrameLoop& _loop;
+    engine::ShapeCache _shapes;
+    std::unique_ptr<engine::sdl::SdlRenderDevice> _retainedDevice =
+        engine::sdl::SdlRenderDevice::Offscreen(engine::Screen::Width(), engine::Screen::Height());
+    std::unique_ptr<engine::sdl::SdlRenderDevice> _wholeDevice =
+        engine::sdl::SdlRenderDevice::Offscreen(engine::Screen::Width(), engine::Screen::Height());
+    engine::GeometryRenderer _retained{*_retainedDevice, &_shapes};
+    engine::GeometryRenderer _whole{*_wholeDevice, &_shapes};
+};
+
+TEST_F(GameSceneTest, RedrawingOnlyWhatChangedShowsWhatAWholeRedrawShows) {
+    engine::sdl::SdlTextService text{"en"};
+    engine::ITextService::SetCurrent(&text);
+    engine::Screen::Set(270, 480);  // a small phone: a quarter of the pixels to compare
+    engine::SceneManager::LoadScene(SceneNames::Start);
+    ASSERT_TRUE(RunUntil([&] { return Ready<tripletile::MainMenu>() != nullptr; }));
+    corvane::SceneLoader::LoadScene(
+        3, corvane::GameLauncher::MakeSceneData(corvane::GameParams(15, nullptr)));
+    tripletile::TripleTileGameView* view = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        view = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+        return view && view->IsInitComplete() && !LoaderBusy();
+    }));
+    RunUntil([] { return false; }, 60);  // the board settles
+
+    TwoPictures pictures(_loop);
+    int frame = 0;
+    auto play = [&](const char* what, int frames) {
+        for (int i = 0; i < frames; ++i, ++frame) {
+            Frame();
+            ASSERT_TRUE(pictures.Draw()) << what << ", frame " << frame;
+        }
+    };
+    play("the settled board", 2);
+    tripletile::TripleTileGame* game = view->TileGame();
+    for (int taken = 0; taken < 2; ++taken) {
+        ASSERT_TRUE(RunUntil([&] { return !game->IsLocked(); }));
+        auto free = std::find_if(game->Cells().begin(), game->Cells().end(),
+                                 [](const auto& cell) { return cell->IsAvailable(); });
+        ASSERT_NE(free, game->Cells().end());
+        (*free)->Click();
+        play("a tile in flight", 30);
+    }
+    EXPECT_GT(pictures.partial, 15);   // the flights redrew parts of the screen
+    EXPECT_GT(pictures.unchanged, 0);  // and once landed, nothing
+
+    corvane::ButtonHint* shuffle = nullptr;
+    for (auto* b : engine::GameObject::FindObjectsOfType<corvane::ButtonHint>())
+        if (b->Hint() && b->Hint()->LogicClass == "ShuffleHint") shuffle = b;
+    ASSERT_NE(shuffle, nullptr);
+    Tap(shuffle);
+    play("a shuffle", 50);
+
+    auto* languages = corvane::LocalizationService::Instance();
+    ASSERT_NE(languages, nullptr);
+    languages->ChangeLanguage(corvane::LocalizationService::pairs().back().Language);
+    play("a language change", 10);
+
+    Resize(360, 640, 0, 0, 0, 0);
+    pictures.Resize(360, 640);
+    play("a resize", 10);
+    engine::ITextService::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -5,28 +5,20 @@
 
 #include <string>
 
-#include "TestAssets.h"
-#include "app/pictures/PictureSprites.h"
 #include "app/scenes/GameBackKey.h"
+#include "app/scenes/SceneFlowFixture.h"
 #include "app/scenes/SceneList.h"
-#include "app/scenes/SeasonedPlayer.h"
 #include "engine/ads/AdsStateGuard.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
-#include "engine/app/Screen.h"
-#include "engine/input/InputRouter.h"
 #include "engine/log/Log.h"
 #include "engine/loop/PlatformEvent.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/random/Random.h"
-#include "engine/render/Sprite.h"
-#include "engine/resources/Resources.h"
 #include "engine/review/SimulatedInAppReview.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIRuntime.h"
 #include "engine/url/UrlOpener.h"
 #include "framework/ads/AdsService.h"
 #include "framework/app/scenes/SceneLoader.h"
@@ -36,7 +28,6 @@
 #include "framework/menus/panels/RewardResourceMenu.h"
 #include "framework/menus/panels/TextMessageMenu.h"
 #include "framework/review/StoreReview.h"
-#include "framework/services/ServiceFixture.h"
 #include "framework/services/resources/ResourcesService.h"
 #include "tilegame/menus/GameMenu.h"
 #include "tilegame/menus/LoseMenu.h"
@@ -51,38 +42,21 @@ namespace {
 using tripletile::LoseMenu;
 using tripletile::WinMenu;
 
-class LevelEndMenusTest : public corvane::testing::ServiceFixture {
+class LevelEndMenusTest : public testing::SceneFlowFixture {
 protected:
     static constexpr int LosingLevel = 12;
     engine::AdsStateGuard restore;  // the fill rate set below goes back after each case
 
     void SetUp() override {
-        ServiceFixture::SetUp();
-        engine::Resources::SetRoot(tt::test::AssetsRoot());
-        engine::Random::Seed(7);
-        engine::Screen::Set(540, 960);
-        engine::InputRouter::Main().Reset();
-        engine::UIRuntime::Install(_loop);
-        engine::Resources::RegisterProvider<engine::Sprite>(
-            [](std::string_view path) -> std::shared_ptr<engine::Sprite> {
-                if (path.rfind("emoji/", 0) != 0) return nullptr;
-                auto sprite = std::make_shared<engine::Sprite>();
-                sprite->region = {0, 0, 8, 8};
-                return sprite;
-            });
-        pictures::PictureSprites::Register(std::make_shared<pictures::PictureGenerator>(nullptr));
-        RegisterScenes();
-        testing::SeasonedPlayer::Install();
+        SceneFlowFixture::SetUp();
+        PaintPictures();
         corvane::StoreReview::ForgetCachedFlag();
         SetFill(0.0);  // no video until a case asks for one
     }
     void TearDown() override {
         GameBackKey::SetInGameMenu(nullptr);
         corvane::StoreReview::ForgetCachedFlag();
-        engine::UIRuntime::Uninstall();
-        engine::InputRouter::Main().Reset();
-        ServiceFixture::TearDown();
-        engine::Resources::Reset();
+        SceneFlowFixture::TearDown();
     }
 
     static engine::SimulatedMobileAds& Ads() { return engine::SimulatedMobileAds::Default(); }
@@ -91,31 +65,11 @@ protected:
         settings.FillRate = fill;
         Ads().SetSettings(settings);
     }
-    template <typename F>
-    bool RunUntil(F done, int limit = 60 * 60) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
-    static bool LoaderIdle() { return !engine::SceneManager::GetSceneByName("Loader").IsLoaded(); }
-    template <typename T>
-    static T* Ready() {
-        T* m = corvane::MenusService::GetInstance<T>();
-        return m && m->IsShow() && LoaderIdle() ? m : nullptr;
-    }
+    static bool LoaderIdle() { return !LoaderBusy(); }
     template <typename T>
     static bool Shown() {
         T* m = corvane::MenusService::GetInstance<T>();
         return m && m->IsShow();
-    }
-    // A finger down and up in the middle of the widget.
-    static void Tap(engine::Component* c) {
-        engine::Rect r = c->GetComponent<engine::RectTransform>()->WorldRect();
-        engine::Vector2 p{r.x + r.width / 2, r.y + r.height / 2};
-        engine::InputRouter::Main().PointerDown(0, p);
-        engine::InputRouter::Main().PointerUp(0, p);
     }
     static engine::Button* ButtonNamed(const char* name) {
         auto* o = engine::GameObject::Find(name);

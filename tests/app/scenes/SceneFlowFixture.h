@@ -1,12 +1,14 @@
 // The whole game headless, driven by taps: services started by the start scene, the scenes of
-// the shipped build list, blank sprites for the emoji pictures and helpers to wait for menus
-// and tap rectangles by pointer events. The player has been here before (a language chosen,
-// the tutorial seen) unless a test asks for a first start with FirstStart().
+// the shipped build list, blank sprites for the emoji pictures (the collection's painted ones on
+// request) and helpers to wait for menus and tap rectangles by pointer events. The player has been
+// here before (a language chosen, the tutorial seen) unless a test asks for a first start with
+// FirstStart().
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "TestAssets.h"
+#include "app/pictures/PictureSprites.h"
 #include "app/scenes/SceneList.h"
 #include "app/scenes/SeasonedPlayer.h"
 #include "engine/app/Screen.h"
@@ -46,6 +48,12 @@ protected:
         app::RegisterScenes();
         if (!_firstStart) _seasoned = testing::SeasonedPlayer::Install();
     }
+    // The collection's pictures, painted as in the game (without emoji), for tests that win
+    // levels and see them.
+    static void PaintPictures() {
+        app::pictures::PictureSprites::Register(
+            std::make_shared<app::pictures::PictureGenerator>(nullptr));
+    }
     // This run is the player's very first: the language menu and the tutorial will open.
     void FirstStart() {
         _firstStart = true;
@@ -70,7 +78,7 @@ protected:
     }
     static bool LoaderBusy() { return engine::SceneManager::GetSceneByName("Loader").IsLoaded(); }
     template <typename T>
-    T* Ready() {
+    static T* Ready() {
         T* m = corvane::MenusService::GetInstance<T>();
         return m && m->IsShow() && !LoaderBusy() ? m : nullptr;
     }

@@ -189,6 +189,39 @@ TEST_F(FrameLoopTest, AStillScreenIsShownOnceAndRepaintsOnlyWhenAsked) {
     _loop.OnRender.Unsubscribe(a);
 }
 
+// Over a target that keeps its pixels, a repaint that changes nothing on screen is drawn by
+// nobody and not presented; the first change after it is.
+TEST_F(FrameLoopTest, ARepaintThatChangesNoPixelIsNotPresented) {
+    struct KeepingDevice : CountingDevice {
+        bool KeepsContents() const override { return true; }
+        void DrawTriangles(const Vertex*, int, const int*, int, const Texture*) override {
+            ++batches;
+        }
+        int batches = 0;
+    } device;
+    GeometryRenderer renderer(device);
+    renderer.SetRetained(true);
+    IRenderer::SetCurrent(&renderer);
+    CountingWindow window;
+    float x = 0;
+    auto draw = _loop.OnRender.Subscribe([&](IRenderer& r) {
+        r.DrawSprite({.rect = {x, 0, 10, 10}, .color = Color::White()});
+    });
+    auto* changer = GameObject::Create("Changer")->AddComponent<RepaintEvery>();
+    changer->every = 1;  // asks every frame, though nothing moves
+    Repaint::Request();
+    _loop.Run(window, 20);
+    EXPECT_EQ(window.shown, 1);
+    int batches = device.batches;
+    x = 5;  // now something moves
+    Application::CancelQuit();
+    _loop.Run(window, 1);
+    EXPECT_EQ(window.shown, 2);
+    EXPECT_GT(device.batches, batches);
+    _loop.OnRender.Unsubscribe(draw);
+    IRenderer::SetCurrent(&_renderer);
+}
+
 TEST_F(FrameLoopTest, FrameStatsRecordEveryFrameAndWhichOnesWereShown) {
     CountingWindow window;
     FrameStats stats;

@@ -16,14 +16,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "framework/ads/AdWrapper.h"
 #include "framework/ads/AdsService.h"
+#include "framework/ads/RewardedVideoFixture.h"
 #include "framework/app/inject/InjectService.h"
 #include "framework/localization/TextLocalization.h"
 #include "framework/menus/MenusService.h"
 #include "framework/menus/panels/RewardResourceMenu.h"
 #include "framework/menus/panels/TextMessageMenu.h"
-#include "framework/resourcesviews/ResourcesFixture.h"
 #include "framework/services/resources/ResourcePrizeConfig.h"
 #include "tilegame/spin/ButtonSpin.h"
 #include "tilegame/spin/Pie.h"
@@ -34,28 +33,6 @@
 
 namespace tripletile {
 namespace {
-
-class FakeWrapper : public corvane::AdWrapper {
-public:
-    bool available = true;
-    bool watchToTheEnd = true;
-    int shown = 0;
-    void Init() override {}
-    bool IsInterstitialAvailable() override { return false; }
-    void ShowInterstitial() override {}
-    bool IsRewardAvailable() override { return available; }
-    void ShowReward(Action complete, Action) override {
-        ++shown;
-        if (watchToTheEnd && complete) complete();
-    }
-    bool IsBannerAvailable() override { return false; }
-    bool IsShowBanner() override { return false; }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    float GetBannerHeight() override { return 0; }
-    void CheckAvailableAd() override {}
-    void DestroyBanner() override {}
-};
 
 // A sector as the game builds it: the slice, the separator and the prize holder with its
 // amount pointing out from the hub.
@@ -83,36 +60,17 @@ Spin::Prizes CoinPrizes(int count) {
     return prizes;
 }
 
-class SpinTest : public corvane::testing::ResourcesFixture {
+class SpinTest : public corvane::testing::RewardedVideoFixture {
 protected:
     void SetUp() override {
-        ResourcesFixture::SetUp();
+        RewardedVideoFixture::SetUp();
         corvane::InjectService::Bind(resources);
         SpinController::Reset();
         SpinDate::SetSource([] {
             using namespace std::chrono;
             return SpinDate::Day{year{2026}, December, day{24}};
         });
-        auto* adsObject = engine::GameObject::Create("Ads");
-        wrapper = adsObject->AddComponent<FakeWrapper>();
-        ads = adsObject->AddComponent<corvane::AdsService>();
-        ads->SetWrappers({wrapper});
-        ads->Init(&_appData, nullptr);
-        data._menusPrefabs = {
-            corvane::MenuTemplate::Of<corvane::RewardResourceMenu>([](engine::GameObject& o) {
-                auto* count = MakeText("Count", o.AddComponent<engine::RectTransform>());
-                auto* menu = o.AddComponent<corvane::RewardResourceMenu>();
-                menu->Configure(nullptr, count);
-                menu->SetNeedHideOtherMenus(false);
-            }),
-            corvane::MenuTemplate::Of<corvane::TextMessageMenu>([](engine::GameObject& o) {
-                auto* text = MakeText("Text", o.AddComponent<engine::RectTransform>());
-                auto* menu = o.AddComponent<corvane::TextMessageMenu>();
-                menu->Configure(corvane::TextLocalization::On(text));
-                menu->SetNeedHideOtherMenus(false);
-            })};
-        menus = engine::GameObject::Create("Menus")->AddComponent<corvane::MenusService>();
-        menus->Configure(&data, nullptr, nullptr);
+        AddAdsAndPanels();
 
         auto* root = engine::RectTransform::Create("WheelRoot");
         root->SetSize({800, 800});
@@ -133,7 +91,7 @@ protected:
     void TearDown() override {
         SpinController::Reset();
         SpinDate::SetSource(nullptr);
-        ResourcesFixture::TearDown();
+        RewardedVideoFixture::TearDown();
     }
 
     // Frames of `seconds` until the spin is over (bounded).
@@ -168,10 +126,6 @@ protected:
     }
     int Count() { return SpinController::Instance().CountAvailableSpins(); }
 
-    corvane::MenusData data;
-    corvane::MenusService* menus = nullptr;
-    FakeWrapper* wrapper = nullptr;
-    corvane::AdsService* ads = nullptr;
     engine::RectTransform* wheel = nullptr;
     Spin* spin = nullptr;
     ButtonSpin* button = nullptr;

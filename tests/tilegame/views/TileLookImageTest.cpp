@@ -180,6 +180,10 @@ TEST_F(TileLookTest, OneCompositionPerLookAndOneQuadPerTileInOneBatch) {
     CountingDevice second = Count();
     EXPECT_EQ(board->Looks().Compositions(), int(looks));
     EXPECT_EQ(second.triangles, first.triangles);
+    // Done composing: the next frame lets the composer's surface and texture copies go.
+    EXPECT_TRUE(composer.HoldsTarget());
+    Frame();
+    EXPECT_FALSE(composer.HoldsTarget());
     // Part by part, for comparison: shadow, edge, face, border and picture.
     engine::IPictureComposer::SetCurrent(nullptr);
     board->Looks().Clear();

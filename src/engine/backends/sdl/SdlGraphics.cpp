@@ -6,7 +6,7 @@
 
 namespace engine::sdl {
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string languageId)
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string languageId, bool retained)
     : _device(SdlRenderDevice::Borrow(renderer)), _text(std::move(languageId)) {
     ITextService::SetCurrent(&_text);
     IPictureComposer::SetCurrent(&_composer);
@@ -18,6 +18,7 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string languageId)
     Vector2 screen = _device->OutputSize();
     _text.SetCacheBudget(TextBlockCache::BudgetFor(int(screen.x), int(screen.y)));
     _renderer = std::make_unique<GeometryRenderer>(*_device, &_shapes);
+    _renderer->SetRetained(retained);
     IRenderer::SetCurrent(_renderer.get());
 }
 

@@ -17,7 +17,8 @@ namespace engine::sdl {
 
 class SdlGraphics {
 public:
-    SdlGraphics(SDL_Renderer* renderer, std::string languageId);
+    // `retained`: frames draw only what changed where the renderer keeps its pixels.
+    SdlGraphics(SDL_Renderer* renderer, std::string languageId, bool retained = true);
     ~SdlGraphics();
     SdlGraphics(const SdlGraphics&) = delete;
     SdlGraphics& operator=(const SdlGraphics&) = delete;

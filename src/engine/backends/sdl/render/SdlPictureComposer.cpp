@@ -25,6 +25,11 @@ Image SdlPictureComposer::Compose(int width, int height, const DrawFunction& dra
     return picture;
 }
 
+void SdlPictureComposer::Trim() {
+    _renderer.reset();
+    _device.reset();
+}
+
 void SdlPictureComposer::Unpremultiply(Image& image) {
     std::uint8_t* p = image.Data();
     const std::size_t n = std::size_t(image.Width()) * std::size_t(image.Height());

@@ -15,6 +15,8 @@ public:
     explicit SdlPictureComposer(ShapeCache* shapes) : _shapes(shapes) {}
 
     Image Compose(int width, int height, const DrawFunction& draw) override;
+    void Trim() override;
+    bool HoldsTarget() const { return _device != nullptr; }
 
     // Straight alpha from what blending onto transparent black leaves: premultiplied colour.
     static void Unpremultiply(Image& image);

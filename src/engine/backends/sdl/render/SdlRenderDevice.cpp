@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/backends/sdl/render/BlitQuads.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameStats.h"
 
@@ -163,6 +164,7 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
     FreeSurface(_surface);
     _renderer = renderer;
     _surface = surface;
+    _clipped = false;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     DetectSoftware();
     return true;
@@ -185,7 +187,24 @@ void SdlRenderDevice::Clear(const Color& c) {
     SDL_RenderClear(_renderer);
 }
 
+void SdlRenderDevice::ClearRect(const RectInt& rect, const Color& c) {
+    if (rect.Empty()) return;
+    SDL_SetRenderDrawColor(_renderer, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
+                           Color::ToByte(c.a));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_Rect r{rect.x, rect.y, rect.width, rect.height};
+    SDL_RenderFillRect(_renderer, &r);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderDevice::CutsExactly(const Vertex* vertices, int vertexCount, const int* indices,
+                                  int indexCount, const Texture* texture) const {
+    return !_software || BatchCutsExactly(vertices, vertexCount, indices, indexCount, texture);
+}
+
 void SdlRenderDevice::SetClip(const RectInt* clip) {
+    _clipped = clip != nullptr;
+    if (clip) _clip = *clip;
     if (!clip) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
@@ -260,6 +279,17 @@ void SdlRenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, con
             v.position.y = std::round(v.position.y);
         }
         vertices = _snapped.data();
+        if (tex) {
+            // Stretched strips are cut here, so SDL never resamples a cut one.
+            Vector2 size = OutputSize();
+            RectInt screen{0, 0, int(size.x), int(size.y)};
+            _cutIndices.assign(indices, indices + indexCount);
+            CutStretchedQuads(_snapped, _cutIndices, *texture,
+                              _clipped ? _clip.Intersect(screen) : screen);
+            indices = _cutIndices.data();
+            indexCount = int(_cutIndices.size());
+            if (indexCount == 0) return;
+        }
     }
     SDL_RenderGeometry(_renderer, tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
                        indices, indexCount);

@@ -42,6 +42,18 @@ public:
 
     Vector2 OutputSize() const override;
     void Clear(const Color& color) override;
+    void ClearRect(const RectInt& rect, const Color& color) override;
+    // SDL's software renderer draws into a surface (the window's or ours) that keeps its
+    // pixels across presents; an accelerated renderer's back buffer is undefined after one.
+    bool KeepsContents() const override { return _software; }
+    // The software renderer turns textured quads into blits; a scaled blit that is cut
+    // resamples from a rounded source, so only copies at one texel a pixel and uniformly
+    // stretched quads (which DrawTriangles cuts itself) cut exactly (BlitQuads.h).
+    bool CutsExactly(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                     const Texture* texture) const override;
+    // A plain quad is a rectangle fill there, exact under any clip and cheaper than a
+    // stretched texel.
+    bool PrefersTexturedFills() const override { return !_software; }
     void SetClip(const RectInt* clip) override;
     void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                        const Texture* texture) override;
@@ -77,6 +89,9 @@ private:
     bool _owned = true;               // renderer (and surface) are ours to present and free
     bool _software = false;           // SDL's software rasteriser: snap quads to whole pixels
     std::vector<Vertex> _snapped;     // scratch copy of a batch for snapping
+    std::vector<int> _cutIndices;     // scratch copy of a batch's indices for cutting
+    bool _clipped = false;
+    RectInt _clip;
     std::unordered_map<std::uint64_t, Upload> _textures;
     std::size_t _partialUploads = 0;
 };

@@ -19,7 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/TileBoard.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "framework/resourcesviews/fly/FlyAnimationBezier.h"
@@ -48,30 +48,13 @@ struct Screen {
     SpritePtr coin;
 };
 
-// 15 x 20 tiles (rounded, bordered, shadowed, with a picture) on a 1080 x 1920 canvas shown at
-// 540 x 960, a fly layer above them and the counter's icon at the top right.
+// The shared board with a picture on every tile, a fly layer above them and the counter's
+// icon at the top right.
 Screen Build() {
-    SceneManager::Reset();
     Screen s;
-    auto* root = GameObject::Create("Canvas");
-    auto* canvas = root->AddComponent<Canvas>();
-    root->AddComponent<CanvasScaler>();
-    canvas->FitToScreen({540, 960});
-    SpritePtr picture = Disc(Color(0.9f, 0.3f, 0.3f));
-    for (int i = 0; i < 300; ++i) {
-        auto* tile = RectTransform::Create("Tile" + std::to_string(i), canvas->Rect());
-        tile->SetAnchors({0, 0}, {0, 0});
-        tile->SetSizeDelta({100, 110});
-        tile->SetAnchoredPosition({60.0f + (i % 15) * 64.0f, 200.0f + (i / 15) * 80.0f});
-        auto* bg = tile->gameObject()->AddComponent<UIImage>();
-        bg->SetCornerRadius(18);
-        bg->SetBorder(3, Color(0.2f, 0.2f, 0.3f));
-        bg->SetShadow({Color(0, 0, 0, 0.25f), {0, -6}, 8});
-        auto* icon = RectTransform::Create("Icon", tile);
-        icon->SetSizeDelta({76, 76});
-        icon->gameObject()->AddComponent<UIImage>()->SetSprite(picture);
-        s.tiles.push_back(tile);
-    }
+    auto board = bench::BuildTileBoard(Disc(Color(0.9f, 0.3f, 0.3f)));
+    Canvas* canvas = board.canvas;
+    s.tiles = std::move(board.tiles);
     s.layer = RectTransform::Create("FlyLayer", canvas->Rect());
     s.layer->Stretch();
     s.counter = RectTransform::Create("Counter", canvas->Rect());
@@ -126,33 +109,13 @@ void BM_DrawBoardWithFlyingCoins(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBoardWithFlyingCoins)->Arg(0)->Arg(Coins)->Unit(benchmark::kMillisecond);
 
-// Draw calls that go nowhere: what walking the tree costs, and how many calls the coins add.
-class NullRenderer : public IRenderer {
-public:
-    Vector2 OutputSize() const override { return {540, 960}; }
-    void BeginFrame(const Color&) override {}
-    void BeginFrameOverContents() override {}
-    void EndFrame() override {}
-    void FillRoundedRect(const Rect&, const Affine2&, const RoundedRectStyle&) override { ++draws; }
-    void DrawSprite(const SpriteDraw&) override { ++draws; }
-    void DrawText(const TextDraw&) override { ++draws; }
-    void PushClip(const Rect&, const Affine2&) override {}
-    void PopClip() override {}
-    std::optional<Rect> CurrentClip() const override { return std::nullopt; }
-    void PushAlpha(float) override {}
-    void PopAlpha() override {}
-    float CurrentAlpha() const override { return 1.0f; }
-    Image ReadPixels() override { return {}; }
-    long draws = 0;
-};
-
 void BM_WalkBoardWithFlyingCoins(benchmark::State& state) {
     Screen s = Build();
     FrameLoop loop;
     Engine systems(loop);
     Burst(s, int(state.range(0)), 1);
     for (int i = 0; i < 30; ++i) loop.RunFrame(1.0 / 60.0);
-    NullRenderer renderer;
+    bench::NullRenderer renderer;
     for (auto _ : state) UISystem::Draw(renderer);
     state.counters["draws/frame"] =
         benchmark::Counter(static_cast<double>(renderer.draws) / state.iterations());

@@ -1,0 +1,31 @@
+# Fails when a co_await statement makes a lambda that captures by value (other than `this`):
+# GCC 12 releases such a temporary twice, so an owning capture (a shared_ptr) is freed twice.
+# Hold the value in a named routine that takes it by value and capture it by reference there.
+# Only what comes before the statement's first ';' is read (the first lambda's capture list).
+file(GLOB_RECURSE files "${ROOT}/src/*.h" "${ROOT}/src/*.cpp" "${ROOT}/tests/*.h"
+     "${ROOT}/tests/*.cpp" "${ROOT}/bench/*.cpp")
+set(bad "")
+foreach(f ${files})
+  file(READ "${f}" text)
+  if(NOT text MATCHES "co_await")
+    continue()
+  endif()
+  string(REGEX MATCHALL "co_await[^;]*" statements "${text}")
+  foreach(statement ${statements})
+    string(REGEX MATCHALL "\\[[^]\\[]*\\] *(\\(|\\{|mutable|->)" lists "${statement}")
+    foreach(list ${lists})
+      string(REGEX REPLACE "^\\[([^]]*)\\].*" "\\1" captures "${list}")
+      string(REPLACE "," ";" captures "${captures}")
+      foreach(capture ${captures})
+        string(STRIP "${capture}" capture)
+        if(NOT capture STREQUAL "" AND NOT capture STREQUAL "this" AND NOT capture MATCHES "^&")
+          list(APPEND bad "${f}: [${capture}] in `${statement}`")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+if(bad)
+  string(REPLACE ";" "\n" bad "${bad}")
+  message(FATAL_ERROR "Lambdas that copy a capture inside a co_await:\n${bad}")
+endif()

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/render/SdlRenderDevice.h"
+#include "engine/math/Affine2.h"
+#include "engine/render/GeometryRenderer.h"
+#include "engine/render/ShapeCache.h"
+
+namespace engine::sdl {
+namespace {
+
+// A retained renderer redraws only what changed since the last frame; every frame must still
+// match, byte for byte, the same frame drawn whole on a second surface. Each case is a short
+// sequence of frames over a still background with shadows, borders and a picture.
+struct Scene {
+    SpriteAtlas atlas{256};
+    ShapeCache shapes{atlas};
+    std::shared_ptr<Sprite> picture;  // an atlas picture
+    std::shared_ptr<Texture> live;    // a texture whose pixels change under the same id
+    std::shared_ptr<Sprite> liveSprite;
+    std::vector<std::shared_ptr<TextBlock>> texts;
+
+    Scene() {
+        Image img(16, 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                img.SetPixel(x, y, {x / 15.0f, y / 15.0f, (x ^ y) % 2 ? 1.0f : 0.3f, 1});
+        picture = atlas.Add(img, "picture");
+        live = Texture::Create(img);
+        liveSprite = Sprite::FromTexture(live, "live");
+        for (int i = 0; i < 3; ++i) {
+            Image ink(20 + 6 * i, 10);
+            for (int y = 0; y < ink.Height(); ++y)
+                for (int x = 0; x < ink.Width(); ++x)
+                    ink.SetPixel(x, y, {1, 1, 1, float((x * 7 + y * 3 + i) % 5) / 4.0f});
+            texts.push_back(std::make_shared<TextBlock>(
+                TextBlock{{float(ink.Width()), float(ink.Height())}, Texture::Create(ink), 1}));
+        }
+    }
+
+    // The still part: a background, a row of tiles with shadows and borders, a picture.
+    void Background(IRenderer& r) const {
+        Vector2 size = r.OutputSize();
+        r.DrawSprite({.rect = {0, 0, size.x, size.y}, .color = {0.9f, 0.85f, 0.7f, 1}});
+        for (int i = 0; i < 4; ++i) {
+            r.FillRoundedRect({6.0f + 28.0f * i, 8, 24, 30}, {},
+                              {.fill = {1, 1, 0.95f, 1},
+                               .radius = 5,
+                               .borderWidth = 1.5f,
+                               .borderColor = {0.5f, 0.4f, 0.3f, 1},
+                               .shadow = {.color = {0, 0, 0, 0.4f}, .offset = {1, -2}, .blur = 3}});
+            r.DrawSprite({.sprite = picture.get(), .rect = {10.0f + 28.0f * i, 14, 16, 16}});
+        }
+    }
+    void Tile(IRenderer& r, Vector2 at, Color fill = {0.95f, 0.95f, 1, 1}) const {
+        r.FillRoundedRect({at.x, at.y, 26, 30}, {},
+                          {.fill = fill,
+                           .radius = 6,
+                           .borderWidth = 2,
+                           .borderColor = {0.2f, 0.3f, 0.6f, 1},
+                           .shadow = {.color = {0, 0, 0, 0.5f}, .offset = {0, -3}, .blur = 4}});
+        r.DrawSprite({.sprite = picture.get(), .rect = {at.x + 5, at.y + 7, 16, 16}});
+    }
+};
+
+using Step = std::function<void(Scene&, IRenderer&, int frame)>;
+
+struct Case {
+    const char* name;
+    int frames;
+    Step draw;
+    std::function<Vector2(int frame)> size = nullptr;  // a new size before this frame
+};
+
+const Case kCases[] = {
+    {"a tile moving by fractions of a pixel", 8,
+     [](Scene& s, IRenderer& r, int f) {
+         s.Background(r);
+         s.Tile(r, {10.0f + 9.37f * f, 45.0f + 3.21f * f});
+     }},
+    {"a tile moving over a stretched picture", 6,
+     [](Scene& s, IRenderer& r, int f) {
+         s.Background(r);
+         r.DrawSprite({.sprite = s.picture.get(), .rect = {20.5f, 50.25f, 150, 97}});
+         s.Tile(r, {60.0f + 7.3f * f, 80.0f - 2.1f * f});
+     }},
+    {"a text changing", 5,
+     [](Scene& s, IRenderer& r, int f) {
+         s.Background(r);
+         r.DrawText({.block = s.texts[f % 3].get(),
+                     .rect = {20, 60, 60, 12},
+                     .color = {0.1f, 0.1f, 0.3f, 1}});
+     }},
+    {"a fade", 6,
+     [](Scene& s, IRenderer& r, int f) {
+         s.Background(r);
+         r.PushAlpha(1.0f - f * 0.2f);
+         s.Tile(r, {50, 50});
+         r.PopAlpha();
+     }},
+    {"a moving clip", 6,
+     [](Scene& s, IRenderer& r, int f) {
+         s.Background(r);
+         r.PushClip({5.0f + 7.5f * f, 20, 40, 55});
+         s.Tile(r, {20, 30});
+         s.Tile(r, {40, 40});
+         r.PopClip();
+     }},
+    {"two overlapping tiles swapping places in the order", 4,
+     [](Scene& s, IRenderer& r, int f) {
+         s.Background(r);
+         Vector2 a{30, 40}, b{42, 48};
+         if (f % 2 == 0) {
+             s.Tile(r, a, {1, 0.8f, 0.8f, 1});
+             s.Tile(r, b, {0.8f, 1, 0.8f, 1});
+         } else {
+             s.Tile(r, b, {0.8f, 1, 0.8f, 1});
+             s.Tile(r, a, {1, 0.8f, 0.8f, 1});
+         }
+     }},
+    {"a texture edited under the same id", 4,
+     [](Scene& s, IRenderer& r, int f) {
+         if (f > 0) {
+             Image& px = s.live->EditPixels(RectInt{2, 2, 4, 4});
+             for (int y = 2; y < 6; ++y)
+                 for (int x = 2; x < 6; ++x) px.SetPixel(x, y, {float(f % 2), 0, 1, 1});
+         }
+         s.Background(r);
+         r.DrawSprite({.sprite = s.liveSprite.get(), .rect = {60, 50, 32, 32}});
+     }},
+    {"an atlas page gaining a picture beside the ones drawn", 4,
+     [](Scene& s, IRenderer& r, int f) {
+         if (f == 2) {
+             Image extra(8, 8);
+             for (int y = 0; y < 8; ++y)
+                 for (int x = 0; x < 8; ++x) extra.SetPixel(x, y, {0, 1, 0, 1});
+             s.atlas.Add(extra, "extra");
+         }
+         s.Background(r);
+         s.Tile(r, {70, 50});
+     }},
+    {"a resize", 5,
+     [](Scene& s, IRenderer& r, int f) {
+         s.Background(r);
+         s.Tile(r, {20.0f + 4 * f, 40});
+     },
+     [](int f) {
+         return f >= 3 ? Vector2{200, 220} : Vector2{240, 180};
+     }},
+    {"nothing changing", 4, [](Scene& s, IRenderer& r, int) { s.Background(r); }},
+};
+
+// Empty when the two pictures are the same bytes; else how many pixels differ, and where.
+std::string Difference(const Image& a, const Image& b) {
+    if (a.IsEmpty() || a.Width() != b.Width() || a.Height() != b.Height()) return "sizes differ";
+    if (std::memcmp(a.Data(), b.Data(), std::size_t(a.Pitch()) * std::size_t(a.Height())) == 0)
+        return "";
+    int n = 0;
+    RectInt where;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (!(a.GetPixel(x, y) == b.GetPixel(x, y))) {
+                ++n;
+                where = where.Union({x, y, 1, 1});
+            }
+    return std::to_string(n) + " pixels differ within " + std::to_string(where.x) + "," +
+           std::to_string(where.y) + " " + std::to_string(where.width) + "x" +
+           std::to_string(where.height);
+}
+
+TEST(RetainedDrawingTest, EveryFrameMatchesAWholeRedrawByteForByte) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        auto retainedDevice = SdlRenderDevice::Offscreen(240, 180);
+        auto wholeDevice = SdlRenderDevice::Offscreen(240, 180);
+        ASSERT_TRUE(retainedDevice && wholeDevice);
+        GeometryRenderer retained(*retainedDevice, &scene.shapes),
+            whole(*wholeDevice, &scene.shapes);
+        retained.SetRetained(true);
+        ASSERT_TRUE(retained.Retained());
+        int partial = 0, unchanged = 0;
+        for (int f = 0; f < c.frames; ++f) {
+            SCOPED_TRACE("frame " + std::to_string(f));
+            if (c.size) {
+                Vector2 size = c.size(f);
+                ASSERT_TRUE(retainedDevice->ResizeOffscreen(int(size.x), int(size.y)));
+                ASSERT_TRUE(wholeDevice->ResizeOffscreen(int(size.x), int(size.y)));
+            }
+            for (GeometryRenderer* r : {&retained, &whole}) {
+                r->BeginFrame({0.2f, 0.4f, 0.55f, 1});
+                c.draw(scene, *r, f);
+                r->EndFrame();
+            }
+            if (f > 0 && !retained.LastDrawnWhole())
+                ++(retained.FrameChanged() ? partial : unchanged);
+            EXPECT_EQ(Difference(retainedDevice->ReadPixels(), wholeDevice->ReadPixels()), "");
+        }
+        // The sequence drew only parts (or nothing) after its first frame.
+        EXPECT_GT(partial + unchanged, 0);
+    }
+}
+
+}  // namespace
+}  // namespace engine::sdl
