@@ -91,13 +91,20 @@ if [ -n "$unexpected" ]; then
   fail=1
 fi
 
-# Memory: the resident set when the warm-up ended, against the most it reached afterwards.
-read -r base peak <<<"$(awk -v w="$warm" '$1 >= w { if (b == "") b = $2; if ($2 > p) p = $2 }
+# Memory: the most the resident set reached in the last language cycle of the warm-up (its last
+# 20 levels: every language and kind of level once), against the most it reached afterwards.
+# Peak against peak: large transient buffers (a picture being painted, SDL's scratch surfaces
+# while it draws) go back to the system when freed, so a single sample would be compared with
+# the highest of thousands and measure those swings instead of growth.
+cycle=$(( warm < 20 ? warm : 20 ))
+read -r base peak <<<"$(awk -v w="$warm" -v c="$cycle" '
+  $1 >= w - c && $1 < w { if ($2 > b) b = $2 }
+  $1 >= w { if ($2 > p) p = $2 }
   END { print (b == "" ? 0 : b), (p == "" ? 0 : p) }' "$mem")"
 growth=$(( peak - base ))
-echo "soak: $seconds s, $expected allowed error lines, resident $base kB after $warm levels, peak $peak kB afterwards, growth $growth kB (limit $limit_kb)"
-if [ "$base" = 0 ]; then
-  echo "soak: no memory samples after the warm-up"; fail=1
+echo "soak: $seconds s, $expected allowed error lines, resident at most $base kB in levels $(( warm - cycle ))-$warm, at most $peak kB afterwards, growth $growth kB (limit $limit_kb)"
+if [ "$base" = 0 ] || [ "$peak" = 0 ]; then
+  echo "soak: no memory samples in the warm-up's last cycle or after it"; fail=1
 elif [ "$growth" -ge "$limit_kb" ]; then
   echo "soak: memory grew by $growth kB"; fail=1
 fi
