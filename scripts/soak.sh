@@ -91,20 +91,23 @@ if [ -n "$unexpected" ]; then
   fail=1
 fi
 
-# Memory: the most the resident set reached in the last language cycle of the warm-up (its last
-# 20 levels: every language and kind of level once), against the most it reached afterwards.
-# Peak against peak: large transient buffers (a picture being painted, SDL's scratch surfaces
-# while it draws) go back to the system when freed, so a single sample would be compared with
-# the highest of thousands and measure those swings instead of growth.
-cycle=$(( warm < 20 ? warm : 20 ))
-read -r base peak <<<"$(awk -v w="$warm" -v c="$cycle" '
-  $1 >= w - c && $1 < w { if ($2 > b) b = $2 }
-  $1 >= w { if ($2 > p) p = $2 }
-  END { print (b == "" ? 0 : b), (p == "" ? 0 : p) }' "$mem")"
-growth=$(( peak - base ))
-echo "soak: $seconds s, $expected allowed error lines, resident at most $base kB in levels $(( warm - cycle ))-$warm, at most $peak kB afterwards, growth $growth kB (limit $limit_kb)"
-if [ "$base" = 0 ] || [ "$peak" = 0 ]; then
-  echo "soak: no memory samples in the warm-up's last cycle or after it"; fail=1
+# Memory: the floor of the resident set (its lowest sample) in stretches of `span` levels. A
+# screen that paints pictures and frees them (the gallery, the random box, an ad) raises the
+# set for a moment and gives it back; a leak raises the floor for good. The growth is the
+# highest floor after the warm-up against the floor of the warm-up's last stretch (with samples).
+span=$(( levels / 40 > 10 ? levels / 40 : 10 ))
+read -r base floor top <<<"$(awk -v w="$warm" -v s="$span" -v n="$levels" '
+  { k = int($1 / s); if (!(k in lo) || $2 < lo[k]) lo[k] = $2; if ($1 >= w && $2 > top) top = $2 }
+  END {
+    base = 0; for (b = int((w - 1) / s); b >= 0 && !(b in lo); --b) {}
+    if (b >= 0) base = lo[b]; f = 0
+    for (k in lo) if (k * s >= w && k * s < n && lo[k] > f) f = lo[k]
+    print base, f, top + 0
+  }' "$mem")"
+growth=$(( floor - base ))
+echo "soak: $seconds s, $expected allowed error lines; resident floor $base kB before $warm levels, highest floor $floor kB afterwards (stretches of $span levels), growth $growth kB (limit $limit_kb); highest sample $top kB"
+if [ "$base" = 0 ] || [ "$floor" = 0 ]; then
+  echo "soak: no memory samples after the warm-up"; fail=1
 elif [ "$growth" -ge "$limit_kb" ]; then
   echo "soak: memory grew by $growth kB"; fail=1
 fi

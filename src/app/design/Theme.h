@@ -28,6 +28,9 @@ inline constexpr Color TraySlot{1.0f, 1.0f, 1.0f, 0.10f};
 inline constexpr Color Card = Color::FromRgba(0xFFF9EEFF);
 inline constexpr Color CardEdge = Color::FromRgba(0xE8D6B5FF);
 inline constexpr Color Dim{0.0f, 0.0f, 0.0f, 0.55f};
+// How far a panel's dim runs past the area the panel lies in: a landscape window keeps the
+// phone layout in a column, and its sides must darken too.
+inline constexpr float DimReach = 4000.0f;
 inline constexpr Color TextDark = Color::FromRgba(0x3B2A1AFF);
 inline constexpr Color TextLight = Color::FromRgba(0xFFFFFFFF);
 inline constexpr Color TextMuted = Color::FromRgba(0x8C7A66FF);

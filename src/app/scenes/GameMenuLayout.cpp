@@ -32,7 +32,7 @@ void BuildGameMenu(engine::GameObject& o) {
     animator->SetController(ui::MenuAnimator());
     // It stops game time itself.
     animator->SetUnscaledTime(true);
-    ui::Paint(ui::Stretch("Dim", rt, -400.0f), th::Dim);
+    ui::Paint(ui::Stretch("Dim", rt, -th::DimReach), th::Dim);
     auto* card = ui::Rect("Card", rt, ui::Center, {0, 40}, {800, 960});
     ui::Paint(card, th::Card, th::RadiusCard, 6, th::CardEdge, 20);
     auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 66}, {600, 140});

@@ -38,7 +38,7 @@ engine::RectTransform* PanelFrame(engine::GameObject& o, float cardHeight) {
     rt->Stretch();
     o.AddComponent<engine::CanvasGroup>();
     o.AddComponent<engine::Animator>()->SetController(ui::MenuAnimator());
-    auto* dim = ui::Stretch("Dim", rt, -400.0f);  // past the edges while it pops
+    auto* dim = ui::Stretch("Dim", rt, -th::DimReach);  // past the edges while it pops
     ui::Paint(dim, th::Dim);
     auto* area = ui::Stretch("CardArea", rt);
     area->SetOffsets({th::SideMargin, PanelAreaBottom}, {-th::SideMargin, -PanelAreaTop});

@@ -38,7 +38,7 @@ void LevelRefusedNotice::Show() {
     if (_shown || !area) return;
     _shown = true;
     auto* panel = ui::Stretch("LevelRefused", area);
-    auto* dim = ui::Stretch("Dim", panel, -400.0f);
+    auto* dim = ui::Stretch("Dim", panel, -th::DimReach);
     ui::Paint(dim, th::Dim);
     auto* card = ui::Rect("Card", panel, ui::Center, {0, 40}, {880, 640});
     ui::Paint(card, th::Card, th::RadiusCard, 6, th::CardEdge, 20);

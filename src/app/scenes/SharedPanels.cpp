@@ -29,7 +29,7 @@ void BuildRewardPanel(engine::GameObject& o) {
     rt->Stretch();
     o.AddComponent<engine::CanvasGroup>();
     o.AddComponent<engine::Animator>()->SetController(ui::MenuAnimator());
-    auto* dim = ui::Stretch("Dim", rt, -400.0f);
+    auto* dim = ui::Stretch("Dim", rt, -th::DimReach);
     ui::Paint(dim, engine::Color{0, 0, 0, 0.35f});
     auto* card = ui::Rect("Card", rt, ui::Center, {0, 80}, {700, 440});
     ui::Paint(card, th::Card, th::RadiusCard, 6, th::Gold, 20);

@@ -143,8 +143,9 @@ void GeometryRenderer::BeginFrameOverContents() {
 void GeometryRenderer::EndFrame() {
     if (_recording) {
         Resolve();
-        for (DrawCommand& c : _previous.commands) c.texture.reset();
         std::swap(_previous, _frame);
+        // Comparing with the next frame needs ids and versions only: let textures go now.
+        for (DrawCommand& c : _previous.commands) c.texture.reset();
         _previousValid = true;
         _recording = false;
     } else {
@@ -195,13 +196,13 @@ void GeometryRenderer::CloseCommand() {
     c.textureVersion = _texture ? _texture->Version() : 0;
     c.clipped = ClipPixels(c.clip);
     FinishCommand(c, _vertices, _indices, _frame.width, _frame.height);
-    c.cutsExactly =
-        _device.CutsExactly(_vertices.data() + c.firstVertex, c.vertexCount,
-                            _indices.data() + c.firstIndex, c.indexCount, _texture.get());
     if (c.bounds.Empty()) {
         drop();  // touches no pixel on screen
         return;
     }
+    c.cutsExactly =
+        _device.CutsExactly(_vertices.data() + c.firstVertex, c.vertexCount,
+                            _indices.data() + c.firstIndex, c.indexCount, _texture.get());
     _frame.commands.push_back(std::move(c));
     if (_resolved) {
         // Drawn after the frame was read back: over the finished picture, like any draw.

@@ -20,7 +20,7 @@ namespace engine {
 struct DrawCommand {
     int firstVertex = 0, vertexCount = 0;
     int firstIndex = 0, indexCount = 0;  // indices count from firstVertex
-    std::shared_ptr<Texture> texture;    // null: plain vertex colours
+    std::shared_ptr<Texture> texture;    // null: plain colours (or released once drawn)
     std::uint64_t textureVersion = 0;    // as recorded
     RectInt texels;                      // the texture's pixels it samples (with filter reach)
     bool clipped = false;

@@ -70,6 +70,7 @@ void TripleTileBoardCell::Init(CellPtr model, const std::vector<std::string>& sp
     _availableSub = _model->OnChangeAvailable.Subscribe([this] { OnChangeAvailable(); });
     _indexSub = _model->OnChangeIndex.Subscribe([this] { OnChangeIndex(); });
     OnChangeAvailable();
+    ShowStateAtOnce();
     std::string picture = corvane::ListExtensions::GetElement(sprites, _model->Type);
     if (auto* text = _iconText.Get()) text->SetText(picture);
     if (auto* image = _iconImage.Get()) {
@@ -90,6 +91,19 @@ void TripleTileBoardCell::OnChangeAvailable() {
     if (auto* face = _bgImage.Get()) engine::Tweens::ToColor(face, _faceColor * tint, kTintSeconds);
     if (auto* text = _iconText.Get()) engine::Tweens::ToColor(text, tint, kTintSeconds);
     if (auto* image = _iconImage.Get()) engine::Tweens::ToColor(image, tint, kTintSeconds);
+}
+
+void TripleTileBoardCell::ShowStateAtOnce() {
+    // A new board has no state to fade from, and a tile still fading cannot be shown as its
+    // composed look: without this the whole board would draw part by part for its first frames.
+    if (auto* animator = _animator.Get()) {
+        for (int i = 0; i < 2 && animator->Enabled(); ++i) animator->Advance(1.0f);
+    }
+    for (const void* g :
+         {static_cast<const void*>(_bgImage.Get()), static_cast<const void*>(_iconText.Get()),
+          static_cast<const void*>(_iconImage.Get())}) {
+        if (g) engine::Tweens::Kill(g, true);
+    }
 }
 
 void TripleTileBoardCell::OnChangeIndex() {

@@ -60,6 +60,8 @@ public:
 
 private:
     void Unsubscribe();
+    // Ends the fades OnChangeAvailable started: the tile shows its state now.
+    void ShowStateAtOnce();
 
     engine::Ref<engine::UIImage> _bgImage;
     engine::Ref<engine::Text> _iconText;

@@ -91,5 +91,25 @@ TEST(LaunchOptionsTest, ReviewFailureOption) {
     }
 }
 
+TEST(LaunchOptionsTest, RedrawOption) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok, full;
+    } cases[] = {
+        {{}, true, false},
+        {{"--redraw", "changed"}, true, false},
+        {{"--redraw", "full"}, true, true},
+        {{"--redraw", "all"}, false, false},
+        {{"--redraw", ""}, false, false},
+    };
+    for (const Case& c : cases) {
+        LaunchOptions o;
+        OptionParser p("tripletile");
+        o.Register(p);
+        EXPECT_EQ(p.Parse(c.args), c.ok) << p.Error();
+        EXPECT_EQ(o.redrawFull, c.full);
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <tuple>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/backends/sdl/render/SdlPictureComposer.h"
 #include "engine/backends/sdl/render/SdlRenderDevice.h"
 #include "engine/random/Random.h"
@@ -38,6 +42,24 @@ public:
     int batches = 0, triangles = 0;
 };
 
+const Color kEdge(0.79f, 0.6f, 0.36f), kLockedEdge(0.49f, 0.42f, 0.33f);
+
+// Like the game's tiles: the edge's red fades in from the other state's.
+std::shared_ptr<const engine::AnimatorController> EdgeAnimator() {
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        for (auto [name, from, to] :
+             {std::tuple{"open", kLockedEdge, kEdge}, std::tuple{"locked", kEdge, kLockedEdge}}) {
+            auto clip = std::make_shared<engine::AnimationClip>(name);
+            clip->SetCurve(engine::AnimatedProperty::ColorR, {{0.0f, from.r}, {0.15f, to.r}});
+            c->AddState(name, clip);
+            c->AddTransition({.to = name, .trigger = name});
+        }
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return controller;
+}
+
 std::shared_ptr<engine::Sprite> Picture(Color c) {
     engine::Image px(8, 8);
     for (int y = 0; y < 8; ++y)
@@ -63,7 +85,7 @@ protected:
             {[](engine::GameObject& o) {
                  auto* tile = engine::RectTransform::Ensure(&o);
                  auto* edge = o.AddComponent<engine::UIImage>();
-                 edge->SetColor(Color(0.79f, 0.6f, 0.36f));
+                 edge->SetColor(kEdge);
                  edge->SetCornerRadius(16);
                  edge->SetShadow({Color(0, 0, 0, 0.4f), {0, -6}, 8});
                  auto* glowRt = Part("Glow", tile, -6);
@@ -80,12 +102,18 @@ protected:
                      Part("Icon", faceRt, 14)->gameObject()->AddComponent<engine::UIImage>();
                  icon->SetRaycastTarget(false);
                  o.AddComponent<engine::CanvasGroup>();
+                 o.AddComponent<engine::Animator>()->SetController(EdgeAnimator());
                  o.AddComponent<engine::Button>()->SetTargetGraphic(face);
                  o.AddComponent<TripleTileBoardCell>()->Configure(face, nullptr, icon, glow);
              },
              {100, 100},
              {0.5f, 0.5f}});
         board->Init(*game, config);
+        for (const auto& ref : board->Cells()) {
+            settledAtOnce &= ref->LookKey().has_value() &&
+                             ref->GetComponent<engine::UIImage>()->GetColor().r ==
+                                 (ref->Model()->IsAvailable() ? kEdge.r : kLockedEdge.r);
+        }
         auto pictures =
             std::array{Picture(Color(0.9f, 0.2f, 0.2f)), Picture(Color(0.2f, 0.4f, 0.9f))};
         for (const auto& ref : board->Cells())
@@ -141,6 +169,7 @@ protected:
     TripleTileGameConfig config;
     std::unique_ptr<TripleTileGame> game;
     TripleTileBoardView* board = nullptr;
+    bool settledAtOnce = true;  // every tile showed its state right after Init
     engine::SpriteAtlas atlas{512};
     engine::ShapeCache shapes{atlas};
     engine::sdl::SdlPictureComposer composer{&shapes};
@@ -191,6 +220,8 @@ TEST_F(TileLookTest, OneCompositionPerLookAndOneQuadPerTileInOneBatch) {
 }
 
 TEST_F(TileLookTest, EachStateHasItsLookAndAChangingTintDrawsPartByPart) {
+    // A new board fades nothing in: every tile can be a look from the first frame.
+    EXPECT_TRUE(settledAtOnce);
     TripleTileBoardCell* top = ViewAt(1, 1);
     TripleTileBoardCell* under = ViewAt(0, 0);
     ASSERT_TRUE(top->Model()->IsAvailable());

@@ -30,12 +30,15 @@ void BuildCoinShopPanel(engine::GameObject& o) {
     rt->Stretch();
     o.AddComponent<engine::CanvasGroup>();
     o.AddComponent<engine::Animator>()->SetController(ui::MenuAnimator());
-    ui::Paint(ui::Stretch("Dim", rt, -400.0f), th::Dim);
+    ui::Paint(ui::Stretch("Dim", rt, -th::DimReach), th::Dim);
     auto* card = ui::Rect("Card", rt, ui::Center, {0, 40}, {820, 900});
     ui::Paint(card, th::Card, th::RadiusCard, 6, th::Gold, 20);
-    auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 60}, {620, 140});
+    auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 60}, {640, 140});
     ui::Paint(ribbon, th::Accent, th::RadiusButton, 5, th::AccentEdge, 10);
-    ui::LocalizedLabel(ribbon, "Text", "strCoinShop", th::TextLarge, th::TextLight, true);
+    auto* title =
+        ui::LocalizedLabel(ribbon, "Text", "strCoinShop", th::TextLarge, th::TextLight, true);
+    // Long titles ("Бесплатные монеты") shrink to fit; a margin keeps them off the ribbon's ends.
+    title->gameObject()->GetComponent<engine::RectTransform>()->SetOffsets({30, 0}, {-30, 0});
 
     auto* coins = ui::Rect("Coins", card, ui::TopStretch, {0, -140}, {0, 300});
     ui::Emoji(coins, "Coin", "🪙", 250);

@@ -55,7 +55,7 @@ void BuildDifficultyMenu(engine::GameObject& o) {
     menu->SetNeedHideOtherMenus(false);
     o.AddComponent<corvane::PrefabSound>()->Configure(corvane::SoundIds::PopupOpen);
 
-    auto* dim = ui::Stretch("Dim", rt, -400.0f);
+    auto* dim = ui::Stretch("Dim", rt, -th::DimReach);
     ui::Paint(dim, th::Dim);
     engine::Ref<tripletile::SelectDifficultMenu> self = menu;
     dim->gameObject()->AddComponent<engine::Button>()->OnClick.Subscribe([self] {

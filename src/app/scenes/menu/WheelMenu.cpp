@@ -137,7 +137,7 @@ void BuildWheelMenu(engine::GameObject& o) {
     rt->Stretch();
     auto* group = o.AddComponent<engine::CanvasGroup>();
     o.AddComponent<engine::Animator>()->SetController(ui::MenuAnimator());
-    ui::Paint(ui::Stretch("Dim", rt, -400.0f), th::Dim);
+    ui::Paint(ui::Stretch("Dim", rt, -th::DimReach), th::Dim);
     auto* card = ui::Rect("Card", rt, ui::Center, {0, 20}, {960, 1420});
     ui::Paint(card, th::Card, th::RadiusCard, 6, th::Gold, 20);
     auto* ribbon = ui::Rect("Ribbon", card, ui::TopCenter, {0, 60}, {640, 140});

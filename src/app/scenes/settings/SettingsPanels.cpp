@@ -57,7 +57,7 @@ engine::RectTransform* Frame(engine::GameObject& o, float cardHeight, const std:
     animator->SetController(ui::MenuAnimator());
     // Shown over a paused level too, where game time stands still.
     animator->SetUnscaledTime(true);
-    ui::Paint(ui::Stretch("Dim", rt, -400.0f), th::Dim);
+    ui::Paint(ui::Stretch("Dim", rt, -th::DimReach), th::Dim);
     // The card keeps its design and shrinks to fit short screens, ribbon included.
     auto* area = ui::Stretch("Area", rt);
     area->SetOffsets({16, 24}, {-16, -96});

@@ -106,7 +106,14 @@ void TestBannerBar::Place(const engine::Rect& px, int widthPoints, int heightPoi
         if (auto* image = badge->GetComponent<UIImage>()) image->SetCornerRadius(h * 0.1f);
         if (auto* text = _badgeText.Get()) text->SetFontSize(h * 0.2f);
     }
-    if (auto* title = _title.Get()) title->SetFontSize(h * 0.26f);
+    if (auto* title = _title.Get()) {
+        title->SetFontSize(h * 0.26f);
+        // Between the badge and the size; a narrow phone's bar makes it smaller rather than run
+        // it into the badge.
+        title->SetShrinkToFit(true);
+        if (auto* titleRt = title->GetComponent<RectTransform>())
+            titleRt->SetOffsets({h * 2.1f, 0}, {-h * 1.6f, 0});
+    }
     if (auto* size = _size.Get()) {
         size->SetFontSize(h * 0.2f);
         size->SetText(std::to_string(widthPoints) + " × " + std::to_string(heightPoints));

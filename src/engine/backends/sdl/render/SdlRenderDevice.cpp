@@ -296,6 +296,9 @@ void SdlRenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, con
 }
 
 void SdlRenderDevice::FreeReleased() {
+    // A device that never uploaded (the platform's, beside the one that draws) leaves the ids
+    // to the one holding the uploads.
+    if (_textures.empty()) return;
     for (std::uint64_t id : Texture::TakeReleasedIds()) {
         auto it = _textures.find(id);
         if (it == _textures.end()) continue;
