@@ -404,6 +404,7 @@ std::vector<std::int16_t> MainBgm() {
 struct Recipe {
     std::string_view id;
     std::vector<std::int16_t> (*make)();
+    double loopSeconds = 0.0;  // a loop's length, known before it is made
 };
 
 const Recipe kRecipes[] = {
@@ -419,7 +420,7 @@ const Recipe kRecipes[] = {
     {"wheel_stop", WheelStop},
     {"reward", Reward},
     {"popup_open", PopupOpen},
-    {"main_bgm", MainBgm},
+    {"main_bgm", MainBgm, Bars* Bar},
 };
 
 }  // namespace
@@ -441,7 +442,8 @@ std::vector<std::int16_t> GameSounds::Render(std::string_view id) {
 
 void GameSounds::Register() {
     for (const Recipe& r : kRecipes)
-        engine::ProceduralSounds::Register(std::string(Prefix) + std::string(r.id), r.make);
+        engine::ProceduralSounds::Register(std::string(Prefix) + std::string(r.id), r.make,
+                                           r.loopSeconds);
 }
 
 }  // namespace app

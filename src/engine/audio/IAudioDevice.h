@@ -22,6 +22,8 @@ public:
     // The application went to the background (true) or came back: a device that plays on a
     // thread of its own holds every voice meanwhile, as a phone game falls silent.
     virtual void SetPaused(bool /*paused*/) {}
+    // Whether voices need the clips' samples (false for a device that only times them).
+    virtual bool PlaysSamples() const { return true; }
 
     // The device players use; the silent device until a backend installs another.
     static IAudioDevice& Current();

@@ -56,13 +56,18 @@ std::vector<std::int16_t> Finish(std::vector<double> buf, double peak, bool loop
     return out;
 }
 
-std::map<std::string, ProceduralSounds::Maker, std::less<>>& Makers() {
-    static std::map<std::string, ProceduralSounds::Maker, std::less<>> makers;
+struct Registered {
+    ProceduralSounds::Maker make;
+    double length;  // 0: known once made
+};
+
+std::map<std::string, Registered, std::less<>>& Makers() {
+    static std::map<std::string, Registered, std::less<>> makers;
     return makers;
 }
 
 std::vector<std::int16_t> Make(std::string_view name) {
-    if (auto it = Makers().find(name); it != Makers().end()) return it->second();
+    if (auto it = Makers().find(name); it != Makers().end()) return it->second.make();
     std::vector<double> b;
     if (name == "tap") {
         // A short wooden knock: a falling pitch with a quick decay.
@@ -113,8 +118,8 @@ std::vector<std::int16_t> Make(std::string_view name) {
 
 }  // namespace
 
-void ProceduralSounds::Register(std::string name, Maker maker) {
-    if (maker) Makers()[std::move(name)] = std::move(maker);
+void ProceduralSounds::Register(std::string name, Maker maker, double lengthSeconds) {
+    if (maker) Makers()[std::move(name)] = {std::move(maker), std::max(0.0, lengthSeconds)};
 }
 
 bool ProceduralSounds::Has(std::string_view name) {
@@ -130,6 +135,13 @@ std::vector<std::int16_t> ProceduralSounds::Samples(std::string_view name) {
 AudioClipPtr ProceduralSounds::Get(std::string_view name) {
     static std::map<std::string, AudioClipPtr, std::less<>> made;
     if (auto it = made.find(name); it != made.end()) return it->second;
+    if (auto it = Makers().find(name); it != Makers().end() && it->second.length > 0.0) {
+        auto clip = std::make_shared<AudioClip>(
+            std::string(name), it->second.length,
+            [make = it->second.make] { return Wav::Encode(make(), SampleRate, 1); });
+        made.emplace(std::string(name), clip);
+        return clip;
+    }
     std::vector<std::int16_t> samples = Make(name);
     if (samples.empty()) return nullptr;
     double length = double(samples.size()) / SampleRate;

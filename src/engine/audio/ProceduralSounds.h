@@ -20,8 +20,9 @@ public:
     using Maker = std::function<std::vector<std::int16_t>()>;
 
     // Adds (or replaces, before its first use) a named sound made by `maker` (mono samples at
-    // SampleRate).
-    static void Register(std::string name, Maker maker);
+    // SampleRate). With its length given (a loop's), the clip is made only when a device first
+    // needs its samples.
+    static void Register(std::string name, Maker maker, double lengthSeconds = 0.0);
     static bool Has(std::string_view name);
 
     // The named sound (made once); null for an unknown name.

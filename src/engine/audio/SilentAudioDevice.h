@@ -18,6 +18,7 @@ public:
     void SetGain(VoiceId voice, float gain) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
+    bool PlaysSamples() const override { return false; }
     float Gain(VoiceId voice) const;
 
 private:

@@ -10,7 +10,7 @@ namespace engine {
 Image::Image(int width, int height)
     : _width(std::max(0, width)),
       _height(std::max(0, height)),
-      _pixels(static_cast<std::size_t>(_width) * _height * 4, 0) {}
+      _pixels(static_cast<std::size_t>(_width) * _height * 4) {}
 
 Color Image::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return Color::Clear();

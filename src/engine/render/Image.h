@@ -3,12 +3,43 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/RectInt.h"
 
 namespace engine {
+
+// Pixel storage from calloc, left as calloc gave it: a large block comes as fresh zero pages
+// that cost no memory until written, so a mostly empty atlas page or offscreen picture holds
+// only the parts drawn into it.
+template <typename T>
+struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <typename U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    // A value-initialised element is the zero calloc already wrote; the storage only ever
+    // grows into freshly allocated blocks (an image never resizes its pixels).
+    template <typename U>
+    void construct(U*) noexcept {}
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    template <typename U>
+    bool operator==(const ZeroedAllocator<U>&) const {
+        return true;
+    }
+};
 
 class Image {
 public:
@@ -36,7 +67,7 @@ public:
 private:
     int _width = 0;
     int _height = 0;
-    std::vector<std::uint8_t> _pixels;
+    std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>> _pixels;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The text block LRU.
 #include "engine/text/TextBlockCache.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace engine {
@@ -10,11 +11,12 @@ void Mix(std::size_t& h, std::size_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
 }
 
-std::size_t BytesOf(const TextBlockPtr& b) {
-    if (!b || !b->texture) return 64;
-    return std::size_t(b->texture->Width()) * b->texture->Height() * 4 + 64;
-}
 }  // namespace
+
+std::size_t TextBlockCache::CostOf(const TextBlockPtr& b) {
+    if (!b || !b->texture) return 64;
+    return 2 * std::size_t(b->texture->Width()) * std::size_t(b->texture->Height()) * 4 + 64;
+}
 
 std::size_t TextKeyHash::operator()(const TextKey& k) const {
     std::size_t h = std::hash<std::string>()(k.text);
@@ -27,6 +29,16 @@ std::size_t TextKeyHash::operator()(const TextKey& k) const {
     Mix(h, std::hash<float>()(k.wrapWidth));
     Mix(h, std::hash<std::string>()(k.language));
     return h;
+}
+
+std::size_t TextBlockCache::BudgetFor(int width, int height) {
+    std::size_t screen = std::size_t(std::max(0, width)) * std::size_t(std::max(0, height)) * 8;
+    return std::max<std::size_t>(8u << 20, screen);
+}
+
+void TextBlockCache::SetBudget(std::size_t byteBudget) {
+    _budget = byteBudget;
+    Trim();
 }
 
 TextBlockPtr TextBlockCache::Find(const TextKey& key) {
@@ -43,7 +55,7 @@ void TextBlockCache::Put(TextKey key, TextBlockPtr block) {
         _order.erase(it->second);
         _map.erase(it);
     }
-    std::size_t bytes = BytesOf(block);
+    std::size_t bytes = CostOf(block);
     _order.push_front({key, std::move(block), bytes});
     _map.emplace(std::move(key), _order.begin());
     _bytes += bytes;

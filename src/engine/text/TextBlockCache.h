@@ -1,6 +1,9 @@
 // Laid-out texts by everything that shapes them, least recently used dropped first once the
-// cached pixels pass a budget. Colour is not part of the key: blocks are white coverage, tinted
-// when drawn, so animating a text's colour lays out nothing.
+// cached pixels pass a budget in bytes. A block costs its pixels twice (the renderer keeps its
+// own copy of a drawn one), so the budget bounds what the texts really hold. Counters and
+// fitted texts lay out many blocks, so the cache sits at its budget in a long session.
+// Colour is not part of the key: blocks are white coverage, tinted when drawn, so animating a
+// text's colour lays out nothing.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +32,16 @@ struct TextKeyHash {
 
 class TextBlockCache {
 public:
-    explicit TextBlockCache(std::size_t byteBudget = 16u << 20) : _budget(byteBudget) {}
+    // 16 MB: 8 MB of coverage pixels, about a 1080x1920 screen's worth.
+    static constexpr std::size_t DefaultBudget = 16u << 20;
+    // The budget for a screen of `width` x `height` pixels: a screen's worth of coverage (each
+    // pixel counted twice), at least 8 MB.
+    static std::size_t BudgetFor(int width, int height);
+    explicit TextBlockCache(std::size_t byteBudget = DefaultBudget) : _budget(byteBudget) {}
+
+    // What a block counts against the budget: its pixels, the renderer's copy and some
+    // bookkeeping.
+    static std::size_t CostOf(const TextBlockPtr& block);
 
     // The cached block, now the most recently used; null when absent.
     TextBlockPtr Find(const TextKey& key);
@@ -37,6 +49,9 @@ public:
     void Clear();
     std::size_t Count() const { return _map.size(); }
     std::size_t Bytes() const { return _bytes; }
+    std::size_t Budget() const { return _budget; }
+    // A new budget; drops the least recently used blocks past it.
+    void SetBudget(std::size_t byteBudget);
 
 private:
     struct Entry {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/audio/ProceduralSounds.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/Wav.h"
 
 namespace engine {
@@ -37,6 +38,34 @@ TEST(ProceduralSoundsTest, SoundsAreShortCleanAndNeverClip) {
         EXPECT_NEAR(Wav::Length(clip->Encoded()).value_or(0), seconds, 1e-6) << c.name;
     }
     EXPECT_EQ(ProceduralSounds::Get("nope"), nullptr);
+}
+
+// A sound registered with its length (a loop) is made only when a device first needs its
+// samples; until then the clip still tells its length, for the silent device's timing.
+TEST(ProceduralSoundsTest, ALoopWithAKnownLengthIsMadeOnlyWhenItsBytesAreAskedFor) {
+    int made = 0;
+    ProceduralSounds::Register(
+        "test/deferred_loop",
+        [&made] {
+            ++made;
+            return std::vector<std::int16_t>(ProceduralSounds::SampleRate * 2, 1000);
+        },
+        2.0);
+    AudioClipPtr clip = ProceduralSounds::Get("test/deferred_loop");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(clip->IsEncoded());
+    EXPECT_DOUBLE_EQ(clip->Length(), 2.0);
+    EXPECT_TRUE(SilentAudioDevice().Play(*clip, true, 1.0f) != 0);
+    EXPECT_EQ(made, 0) << "timing a voice needs no samples";
+
+    auto pcm = Wav::Decode(clip->Encoded());
+    ASSERT_TRUE(pcm.has_value());
+    EXPECT_EQ(pcm->samples.size(), std::size_t(ProceduralSounds::SampleRate * 2));
+    EXPECT_EQ(pcm->samples.front(), 1000);
+    clip->Encoded();
+    EXPECT_EQ(ProceduralSounds::Get("test/deferred_loop"), clip);
+    EXPECT_EQ(made, 1);
 }
 
 TEST(ProceduralSoundsTest, WavLengthToleratesDamage) {

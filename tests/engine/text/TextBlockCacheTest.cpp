@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/text/TextBlockCache.h"
 
 namespace engine {
@@ -13,7 +17,7 @@ TextBlockPtr Block(int w, int h) {
 }
 
 TEST(TextBlockCacheTest, KeysSeparateWhatShapesTextAndOldEntriesGoFirst) {
-    TextBlockCache cache(3 * (10 * 10 * 4 + 64));
+    TextBlockCache cache(3 * TextBlockCache::CostOf(Block(10, 10)));
     TextKey a{"Play", {}, 0, "en"};
     TextKey wrapped = a, bigger = a, french = a;
     wrapped.wrapWidth = 100;
@@ -33,6 +37,52 @@ TEST(TextBlockCacheTest, KeysSeparateWhatShapesTextAndOldEntriesGoFirst) {
     EXPECT_EQ(cache.Find(a), ba);
     cache.Put(TextKey{"huge", {}, 0, "en"}, Block(100, 100));  // alone over budget: kept alone
     EXPECT_EQ(cache.Count(), 1u);
+}
+
+// A long session of ever new texts (counters, fitted sizes, languages) keeps the cache at its
+// budget, counting each block's pixels twice (the renderer holds a copy of drawn ones), with
+// the most recent blocks kept and the bytes always the sum of what is kept.
+// The budget follows the screen: a screen's coverage counted twice, never under 8 MB.
+TEST(TextBlockCacheTest, TheBudgetFollowsTheScreen) {
+    struct Case {
+        int w, h;
+        std::size_t budget;
+    } cases[] = {{540, 960, 8u << 20}, {1080, 1920, 1080u * 1920 * 8}, {0, 0, 8u << 20}};
+    for (const Case& c : cases) EXPECT_EQ(TextBlockCache::BudgetFor(c.w, c.h), c.budget) << c.w;
+}
+
+TEST(TextBlockCacheTest, ManyNewTextsStayWithinTheByteBudget) {
+    EXPECT_EQ(TextBlockCache::CostOf(Block(30, 20)), 2u * 30 * 20 * 4 + 64);
+    EXPECT_EQ(TextBlockCache::CostOf(nullptr), 64u);
+    const std::size_t budget = 64 * 1024;
+    TextBlockCache cache(budget);
+    std::vector<std::pair<TextKey, std::size_t>> made;
+    for (int i = 0; i < 400; ++i) {
+        TextKey key{"coins " + std::to_string(i), {}, float(i % 3) * 50, i % 2 ? "jp" : "en"};
+        TextBlockPtr block = Block(8 + i % 57, 4 + i % 23);
+        made.emplace_back(key, TextBlockCache::CostOf(block));
+        cache.Put(key, block);
+        ASSERT_LE(cache.Bytes(), budget) << i;
+    }
+    // The newest blocks that fit are the ones kept, and only they.
+    std::size_t sum = 0, kept = 0;
+    for (auto it = made.rbegin(); it != made.rend() && sum + it->second <= budget; ++it) {
+        sum += it->second;
+        ++kept;
+        EXPECT_NE(cache.Find(it->first), nullptr);
+    }
+    EXPECT_EQ(cache.Count(), kept);
+    EXPECT_EQ(cache.Bytes(), sum);
+    EXPECT_GT(sum, budget * 3 / 4) << "the budget is used, not just a few entries";
+    EXPECT_EQ(cache.Find(made.front().first), nullptr);
+    // A smaller budget drops the least recently used at once (used again oldest first here).
+    for (std::size_t i = made.size() - kept; i < made.size(); ++i) cache.Find(made[i].first);
+    cache.SetBudget(budget / 4);
+    EXPECT_LE(cache.Bytes(), budget / 4);
+    EXPECT_NE(cache.Find(made.back().first), nullptr);
+    EXPECT_EQ(cache.Find(made[made.size() - kept].first), nullptr);
+    cache.Clear();
+    EXPECT_EQ(cache.Bytes(), 0u);
 }
 
 }  // namespace

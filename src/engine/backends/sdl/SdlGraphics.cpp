@@ -15,6 +15,8 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string languageId, bool re
         Log::Error("Render: no renderer to draw with; nothing will be drawn");
         return;
     }
+    Vector2 screen = _device->OutputSize();
+    _text.SetCacheBudget(TextBlockCache::BudgetFor(int(screen.x), int(screen.y)));
     _renderer = std::make_unique<GeometryRenderer>(*_device, &_shapes);
     _renderer->SetRetained(retained);
     IRenderer::SetCurrent(_renderer.get());

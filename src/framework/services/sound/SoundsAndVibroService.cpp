@@ -1,6 +1,7 @@
 // See SoundsAndVibroService.h.
 #include "framework/services/sound/SoundsAndVibroService.h"
 
+#include "engine/audio/IAudioDevice.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
@@ -67,8 +68,10 @@ void SoundsAndVibroService::Init(AppData* appData, CompleteCallback callbackComp
 }
 
 engine::AudioClipPtr SoundsAndVibroService::LoadClip(const SoundConfig& sound) {
-    // Generated clips are made here, once, while the logo shows.
+    // Generated clips are made here, once, while the logo shows; with a device that only times
+    // voices (headless) a clip that can wait for its samples is never made.
     auto clip = engine::Resources::Load<engine::AudioClip>(sound.ClipPath);
+    if (clip && engine::IAudioDevice::Current().PlaysSamples()) clip->Encoded();
     if (!clip)
         engine::Log::Error("Fail load sound clip '" + sound.ClipPath + "' for id '" + sound.Id +
                            "'; it stays silent");

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/backends/sdl/audio/MixerLibrary.h"
 #include "engine/log/Log.h"
 
 namespace engine::sdl {
@@ -15,9 +16,9 @@ namespace {
 constexpr int kStartChannels = 16;
 constexpr int kMaxChannels = 256;
 
-bool TryOpen() {
+bool TryOpen(const MixerLibrary& mix) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (mix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -26,26 +27,28 @@ bool TryOpen() {
 }  // namespace
 
 std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open() {
-    if (!TryOpen()) {
+    const MixerLibrary* mix = MixerLibrary::Get();
+    if (!mix) return nullptr;
+    if (!TryOpen(*mix)) {
         Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() +
                      "); continuing without sound");
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!TryOpen()) {
-            Log::Error(std::string("Audio: even the silent driver failed: ") + Mix_GetError());
+        if (!TryOpen(*mix)) {
+            Log::Error(std::string("Audio: even the silent driver failed: ") + SDL_GetError());
             return nullptr;
         }
     }
-    auto device = std::unique_ptr<SdlMixerAudioDevice>(new SdlMixerAudioDevice());
-    device->_channelVoice.assign(Mix_AllocateChannels(kStartChannels), 0);
+    auto device = std::unique_ptr<SdlMixerAudioDevice>(new SdlMixerAudioDevice(*mix));
+    device->_channelVoice.assign(mix->AllocateChannels(kStartChannels), 0);
     Log::Info(std::string("Audio: playing through ") + device->DriverName());
     return device;
 }
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
     StopStream();
-    Mix_HaltChannel(-1);
-    for (auto& [id, chunk] : _chunks) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+    _mix->HaltChannel(-1);
+    for (auto& [id, chunk] : _chunks) _mix->FreeChunk(chunk);
+    _mix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -58,9 +61,9 @@ Mix_Chunk* SdlMixerAudioDevice::ChunkFor(const AudioClip& clip) {
     if (auto it = _chunks.find(clip.Id()); it != _chunks.end()) return it->second;
     const std::string& bytes = clip.Encoded();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    Mix_Chunk* chunk = rw ? _mix->LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
-        Log::Error("Audio: cannot decode '" + clip.Name() + "': " + Mix_GetError());
+        Log::Error("Audio: cannot decode '" + clip.Name() + "': " + SDL_GetError());
         return nullptr;
     }
     _chunks.emplace(clip.Id(), chunk);
@@ -81,33 +84,33 @@ int MixerVolume(float gain) {
 
 void SdlMixerAudioDevice::StopStream() {
     if (!_stream) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(_stream);
+    _mix->HaltMusic();
+    _mix->FreeMusic(_stream);
     _stream = nullptr;
     _streamClip.reset();
     _streamVoice = 0;
 }
 
 VoiceId SdlMixerAudioDevice::Stream(const AudioClip& clip, bool loop, float gain) {
-    if (_stream && Mix_PlayingMusic()) return 0;
+    if (_stream && _mix->PlayingMusic()) return 0;
     // The stream reads the clip's bytes on the audio thread: it keeps the clip alive.
     std::shared_ptr<const AudioClip> owner = clip.weak_from_this().lock();
     if (!owner) return 0;
     StopStream();
     const std::string& bytes = owner->Encoded();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    Mix_Music* music = rw ? _mix->LoadMUS_RW(rw, 1) : nullptr;
     if (!music) {
-        Log::Warning("Audio: cannot stream '" + clip.Name() + "' (" + Mix_GetError() +
+        Log::Warning("Audio: cannot stream '" + clip.Name() + "' (" + SDL_GetError() +
                      "); decoding it whole");
         return 0;
     }
-    Mix_VolumeMusic(MixerVolume(gain));
-    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
-        Mix_FreeMusic(music);
+    _mix->VolumeMusic(MixerVolume(gain));
+    if (_mix->PlayMusic(music, loop ? -1 : 1) != 0) {
+        _mix->FreeMusic(music);
         return 0;
     }
-    if (_paused) Mix_PauseMusic();
+    if (_paused) _mix->PauseMusic();
     _stream = music;
     _streamClip = std::move(owner);
     _streamVoice = _next++;
@@ -120,27 +123,27 @@ VoiceId SdlMixerAudioDevice::Play(const AudioClip& clip, bool loop, float gain) 
     }
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = _mix->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0 && int(_channelVoice.size()) < kMaxChannels) {
-        _channelVoice.resize(Mix_AllocateChannels(int(_channelVoice.size()) * 2), 0);
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        _channelVoice.resize(_mix->AllocateChannels(int(_channelVoice.size()) * 2), 0);
+        channel = _mix->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     }
     if (channel < 0 || channel >= int(_channelVoice.size())) {
         Log::Warning("Audio: no free channel for '" + clip.Name() + "'");
         return 0;
     }
-    Mix_Volume(channel, MixerVolume(gain));
+    _mix->Volume(channel, MixerVolume(gain));
     _channelVoice[channel] = _next;
     return _next++;
 }
 
 void SdlMixerAudioDevice::SetGain(VoiceId voice, float gain) {
     if (IsStreaming(voice)) {
-        Mix_VolumeMusic(MixerVolume(gain));
+        _mix->VolumeMusic(MixerVolume(gain));
         return;
     }
     int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, MixerVolume(gain));
+    if (channel >= 0) _mix->Volume(channel, MixerVolume(gain));
 }
 
 void SdlMixerAudioDevice::Stop(VoiceId voice) {
@@ -150,25 +153,25 @@ void SdlMixerAudioDevice::Stop(VoiceId voice) {
     }
     int channel = ChannelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    _mix->HaltChannel(channel);
     _channelVoice[channel] = 0;
 }
 
 void SdlMixerAudioDevice::SetPaused(bool paused) {
     _paused = paused;
     if (paused) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
+        _mix->Pause(-1);
+        _mix->PauseMusic();
     } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+        _mix->Resume(-1);
+        _mix->ResumeMusic();
     }
 }
 
 bool SdlMixerAudioDevice::IsPlaying(VoiceId voice) const {
-    if (IsStreaming(voice)) return Mix_PlayingMusic() != 0;
+    if (IsStreaming(voice)) return _mix->PlayingMusic() != 0;
     int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && _mix->Playing(channel) != 0;
 }
 
 }  // namespace engine::sdl

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "engine/audio/IAudioDevice.h"
+#include "engine/backends/sdl/audio/MixerLibrary.h"
 
 namespace engine::sdl {
 
 class SdlMixerAudioDevice : public IAudioDevice {
 public:
-    // Null (with a log line) only when even the silent driver cannot start.
+    // Null (with a log line) only when SDL2_mixer cannot be loaded or even the silent driver
+    // cannot start.
     static std::unique_ptr<SdlMixerAudioDevice> Open();
     ~SdlMixerAudioDevice() override;
     SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
@@ -39,13 +41,14 @@ public:
     bool IsStreaming(VoiceId voice) const { return voice != 0 && voice == _streamVoice; }
 
 private:
-    SdlMixerAudioDevice() = default;
+    explicit SdlMixerAudioDevice(const MixerLibrary& mix) : _mix(&mix) {}
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     int ChannelOf(VoiceId voice) const;
     // Starts `clip` on the music stream; 0 when it cannot (the stream is busy, or it fails).
     VoiceId Stream(const AudioClip& clip, bool loop, float gain);
     void StopStream();
 
+    const MixerLibrary* _mix;
     std::unordered_map<std::uint64_t, Mix_Chunk*> _chunks;  // by clip id
     std::vector<VoiceId> _channelVoice;                     // voice on each channel
     VoiceId _next = 1;

@@ -2,10 +2,10 @@
 #include "engine/backends/sdl/image/SdlImageCodec.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <cstring>
 
+#include "engine/backends/sdl/image/ImageLibrary.h"
 #include "engine/io/FileIO.h"
 #include "engine/log/Log.h"
 
@@ -38,11 +38,13 @@ std::optional<Image> SdlImageCodec::Decode(std::string_view bytes, std::string_v
         Log::Error(std::string("Image: empty data for ") + std::string(what));
         return std::nullopt;
     }
+    const ImageLibrary* img = ImageLibrary::Get();
+    if (!img) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* loaded = rw ? img->Load_RW(rw, 1) : nullptr;
     if (!loaded) {
         Log::Error(std::string("Image: cannot decode ") + std::string(what) + ": " +
-                   IMG_GetError());
+                   SDL_GetError());
         return std::nullopt;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -66,6 +68,8 @@ std::optional<Image> SdlImageCodec::Decode(std::string_view bytes, std::string_v
 
 std::string SdlImageCodec::EncodePng(const Image& image) {
     if (image.IsEmpty()) return {};
+    const ImageLibrary* img = ImageLibrary::Get();
+    if (!img) return {};
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(image.Data()), image.Width(), image.Height(), 32, image.Pitch(),
         SDL_PIXELFORMAT_RGBA32);
@@ -79,8 +83,8 @@ std::string SdlImageCodec::EncodePng(const Image& image) {
         rw->size = StringSize;
         rw->seek = StringSeek;
         rw->close = CloseNothing;
-        if (IMG_SavePNG_RW(surface, rw, 1) != 0) {
-            Log::Error(std::string("Image: cannot encode PNG: ") + IMG_GetError());
+        if (img->SavePNG_RW(surface, rw, 1) != 0) {
+            Log::Error(std::string("Image: cannot encode PNG: ") + SDL_GetError());
             out.clear();
         }
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -22,9 +23,24 @@ static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
+// The offscreen target's pixels come zeroed from calloc, which maps fresh pages for a block
+// this large without touching them: a headless run draws only the frames it captures, and a
+// run that captures none never makes the target resident (8 MB at 1080x1920).
 SDL_Surface* NewSurface(int width, int height) {
-    return SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                          SDL_PIXELFORMAT_RGBA32);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    void* pixels = std::calloc(std::size_t(width) * std::size_t(height), 4);
+    if (!pixels) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) std::free(pixels);
+    return surface;
+}
+
+void FreeSurface(SDL_Surface* surface) {
+    void* pixels = surface->pixels;
+    SDL_FreeSurface(surface);
+    std::free(pixels);
 }
 
 // A Linux desktop without a render node has no GPU: GL there is Mesa's software rasteriser.
@@ -113,7 +129,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(int width, int heigh
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         Log::Error(std::string("Render: cannot create the offscreen surface: ") + SDL_GetError());
-        if (surface) SDL_FreeSurface(surface);
+        if (surface) FreeSurface(surface);
         return nullptr;
     }
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface, true));
@@ -128,7 +144,7 @@ SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, upload] : _textures) SDL_DestroyTexture(upload.texture);
     if (!_owned) return;
     SDL_DestroyRenderer(_renderer);
-    if (_surface) SDL_FreeSurface(_surface);
+    if (_surface) FreeSurface(_surface);
 }
 
 bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
@@ -138,14 +154,14 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         Log::Error(std::string("Render: cannot resize the offscreen surface: ") + SDL_GetError());
-        if (surface) SDL_FreeSurface(surface);
+        if (surface) FreeSurface(surface);
         return false;
     }
     // Uploads belong to the old renderer.
     for (auto& [id, upload] : _textures) SDL_DestroyTexture(upload.texture);
     _textures.clear();
     SDL_DestroyRenderer(_renderer);
-    SDL_FreeSurface(_surface);
+    FreeSurface(_surface);
     _renderer = renderer;
     _surface = surface;
     _clipped = false;

@@ -31,6 +31,9 @@ public:
     // Blocks laid out so far (cache misses); tests and benchmarks see whether caching holds.
     int LayoutCount() const { return _layouts; }
     std::size_t CachedCount() const { return _cache.Count(); }
+    std::size_t CachedBytes() const { return _cache.Bytes(); }
+    // The drawn-text cache's byte budget (TextBlockCache::BudgetFor the screen).
+    void SetCacheBudget(std::size_t bytes) { _cache.SetBudget(bytes); }
 
 private:
     struct Run;
