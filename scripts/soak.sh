@@ -31,7 +31,13 @@ done
 limit_kb=2048
 # Warm-up: the first two fifths of the run (at least 5 levels): the five languages' glyphs get
 # drawn (by level 20) and the level pictures painted and cached before memory is compared.
+# The floor it ends with is taken over its last stretch of levels (below), and that stretch
+# must follow a whole language cycle (20 levels): each language's font faces open the first
+# time it is shown (the CJK face alone holds 2.7 MB), so a stretch inside the first cycle
+# would compare a floor without some of them against floors with all.
+span=$(( levels / 40 > 10 ? levels / 40 : 10 ))
 warm=$(( levels * 2 / 5 > 5 ? levels * 2 / 5 : 5 ))
+[ "$levels" -lt $(( 20 + 2 * span )) ] || [ "$warm" -ge $(( 20 + span )) ] || warm=$(( 20 + span ))
 
 game="$root/build/src/app/tripletile"
 [ -x "$game" ] || "$root/scripts/build.sh" release
@@ -95,7 +101,6 @@ fi
 # screen that paints pictures and frees them (the gallery, the random box, an ad) raises the
 # set for a moment and gives it back; a leak raises the floor for good. The growth is the
 # highest floor after the warm-up against the floor of the warm-up's last stretch (with samples).
-span=$(( levels / 40 > 10 ? levels / 40 : 10 ))
 read -r base floor top <<<"$(awk -v w="$warm" -v s="$span" -v n="$levels" '
   { k = int($1 / s); if (!(k in lo) || $2 < lo[k]) lo[k] = $2; if ($1 >= w && $2 > top) top = $2 }
   END {
