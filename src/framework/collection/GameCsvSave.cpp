@@ -23,9 +23,8 @@ void GameCsvSave::Awake() {
     engine::GameObject::DontDestroyOnLoad(gameObject()->Root());
     resourcesService = engine::GameObject::FindObjectOfType<ResourcesService>();
     if (!resourcesService) engine::Log::Error("ResourcesService is not found in the scene.");
-    csvLoader = std::make_unique<CSVLoader>();
     // The resource lists every shipped picture: past the last one the level order wraps.
-    if (auto text = engine::Resources::LoadText(csvLoader->resourcePath)) {
+    if (auto text = engine::Resources::LoadText(CSVLoader::CSV_FILE_NAME)) {
         for (const LevelInfo& row : CSVLoader::Parse(*text).rows) {
             _shippedPictures = std::max(_shippedPictures, static_cast<int>(row.Image));
         }
@@ -52,9 +51,13 @@ std::string GameCsvSave::SpritePath(int picture) {
     return "image_list/" + std::to_string(picture);
 }
 
+CSVLoader* GameCsvSave::Loader() {
+    if (!csvLoader) csvLoader = std::make_unique<CSVLoader>();
+    return csvLoader.get();
+}
+
 bool GameCsvSave::IsCleared(int picture) {
-    if (!csvLoader) return false;
-    for (const LevelInfo& row : csvLoader->LoadCSV()) {
+    for (const LevelInfo& row : Loader()->LoadCSV()) {
         if (row.Image == picture) return row.Clear == 1;
     }
     return false;
@@ -67,24 +70,21 @@ void GameCsvSave::SaveIfWin(GameStateType gameState) {
 }
 
 void GameCsvSave::MarkLevelWon(int levelNumber) {
-    if (!csvLoader) return;
-    csvLoader->UpdateLevelClearStatus(PictureForLevel(levelNumber), true);
+    Loader()->UpdateLevelClearStatus(PictureForLevel(levelNumber), true);
     engine::Log::Info("Level " + std::to_string(levelNumber) + " cleared and saved in CSV.");
 }
 
 void GameCsvSave::SaveCurrentLevel() {
     engine::Log::Info("SaveCurrentLevel called");
-    if (!csvLoader) return;
     int level = CurrentLevel();
-    csvLoader->UpdateLevelClearStatus(PictureForLevel(level), true);
+    Loader()->UpdateLevelClearStatus(PictureForLevel(level), true);
     engine::Log::Info("Current level " + std::to_string(level) + " saved in CSV.");
 }
 
 void GameCsvSave::all_clear_zero() {
-    if (!csvLoader) return;
-    std::vector<LevelInfo> rows = csvLoader->LoadCSV();
+    std::vector<LevelInfo> rows = Loader()->LoadCSV();
     for (LevelInfo& row : rows) row.Clear = 0;
-    csvLoader->SaveCSV(rows);
+    Loader()->SaveCSV(rows);
     engine::Log::Info("All levels' clear status has been reset to 0.");
 }
 

@@ -54,7 +54,9 @@ public:
     static std::string SmallSpritePath(int picture) { return SpritePath(picture) + "/small"; }
     static std::string VeiledSpritePath(int picture) { return SpritePath(picture) + "/veiled"; }
 
-    CSVLoader* Loader() { return csvLoader.get(); }
+    // The picture record, opened (and on a first start copied from the assets, with an fsync) on
+    // first use rather than at start: the first frame does not wait for the disk.
+    CSVLoader* Loader();
 
 private:
     void SetLevelImage(const char* path, const char* fallbackName, bool veiled,
