@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/IPictureComposer.h"
+#include "engine/render/Repaint.h"
 
 namespace tripletile {
 
@@ -54,6 +55,8 @@ void TileLookCache::SetScale(float pixelsPerUnit) {
     if (pixelsPerUnit == _scale) return;
     Clear();
     _scale = pixelsPerUnit > 0.0f ? pixelsPerUnit : 0.0f;
+    // The frames since the change drew the tiles part by part; one more shows them as looks.
+    if (_scale > 0.0f) engine::Repaint::Request();
 }
 
 void TileLookCache::Clear() {

@@ -50,9 +50,10 @@ public:
     explicit TileLookCache(int pageSize = 1024) : _pageSize(pageSize) {}
 
     // The board's scale, told before each frame. A scale is taken once it held for two calls
-    // (a zoom in progress composes nothing); taking it drops the looks of the old one. 0 until
-    // then: no looks. After a frame that composed, the composer is trimmed: looks are made in
-    // bursts (a new board, a resize, a new state), and its copy of the atlas would stay idle.
+    // (a zoom in progress composes nothing); taking it drops the looks of the old one and asks
+    // for a repaint. 0 until then: no looks. After a frame that composed, the composer is trimmed:
+    // looks are made in bursts (a new board, a resize, a new state), and its copy of the atlas
+    // would stay idle.
     void SetScale(float pixelsPerUnit);
     float Scale() const { return _scale; }
 

@@ -1,7 +1,8 @@
 // Shows its tile, children included, as the one composed look of the tile's current state,
 // placed on whole pixels: one quad instead of the tile's shadow, edge, face and picture. While
-// the tile changes colour (a tint fading in), leaves, or sits at another scale than the board's
-// looks, it declines and the tile draws part by part.
+// the tile changes colour (a tint fading in) or sits at another scale than the board's looks,
+// it draws the tile part by part on the same whole pixel; rotated, see-through or leaving, it
+// leaves the tile to the walk.
 #pragma once
 
 #include <memory>
@@ -23,7 +24,7 @@ public:
 
 private:
     std::shared_ptr<TileLookCache> _cache;
-    bool _composing = false;  // drawing the tile itself into its look
+    bool _drawingParts = false;  // drawing the tile part by part (into its look, or on screen)
 };
 
 }  // namespace tripletile

@@ -13,7 +13,9 @@
 #include "engine/backends/sdl/render/SdlRenderDevice.h"
 #include "engine/random/Random.h"
 #include "engine/render/GeometryRenderer.h"
+#include "engine/render/Repaint.h"
 #include "engine/render/ShapeCache.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIFixture.h"
@@ -198,6 +200,28 @@ TEST_F(TileLookTest, LooksShowTheTilesAsTheirPartsDoIncludingTheLampMark) {
     EXPECT_LE(worst, 3) << differing << " channels differ";
 }
 
+TEST_F(TileLookTest, OnAFractionalPixelATileFadingDrawsWhereItsLookWillBe) {
+    ASSERT_NE(renderer, nullptr);
+    auto* boardRt = board->GetComponent<engine::RectTransform>();
+    boardRt->SetAnchoredPosition(boardRt->AnchoredPosition() + engine::Vector2{0.45f, 0.45f});
+    boardRt->SetLocalScale({0.9f, 0.9f});  // the tiles' parts between pixels too
+    Frames(2);
+    for (const auto& ref : board->Cells())  // a tint fading, to the colour it has
+        engine::Tweens::ToColor(ref->Face(), ref->Face()->GetColor(), 0.15f);
+    ASSERT_TRUE(Keys().empty());
+    engine::Image fading = Pixels();
+    Frames(20);
+    for (const auto& ref : board->Cells()) ASSERT_TRUE(ref->LookKey().has_value());
+    engine::Image looks = Pixels();
+    EXPECT_EQ(board->Looks().Count(), Keys().size());
+    int worst = 0;
+    for (int i = 0; i < fading.Width() * fading.Height() * 4; ++i) {
+        if (i % 4 != 3)
+            worst = std::max(worst, std::abs(int(fading.Data()[i]) - int(looks.Data()[i])));
+    }
+    EXPECT_LE(worst, 3);
+}
+
 TEST_F(TileLookTest, OneCompositionPerLookAndOneQuadPerTileInOneBatch) {
     const std::size_t looks = Keys().size();
     ASSERT_GE(looks, 3u);  // two kinds, free and covered
@@ -267,7 +291,10 @@ TEST_F(TileLookTest, ANewBoardScaleIsTakenOnceItHoldsAndDropsTheOldLooks) {
     // A resize: the looks are made again at the new scale, still one quad per tile.
     const int before = looks.Compositions();
     board->GetComponent<engine::RectTransform>()->SetLocalScale({0.75f, 0.75f});
-    Frames(2);
+    Frame();
+    engine::Repaint::Consume();  // that frame was drawn part by part
+    Frame();
+    EXPECT_TRUE(engine::Repaint::IsRequested());  // so the looks are seen
     EXPECT_EQ(looks.Scale(), 0.75f);
     EXPECT_EQ(looks.Count(), 0u);
     CountingDevice drawn = Count();
