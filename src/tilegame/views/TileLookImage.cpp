@@ -15,7 +15,7 @@ void TileLookImage::Awake() {
 }
 
 bool TileLookImage::DrawWholeObject(engine::IRenderer& renderer, const engine::Affine2& toScreen) {
-    if (_composing || !_cache) return false;
+    if (_drawingParts || !_cache) return false;
     auto* cell = GetComponent<TripleTileBoardCell>();
     if (!cell || cell->IsRemoving()) return false;
     // Unrotated and unmirrored only; a see-through tile (the walk has applied its group's
@@ -29,9 +29,9 @@ bool TileLookImage::DrawWholeObject(engine::IRenderer& renderer, const engine::A
     const engine::Vector2 corner = toScreen.Apply(rect.Min());
     const engine::Vector2 snapped{std::round(corner.x), std::round(corner.y)};
     auto drawParts = [this](engine::IRenderer& r, const engine::Affine2& world) {
-        _composing = true;
+        _drawingParts = true;
         engine::UISystem::DrawObject(*gameObject(), r, world);
-        _composing = false;
+        _drawingParts = false;
     };
 
     const float s = _cache->Scale();

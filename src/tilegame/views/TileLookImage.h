@@ -24,7 +24,7 @@ public:
 
 private:
     std::shared_ptr<TileLookCache> _cache;
-    bool _composing = false;  // drawing the tile itself into its look
+    bool _drawingParts = false;  // drawing the tile part by part (into its look, or on screen)
 };
 
 }  // namespace tripletile
