@@ -6,7 +6,9 @@ Runs the built game under Xvfb (started here when there is no display):
           (the heaviest board the game accepts), at each window size; the median and 99th
           percentile of a drawn game frame's main-thread CPU, next to the cost of one
           full-screen texture copy measured at the end of the same process, and their ratio;
-          each with the game redrawing only what changed and redrawing everything (--redraw)
+          each with the game redrawing only what changed and redrawing everything (--redraw);
+          as a returning player (a short headless run into a level first), and once as an
+          install's first play, with the tutorial opening over the board (--first-play)
   start   time from launch to the first frame and to the menu taking taps, with the logo and
           without it (--no-logo), paired run by run with a bare SDL program that opens a
           window and presents one frame
@@ -14,7 +16,7 @@ Runs the built game under Xvfb (started here when there is no display):
 
 Usage: bench/frame_bench.py [--renderer auto|gpu|software] [--sizes 1080x1920,540x960]
                             [--frames 900] [--starts 5] [--level 179]
-                            [--redraw changed|full|both] [--big-tiles 300]
+                            [--redraw changed|full|both] [--big-tiles 300] [--first-play 1]
 """
 import argparse
 import csv
@@ -54,10 +56,11 @@ def read_stats(path):
     return frames, marks, values
 
 
-def run_game(work, args, extra):
+def run_game(work, args, extra, fresh=True):
     stats = os.path.join(work, "stats.csv")
     data = os.path.join(work, "data")
-    shutil.rmtree(data, ignore_errors=True)
+    if fresh:
+        shutil.rmtree(data, ignore_errors=True)
     cmd = [GAME, "--data-dir", data, "--seed", "1", "--frame-stats", stats] + extra
     launch = time.monotonic()
     done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
@@ -102,14 +105,20 @@ def make_big_assets(work, level, tiles):
     return folder, len(order)
 
 
-def bench_frames(work, args, size, tiles=0, redraw="changed"):
+def bench_frames(work, args, size, tiles=0, redraw="changed", first_play=False):
     number, assets = args.level, []
     if tiles:
         folder, number = make_big_assets(work, args.level, tiles)
         assets = ["--assets", folder]
     level = ["--autoplay", "1", "--start-level", str(number), "--frames", str(args.frames)]
+    if not first_play:
+        # A returning player: a short headless run into a level first, so the tutorial that
+        # opens over the board on an install's first play is behind them.
+        run_game(work, args, ["--headless", "--window", size, "--autoplay", "1", "--frames",
+                              "360"] + assets)
     _, frames, _, values = run_game(work, args, ["--window", size, "--renderer", args.renderer,
-                                                 "--redraw", redraw] + assets + level)
+                                                 "--redraw", redraw] + assets + level,
+                                    fresh=first_play)
     drawn = [float(r["cpu_ms"]) for r in frames if r["label"] == "game" and r["drawn"] == "1"]
     redrawn = [float(r.get("redrawn") or 1.0) for r in frames
                if r["label"] == "game" and r["drawn"] == "1"]
@@ -117,10 +126,10 @@ def bench_frames(work, args, size, tiles=0, redraw="changed"):
                if r["label"] == "game" and r["drawn"] == "1"]
     ref = values.get("screen_copy_ms", float("nan"))
     med, p99 = statistics.median(drawn), percentile(drawn, 99)
-    print("frames %-9s %3s tiles, redraw %-7s drawn game frames %4d: main-thread CPU median %7.2f ms, "
+    print("frames %-9s %3s tiles, %-9s redraw %-7s drawn game frames %4d: main-thread CPU median %7.2f ms, "
           "p99 %7.2f ms; process CPU median %7.2f ms; one full-screen copy %.3f ms; p99 = %.1f copies "
           "(median %.1f); screen redrawn median %.0f%%, drawn whole %.0f%% of frames"
-          % (size, tiles or "max", redraw, len(drawn), med, p99, statistics.median(process), ref,
+          % (size, tiles or "max", "first" if first_play else "returning", redraw, len(drawn), med, p99, statistics.median(process), ref,
              p99 / ref, med / ref, 100 * statistics.median(redrawn),
              100.0 * sum(1 for r in redrawn if r >= 0.999) / max(1, len(redrawn))))
     return values.get("peak_rss_kb", 0) / 1024.0
@@ -174,6 +183,8 @@ def main():
                         help="the game's --redraw for the frame runs; both measures each")
     parser.add_argument("--big-tiles", type=int, default=300,
                         help="tiles of the stacked board also measured; 0 leaves it out")
+    parser.add_argument("--first-play", type=int, default=1, choices=[0, 1],
+                        help="1 also measures an install's first play, the tutorial over the board")
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x2048x24",
@@ -188,6 +199,8 @@ def main():
                     game_peak = peak
                 if args.big_tiles:
                     bench_frames(work, args, size, args.big_tiles, mode)
+            if args.first_play:
+                bench_frames(work, args, size, 0, modes[0], first_play=True)
             menu_peak = bench_start(work, args, size)
             hmenu, hgame = bench_headless_memory(work, args, size)
             print("memory %-9s peak RSS: menu %.1f MB, game %.1f MB windowed; menu %.1f MB, "

@@ -1,6 +1,7 @@
 // Merging damaged rectangles; see DamageRegion.h.
 #include "engine/render/DamageRegion.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -8,8 +9,11 @@ namespace engine {
 namespace {
 
 constexpr int kMaxRects = 8;
-// Beyond this many raw rectangles, pairwise merging costs more than it saves.
+// Beyond this many raw rectangles, pairwise merging costs more than it saves: they are first
+// gathered into this many horizontal bands of the screen, so changes far apart (a counter at
+// the top, the tray at the bottom) stay apart instead of spanning the screen as one union.
 constexpr int kMaxToMerge = 48;
+constexpr int kBands = 16;
 // Merging two rectangles is worth it when the union wastes no more than this much area (a
 // pass over the commands costs about as much as drawing a small square of pixels).
 constexpr std::int64_t kSlack = 32 * 32;
@@ -28,9 +32,15 @@ DamagePlan PlanRedraw(std::vector<RectInt> damage, const RectInt& screen, float 
         if (!c.Empty()) rects.push_back(c);
     }
     if (rects.size() > std::size_t(kMaxToMerge)) {
-        RectInt all;
-        for (const RectInt& r : rects) all = all.Union(r);
-        rects.assign(1, all);
+        std::vector<RectInt> bands(kBands);
+        for (const RectInt& r : rects) {
+            std::int64_t centre = std::int64_t(r.y) + r.height / 2 - screen.y;
+            auto band = std::clamp<std::int64_t>(centre * kBands / screen.height, 0, kBands - 1);
+            bands[std::size_t(band)] = bands[std::size_t(band)].Union(r);
+        }
+        rects.clear();
+        for (const RectInt& b : bands)
+            if (!b.Empty()) rects.push_back(b);
     }
     // Merge cheap pairs first; once few are left, merge the cheapest pair until few enough.
     for (bool merged = true; merged && rects.size() > 1;) {

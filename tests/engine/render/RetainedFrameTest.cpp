@@ -238,6 +238,18 @@ TEST(RetainedFrameTest, DamagePlansMergeIntoAFewRectanglesOrTheWholeScreen) {
         EXPECT_GE(covered, spot.Area());
     }
     EXPECT_TRUE(PlanRedraw({{0, 0, 900, 800}}, screen).whole);
+    // Too many to merge pair by pair (a triple clearing while the counter at the top changes):
+    // the top and the bottom stay apart rather than spanning the screen.
+    std::vector<RectInt> busy;
+    for (int i = 0; i < 60; ++i) busy.push_back({(i % 30) * 30, i < 30 ? 20 : 900, 20, 40});
+    DamagePlan apart = PlanRedraw(busy, screen);
+    EXPECT_FALSE(apart.whole);
+    ASSERT_EQ(apart.rects.size(), 2u);
+    for (const RectInt& spot : busy) {
+        std::int64_t covered = 0;
+        for (const RectInt& d : apart.rects) covered += d.Intersect(spot).Area();
+        EXPECT_GE(covered, spot.Area());
+    }
     // Off the screen counts for nothing.
     EXPECT_TRUE(PlanRedraw({{-50, -50, 40, 40}, {1000, 0, 10, 10}}, screen).rects.empty());
 }
