@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 
+#include "app/autoplay/ReadyMenu.h"
 #include "app/autoplay/TilePicker.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/animation/Animator.h"
@@ -60,17 +61,6 @@ bool IsAdNetworkAnswer(const std::string& text) {
 
 bool LoaderBusy() {
     return engine::SceneManager::GetSceneByName(corvane::SceneLoader::SCENE_LOADER_NAME).IsLoaded();
-}
-
-// Shown and done animating: what a player waits for before pressing.
-template <typename T>
-T* ReadyMenu() {
-    T* menu = corvane::MenusService::GetInstance<T>();
-    if (!menu || !menu->IsShow() || !menu->gameObject()->ActiveInHierarchy()) return nullptr;
-    if (auto* animator = menu->template GetComponent<engine::Animator>();
-        animator && animator->Enabled())
-        return nullptr;
-    return menu;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // See MenuErrands.h.
 #include "app/autoplay/MenuErrands.h"
 
+#include "app/autoplay/ReadyMenu.h"
 #include "engine/ads/sim/SimulatedMobileAds.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
@@ -31,16 +32,6 @@ namespace {
 constexpr int StepLimit = 60 * 30;
 // Frames a popup is given to finish opening before it is tapped.
 constexpr int Settle = 30;
-
-template <typename T>
-T* ReadyMenu() {
-    T* menu = corvane::MenusService::GetInstance<T>();
-    if (!menu || !menu->IsShow() || !menu->gameObject()->ActiveInHierarchy()) return nullptr;
-    if (auto* animator = menu->template GetComponent<engine::Animator>();
-        animator && animator->Enabled())
-        return nullptr;
-    return menu;
-}
 
 // Shown, or still on screen while it hides.
 bool OnScreen(const corvane::BaseMenu* menu) {

@@ -1,7 +1,8 @@
 // Turns the many small rectangles a frame damaged into the few the renderer draws again:
 // overlapping or nearby ones merge while a merge adds little area, and too many are first
-// gathered into horizontal bands of the screen. Drawing a rectangle costs a clear and a pass over the commands that touch it,
-// so a handful of snug rectangles beats both one loose union and hundreds of slivers.
+// gathered into horizontal bands of the screen. Drawing a rectangle costs a clear and a pass
+// over the commands that touch it, so a handful of snug rectangles beats both one loose union
+// and hundreds of slivers.
 #pragma once
 
 #include <vector>

@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "BoardViewFixture.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -18,7 +19,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UIFixture.h"
 #include "engine/ui/UISystem.h"
 #include "tilegame/views/TileLookImage.h"
 #include "tilegame/views/TripleTileBoardView.h"
@@ -72,17 +72,11 @@ std::shared_ptr<engine::Sprite> Picture(Color c) {
 // Six tiles shaped like the game's (drop shadow, edge, raised face with a border line, picture,
 // a lamp mark under them) on a board at one pixel per unit: four in a square, one beside them
 // (both free) and one on top of the square, which covers the four.
-class TileLookTest : public engine::UIFixture {
+class TileLookTest : public BoardViewFixture {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
-        engine::Random::Seed(3);
-        LevelModel level;
-        level.l = {2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 2, 0, 4, 0, 0, 1, 1, 1};
-        config.Sprites = {"a", "b"};
-        game = std::make_unique<TripleTileGame>(std::move(level), config, nullptr);
-        auto* rt = Box("Board", 40, 90, 10, 10);
-        board = rt->gameObject()->AddComponent<TripleTileBoardView>();
+        StartBoard({2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 2, 0, 4, 0, 0, 1, 1, 1}, 3, 40, 90);
         board->SetCellPrefab(
             {[](engine::GameObject& o) {
                  auto* tile = engine::RectTransform::Ensure(&o);
@@ -125,9 +119,7 @@ protected:
     }
     void TearDown() override {
         engine::IPictureComposer::SetCurrent(nullptr);
-        board->Unsubscribe();
-        game.reset();
-        UIFixture::TearDown();
+        BoardViewFixture::TearDown();
     }
     static engine::RectTransform* Part(const char* name, engine::RectTransform* parent,
                                        float inset) {
@@ -168,9 +160,6 @@ protected:
         return px;
     }
 
-    TripleTileGameConfig config;
-    std::unique_ptr<TripleTileGame> game;
-    TripleTileBoardView* board = nullptr;
     bool settledAtOnce = true;  // every tile showed its state right after Init
     engine::SpriteAtlas atlas{512};
     engine::ShapeCache shapes{atlas};

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "BoardViewFixture.h"
 #include "engine/random/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UIFixture.h"
 #include "engine/ui/UIImage.h"
 #include "tilegame/views/RectBoardExtensions.h"
 #include "tilegame/views/TripleTileBoardView.h"
@@ -16,17 +16,11 @@ namespace {
 using engine::Vector2;
 
 // A board of six tiles: four in a square, one beside them, and one on top of the square.
-class TripleTileBoardViewTest : public engine::UIFixture {
+class TripleTileBoardViewTest : public BoardViewFixture {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
-        engine::Random::Seed(3);
-        LevelModel level;
-        level.l = {2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 2, 0, 4, 0, 0, 1, 1, 1};
-        config.Sprites = {"a", "b"};
-        game = std::make_unique<TripleTileGame>(std::move(level), config, nullptr);
-        auto* rt = Box("Board", 0, 0, 10, 10);
-        board = rt->gameObject()->AddComponent<TripleTileBoardView>();
+        StartBoard({2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 2, 0, 4, 0, 0, 1, 1, 1}, 3, 0, 0);
         board->SetCellPrefab({[](engine::GameObject& o) {
                                   auto* glow = engine::RectTransform::Create("Glow", &o);
                                   glow->gameObject()->AddComponent<engine::UIImage>();
@@ -38,21 +32,12 @@ protected:
                               {0.5f, 0.5f}});
         board->Init(*game, config);
     }
-    void TearDown() override {
-        board->Unsubscribe();
-        game.reset();
-        UIFixture::TearDown();
-    }
     TripleTileBoardCell* ViewAt(int x, int y) {
         for (const auto& tile : game->Cells()) {
             if (tile->Index.x == x && tile->Index.y == y) return board->GetCell(tile.get());
         }
         return nullptr;
     }
-
-    TripleTileGameConfig config;
-    std::unique_ptr<TripleTileGame> game;
-    TripleTileBoardView* board = nullptr;
 };
 
 TEST_F(TripleTileBoardViewTest, TilesSitOnTheHalfGridAndTheBoardSpansThem) {
@@ -116,17 +101,11 @@ TEST_F(TripleTileBoardViewTest, ATapWithNoLockIsMadeAtOnce) {
 
 // Three stacks of two tiles, each tile drawing only inside its rectangle, so a tile right
 // under another is wholly hidden.
-class BoardCullingTest : public engine::UIFixture {
+class BoardCullingTest : public BoardViewFixture {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
-        engine::Random::Seed(5);
-        LevelModel level;
-        level.l = {2, 0, 0, 0, 0, 0, 1, 4, 0, 0, 4, 0, 1, 8, 0, 0, 8, 0, 1};
-        config.Sprites = {"a", "b"};
-        game = std::make_unique<TripleTileGame>(std::move(level), config, nullptr);
-        auto* rt = Box("Board", 0, 0, 10, 10);
-        board = rt->gameObject()->AddComponent<TripleTileBoardView>();
+        StartBoard({2, 0, 0, 0, 0, 0, 1, 4, 0, 0, 4, 0, 1, 8, 0, 0, 8, 0, 1}, 5, 0, 0);
         CellTemplate cell{[](engine::GameObject& o) {
                               o.AddComponent<engine::UIImage>();
                               auto* glow = engine::RectTransform::Create("Glow", &o);
@@ -142,11 +121,6 @@ protected:
         board->Init(*game, config);
         Frame();
     }
-    void TearDown() override {
-        board->Unsubscribe();
-        game.reset();
-        UIFixture::TearDown();
-    }
     TripleTileBoardCell* ViewAt(int x, int layer) {
         for (const auto& tile : game->Cells()) {
             if (tile->Index.x == x && tile->Layer == layer) return board->GetCell(tile.get());
@@ -160,10 +134,6 @@ protected:
             for (int x : {0, 4, 8}) out.push_back(ViewAt(x, layer)->Rect()->IsCulled());
         return out;
     }
-
-    TripleTileGameConfig config;
-    std::unique_ptr<TripleTileGame> game;
-    TripleTileBoardView* board = nullptr;
 };
 
 using Flags = std::vector<bool>;
