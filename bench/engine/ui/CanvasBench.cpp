@@ -8,15 +8,14 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/backends/sdl/render/SdlRenderDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/render/GeometryRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/OffscreenUi.h"
 #include "engine/ui/TileBoard.h"
 #include "engine/ui/UISystem.h"
 
@@ -49,17 +48,9 @@ std::vector<RectTransform*> BuildBoard() {
 
 void BM_DrawBoardOffscreen(benchmark::State& state) {
     BuildBoard();
-    auto device = sdl::SdlRenderDevice::Offscreen(540, 960);
-    if (!device) {
-        state.SkipWithError("no offscreen surface");
-        return;
-    }
-    GeometryRenderer renderer(*device);
-    for (auto _ : state) {
-        renderer.BeginFrame(Color::White());
-        UISystem::Draw(renderer);
-        renderer.EndFrame();
-    }
+    bench::OffscreenUi ui(state);
+    if (!ui.Ready()) return;
+    for (auto _ : state) ui.DrawFrame();
     SceneManager::Reset();
 }
 BENCHMARK(BM_DrawBoardOffscreen)->Unit(benchmark::kMillisecond);

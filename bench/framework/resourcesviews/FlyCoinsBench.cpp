@@ -10,15 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/sdl/render/SdlRenderDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/render/GeometryRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/OffscreenUi.h"
 #include "engine/ui/TileBoard.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
@@ -91,19 +90,11 @@ void BM_DrawBoardWithFlyingCoins(benchmark::State& state) {
     Engine systems(loop);
     Burst(s, int(state.range(0)), 1);
     for (int i = 0; i < 30; ++i) loop.RunFrame(1.0 / 60.0);  // half-way through the flight
-    auto device = sdl::SdlRenderDevice::Offscreen(540, 960);
-    if (!device) {
-        state.SkipWithError("no offscreen surface");
-        return;
-    }
-    GeometryRenderer renderer(*device);
-    for (auto _ : state) {
-        renderer.BeginFrame(Color::White());
-        UISystem::Draw(renderer);
-        renderer.EndFrame();
-    }
+    bench::OffscreenUi ui(state);
+    if (!ui.Ready()) return;
+    for (auto _ : state) ui.DrawFrame();
     state.counters["coins"] = double(s.layer->gameObject()->Children().size());
-    state.counters["batches"] = renderer.BatchCount();
+    state.counters["batches"] = ui.Renderer().BatchCount();
     TweenManager::Main().KillAll();
     SceneManager::Reset();
 }
@@ -128,19 +119,13 @@ void BM_FrameWhileCoinsFly(benchmark::State& state) {
     Screen s = Build();
     FrameLoop loop;
     Engine systems(loop);
-    auto device = sdl::SdlRenderDevice::Offscreen(540, 960);
-    if (!device) {
-        state.SkipWithError("no offscreen surface");
-        return;
-    }
-    GeometryRenderer renderer(*device);
+    bench::OffscreenUi ui(state);
+    if (!ui.Ready()) return;
     int bursts = 0;
     for (auto _ : state) {
         if (s.layer->gameObject()->Children().empty()) Burst(s, Coins, ++bursts);
         loop.RunFrame(1.0 / 60.0);
-        renderer.BeginFrame(Color::White());
-        UISystem::Draw(renderer);
-        renderer.EndFrame();
+        ui.DrawFrame();
     }
     state.counters["bursts"] = bursts;
     TweenManager::Main().KillAll();
