@@ -161,6 +161,10 @@ bool FindSdlRect(const Vertex* vertices, int vertexCount, const int* indices, in
            out.sx + out.sw <= texture->Width() && out.sy + out.sh <= texture->Height();
 }
 
+bool SourceAlike(const Image& pixels, const SdlRect& r, bool alongY) {
+    return Alike(pixels, r.sx, r.sy, r.sx + r.sw, r.sy + r.sh, alongY);
+}
+
 bool BatchCutsExactly(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                       const Texture* texture) {
     if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return true;

@@ -73,7 +73,50 @@ bool OnSoftwareGl(SDL_Renderer* renderer) {
         if (name.find(soft) != std::string::npos) return true;
     return false;
 }
+// The colour a texel gives under a modulation, as SDL's blitter works it out.
+void Modulated(const std::uint8_t* texel, const std::uint8_t modulate[4], std::uint8_t out[4]) {
+    for (int k = 0; k < 4; ++k) out[k] = std::uint8_t(unsigned(texel[k]) * modulate[k] / 255u);
+}
+
+void FillModulated(const std::uint8_t* texel, const std::uint8_t modulate[4],
+                   const BlendTarget& target, int width, int height) {
+    std::uint8_t color[4];
+    Modulated(texel, modulate, color);
+    if (color[3] == 255)
+        FillOpaque(target, width, height, color);
+    else if (color[3] > 0)
+        BlendFill(target, width, height, color);
+}
 }  // namespace
+
+void SdlRenderDevice::DrawSourceRect(const Image& source, const SdlRect& r, const RectInt& dst,
+                                     Stretch stretch, const BlendTarget& target) {
+    auto texel = [&](int x, int y) {
+        return static_cast<const std::uint8_t*>(source.Data()) +
+               std::ptrdiff_t(y) * source.Pitch() + std::ptrdiff_t(x) * 4;
+    };
+    switch (stretch) {
+        case Stretch::None:
+            BlendModulated(texel(r.sx + dst.x - r.x, r.sy + dst.y - r.y), source.Pitch(), target,
+                           dst.width, dst.height, r.color);
+            return;
+        case Stretch::Solid:
+            FillModulated(texel(r.sx, r.sy), r.color, target, dst.width, dst.height);
+            return;
+        case Stretch::Rows:
+            for (int y = 0; y < dst.height; ++y) {
+                BlendTarget row = target;
+                row.pixels += std::ptrdiff_t(y) * target.pitch;
+                FillModulated(texel(r.sx, r.sy + dst.y - r.y + y), r.color, row, dst.width, 1);
+            }
+            return;
+        case Stretch::Columns:
+            // Every row draws the same source row.
+            BlendModulated(texel(r.sx + dst.x - r.x, r.sy), 0, target, dst.width, dst.height,
+                           r.color);
+            return;
+    }
+}
 
 RendererChoice ParseRendererChoice(const std::string& name) {
     if (name == "gpu") return RendererChoice::Gpu;
@@ -400,8 +443,24 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
                               ? (white ? DrawPath::BlendedCopy : DrawPath::ModulatedCopy)
                               : (white ? DrawPath::ScaledCopy : DrawPath::ScaledModulatedCopy))
                        : (r.color[3] == 255 ? DrawPath::OpaqueFill : DrawPath::BlendedFill);
+            // A tinted stretch of alike texels is lines of one colour each: SDL's linear
+            // stretch leaves alike texels as they are, so it blends what a fill would.
+            Stretch stretch = Stretch::None;
+            if (target && path == DrawPath::ScaledModulatedCopy) {
+                bool rows = SourceAlike(*source, r, false), columns = SourceAlike(*source, r, true);
+                if (rows && columns)
+                    stretch = Stretch::Solid;
+                else if (rows && r.sh == r.h)
+                    stretch = Stretch::Rows;
+                else if (columns && r.sw == r.w)
+                    stretch = Stretch::Columns;
+                if (stretch != Stretch::None)
+                    path = stretch == Stretch::Columns ? DrawPath::ModulatedCopy
+                                                       : DrawPath::BlendedFill;
+            }
             DrawPaths::Add(path, dst.Empty() ? 0.0 : double(dst.Area()));
-            const bool own = target && (path == DrawPath::ModulatedCopy || !source);
+            const bool own =
+                target && (path == DrawPath::ModulatedCopy || !source || stretch != Stretch::None);
             if (own) {
                 handOver(at);
                 handed = at + 6;
@@ -413,10 +472,7 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
                                  std::ptrdiff_t(dst.y) * target->pitch + std::ptrdiff_t(dst.x) * 4;
                     at0.pitch = target->pitch;
                     if (source) {
-                        const auto* from = static_cast<const std::uint8_t*>(source->Data()) +
-                                           std::ptrdiff_t(r.sy + dst.y - r.y) * source->Pitch() +
-                                           std::ptrdiff_t(r.sx + dst.x - r.x) * 4;
-                        BlendModulated(from, source->Pitch(), at0, dst.width, dst.height, r.color);
+                        DrawSourceRect(*source, r, dst, stretch, at0);
                     } else if (r.color[3] == 255) {
                         FillOpaque(at0, dst.width, dst.height, r.color);
                     } else {

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/render/BlitQuads.h"
+#include "engine/backends/sdl/render/SoftBlend.h"
 #include "engine/render/IRenderDevice.h"
 #include "engine/render/Vertex.h"
 
@@ -93,6 +95,11 @@ private:
     void SendPixels(SDL_Texture* texture, const Image& pixels, const RectInt* rect);
     // The surface the software renderer draws into, when its pixels may be written here.
     SDL_Surface* OwnTarget() const;
+    // How a tinted stretched quad of alike texels is drawn here: one colour, a colour a row
+    // (stretched along x), or one source row for every row (stretched along y).
+    enum class Stretch { None, Solid, Rows, Columns };
+    void DrawSourceRect(const Image& source, const SdlRect& r, const RectInt& dst, Stretch stretch,
+                        const BlendTarget& target);
     // The software path of DrawTriangles over snapped (and cut) triangles.
     void DrawSoftware(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                       const Texture* texture, SDL_Texture* tex);

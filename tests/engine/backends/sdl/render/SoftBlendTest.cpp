@@ -114,7 +114,8 @@ TEST_P(SoftBlendTest, ModulatedCopiesAndFillsGiveSdlsBytes) {
 INSTANTIATE_TEST_SUITE_P(TargetFormats, SoftBlendTest, ::testing::ValuesIn(kCases));
 
 // The device drawing modulated copies and fills itself gives what SDL gives for the same
-// frame: shapes with shadows and borders, tinted and faded text, translucent panels, clips.
+// frame: shapes with shadows and borders (their stretched parts too), tinted and faded text,
+// translucent panels, clips.
 TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
     SpriteAtlas atlas{256};
     ShapeCache shapes{atlas};
@@ -148,11 +149,16 @@ TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
     DrawPaths::SetCounting(true);
     Image ours = draw(true);
     DrawPaths::Figures paths = DrawPaths::Take();
-    DrawPaths::SetCounting(false);
     Image sdls = draw(false);
-    // The frame holds each kind the device draws itself.
+    DrawPaths::Figures sdlPaths = DrawPaths::Take();
+    DrawPaths::SetCounting(false);
+    auto of = [](const DrawPaths::Figures& f, DrawPath p) { return f[std::size_t(p)]; };
+    // The frame holds each kind the device draws itself: tinted copies, fills, and the
+    // shapes' stretched edges and middles, which SDL would resample.
     for (DrawPath p : {DrawPath::ModulatedCopy, DrawPath::BlendedFill, DrawPath::OpaqueFill})
-        EXPECT_GT(paths[std::size_t(p)], 0.0) << DrawPaths::Name(p);
+        EXPECT_GT(of(paths, p), 0.0) << DrawPaths::Name(p);
+    EXPECT_GT(of(sdlPaths, DrawPath::ScaledModulatedCopy), 0.0);
+    EXPECT_EQ(of(paths, DrawPath::ScaledModulatedCopy), 0.0);
     ASSERT_FALSE(ours.IsEmpty());
     ASSERT_EQ(ours.Pitch(), sdls.Pitch());
     EXPECT_EQ(std::memcmp(ours.Data(), sdls.Data(), std::size_t(ours.Pitch()) * ours.Height()), 0);
