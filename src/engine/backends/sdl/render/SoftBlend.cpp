@@ -2,6 +2,7 @@
 // two pixels go through each 16-bit lane group (x / 255 == (x * 0x8081) >> 23 for 16-bit x).
 #include "engine/backends/sdl/render/SoftBlend.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -144,8 +145,10 @@ void FillOpaque(const BlendTarget& target, int width, int height, const std::uin
     std::uint32_t pixel;
     std::memcpy(&pixel, bytes, 4);
     for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = target.pixels + std::ptrdiff_t(y) * target.pitch;
-        for (int x = 0; x < width; ++x) std::memcpy(row + x * 4, &pixel, 4);
+        // Rows of 32-bit pixels: SDL's surfaces keep them 4-byte aligned.
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(target.pixels + std::ptrdiff_t(y) * target.pitch);
+        std::fill_n(row, width, pixel);
     }
 }
 
