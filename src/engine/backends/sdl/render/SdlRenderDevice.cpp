@@ -97,6 +97,11 @@ void SdlRenderDevice::DrawSourceRect(const Image& source, const SdlRect& r, cons
     };
     switch (stretch) {
         case Stretch::None:
+            if (r.color[0] == 255 && r.color[1] == 255 && r.color[2] == 255 && r.color[3] == 255) {
+                BlendCopy(texel(r.sx + dst.x - r.x, r.sy + dst.y - r.y), source.Pitch(), target,
+                          dst.width, dst.height);
+                return;
+            }
             BlendModulated(texel(r.sx + dst.x - r.x, r.sy + dst.y - r.y), source.Pitch(), target,
                            dst.width, dst.height, r.color);
             return;
@@ -135,6 +140,9 @@ void SdlRenderDevice::DetectSoftware() {
     _software = _surface != nullptr || (SDL_GetRendererInfo(_renderer, &info) == 0 &&
                                         (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     _window = _software && !_surface ? SDL_RenderGetWindow(_renderer) : nullptr;
+#if defined(__SSE2__)
+    _plainCopies = SDL_HasMMX() == SDL_TRUE;
+#endif
     // Textures in the target's byte order: SDL then blends them with its dedicated loop
     // instead of converting every pixel of every draw.
     _textureFormat = SDL_PIXELFORMAT_RGBA32;
@@ -459,8 +467,11 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
                                                        : DrawPath::BlendedFill;
             }
             DrawPaths::Add(path, dst.Empty() ? 0.0 : double(dst.Area()));
+            // SDL's dedicated loop for plain copies is the one BlendCopy follows where SDL
+            // finds MMX (every x86-64); elsewhere it picks another.
             const bool own =
-                target && (path == DrawPath::ModulatedCopy || !source || stretch != Stretch::None);
+                target && (path == DrawPath::ModulatedCopy || !source || stretch != Stretch::None ||
+                           (path == DrawPath::BlendedCopy && _plainCopies));
             if (own) {
                 handOver(at);
                 handed = at + 6;

@@ -75,9 +75,9 @@ public:
     double MeasureScreenCopyMs(int repeats);
     // SDL's name of the renderer in use ("software", "opengl", ...).
     std::string RendererName() const;
-    // Software only: whether this device draws modulated copies and translucent fills itself,
-    // into the target's pixels (SoftBlend), instead of through SDL's slower blitter. The same
-    // bytes either way; on by default, off to compare.
+    // Software only: whether this device draws its copies and fills itself, into the target's
+    // pixels (SoftBlend), instead of through SDL's slower blitter. The same bytes either way;
+    // on by default, off to compare.
     void SetOwnBlending(bool on) { _ownBlending = on; }
     // The pixel format textures are uploaded in: the target's byte order, so blits need no
     // per-pixel conversion.
@@ -112,6 +112,7 @@ private:
     SDL_Window* _window = nullptr;    // the window a software renderer draws into
     std::uint32_t _textureFormat = SDL_PIXELFORMAT_RGBA32;
     bool _ownBlending = true;
+    bool _plainCopies = false;     // plain blended copies drawn here too (BlendCopy)
     std::vector<Vertex> _snapped;  // scratch copy of a batch for snapping
     std::vector<int> _cutIndices;  // scratch copy of a batch's indices for cutting
     bool _clipped = false;

@@ -37,6 +37,20 @@ inline void BlendPixel(const std::uint8_t* s, std::uint8_t* d, const unsigned m[
     d[3] = hasAlpha ? std::uint8_t(a + Div255(inv * d[3])) : 0;
 }
 
+inline void CopyPixel(const std::uint8_t* s, std::uint8_t* d, bool blueFirst) {
+    const unsigned a = s[3];
+    if (a == 0) return;
+    const std::uint8_t c[4] = {blueFirst ? s[2] : s[0], s[1], blueFirst ? s[0] : s[2], s[3]};
+    if (a == 255) {
+        std::memcpy(d, c, 4);
+        return;
+    }
+    for (int k = 0; k < 4; ++k) {
+        unsigned weight = k == 3 ? 255u : a;
+        d[k] = std::uint8_t(((c[k] * weight) >> 8) + ((d[k] * (255u - a)) >> 8));
+    }
+}
+
 inline void FillPixel(std::uint8_t* d, const unsigned p[4], unsigned inv, bool hasAlpha) {
     for (int k = 0; k < 3; ++k) d[k] = std::uint8_t(p[k] + Div255(inv * d[k]));
     d[3] = hasAlpha ? std::uint8_t(p[3] + Div255(inv * d[3])) : 0;
@@ -69,9 +83,57 @@ inline __m128i BlendTwo(__m128i s, __m128i d, __m128i mod, __m128i alphaLanes) {
     __m128i rest = Div255x8(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
     return _mm_add_epi16(src, rest);
 }
+// Two pixels of a plain blended copy, as eight 16-bit lanes.
+inline __m128i CopyTwo(__m128i s, __m128i d, __m128i alphaLanes) {
+    const __m128i full = _mm_set1_epi16(255);
+    __m128i a = BroadcastAlpha(s);
+    __m128i weight = _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, full));
+    __m128i src = _mm_srli_epi16(_mm_mullo_epi16(s, weight), 8);
+    __m128i rest = _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)), 8);
+    return _mm_add_epi16(src, rest);
+}
+
+// R G B A bytes to B G R A, four pixels.
+inline __m128i SwapRedBlueBytes(__m128i x) {
+    const __m128i low = _mm_set1_epi32(0xff);
+    __m128i r = _mm_and_si128(_mm_srli_epi32(x, 16), low);
+    __m128i b = _mm_slli_epi32(_mm_and_si128(x, low), 16);
+    return _mm_or_si128(_mm_and_si128(x, _mm_set1_epi32(int(0xff00ff00u))), _mm_or_si128(r, b));
+}
 #endif
 
 }  // namespace
+
+void BlendCopy(const std::uint8_t* source, int sourcePitch, const BlendTarget& target, int width,
+               int height) {
+    if (width <= 0 || height <= 0) return;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* s = source + std::ptrdiff_t(y) * sourcePitch;
+        std::uint8_t* d = target.pixels + std::ptrdiff_t(y) * target.pitch;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+        const __m128i opaque = _mm_set1_epi32(255);
+        for (; x + 4 <= width; x += 4) {
+            __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x * 4));
+            if (target.blueFirst) sp = SwapRedBlueBytes(sp);
+            __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x * 4));
+            __m128i alpha = _mm_srli_epi32(sp, 24);
+            __m128i clear = _mm_cmpeq_epi32(alpha, zero), full = _mm_cmpeq_epi32(alpha, opaque);
+            __m128i lo =
+                CopyTwo(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), alphaLanes);
+            __m128i hi =
+                CopyTwo(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), alphaLanes);
+            __m128i out = _mm_packus_epi16(lo, hi);
+            out = _mm_or_si128(_mm_and_si128(full, sp), _mm_andnot_si128(full, out));
+            out = _mm_or_si128(_mm_and_si128(clear, dp), _mm_andnot_si128(clear, out));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x * 4), out);
+        }
+#endif
+        for (; x < width; ++x) CopyPixel(s + x * 4, d + x * 4, target.blueFirst);
+    }
+}
 
 void BlendModulated(const std::uint8_t* source, int sourcePitch, const BlendTarget& target,
                     int width, int height, const std::uint8_t modulate[4]) {

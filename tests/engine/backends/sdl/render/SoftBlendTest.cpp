@@ -31,7 +31,8 @@ const Case kCases[] = {
     {SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_ABGR8888, false, false},
 };
 const std::uint8_t kColors[][4] = {
-    {255, 255, 255, 128}, {200, 40, 90, 255}, {17, 250, 3, 77}, {0, 0, 0, 1}, {255, 128, 0, 254},
+    {255, 255, 255, 255}, {255, 255, 255, 128}, {200, 40, 90, 255},
+    {17, 250, 3, 77},     {0, 0, 0, 1},         {255, 128, 0, 254},
 };
 
 class SoftBlendTest : public ::testing::TestWithParam<Case> {
@@ -73,7 +74,7 @@ protected:
     std::vector<std::uint8_t> source, background;  // R G B A; the target's own bytes
 };
 
-TEST_P(SoftBlendTest, ModulatedCopiesAndFillsGiveSdlsBytes) {
+TEST_P(SoftBlendTest, CopiesAndFillsGiveSdlsBytes) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, GetParam().texture, SDL_TEXTUREACCESS_STREAMING, W, H);
     ASSERT_NE(texture, nullptr);
@@ -93,8 +94,12 @@ TEST_P(SoftBlendTest, ModulatedCopiesAndFillsGiveSdlsBytes) {
         SDL_RenderFlush(renderer);
         std::vector<std::uint8_t> sdl = Pixels();
         Reset();
-        BlendModulated(source.data(), W * 4, Target(), W, H, m);
-        EXPECT_EQ(Pixels(), sdl) << "modulated copy";
+        const bool plain = m[0] == 255 && m[1] == 255 && m[2] == 255 && m[3] == 255;
+        if (plain)  // SDL's dedicated loop for textures in the target's byte order
+            BlendCopy(source.data(), W * 4, Target(), W, H);
+        else
+            BlendModulated(source.data(), W * 4, Target(), W, H, m);
+        EXPECT_EQ(Pixels(), sdl) << "copy";
 
         Reset();
         SDL_SetRenderDrawColor(renderer, m[0], m[1], m[2], m[3]);
@@ -113,8 +118,8 @@ TEST_P(SoftBlendTest, ModulatedCopiesAndFillsGiveSdlsBytes) {
 
 INSTANTIATE_TEST_SUITE_P(TargetFormats, SoftBlendTest, ::testing::ValuesIn(kCases));
 
-// The device drawing modulated copies and fills itself gives what SDL gives for the same
-// frame: shapes with shadows and borders (their stretched parts too), tinted and faded text,
+// The device drawing copies and fills itself gives what SDL gives for the same frame: shapes
+// with shadows and borders (their stretched parts too), tinted and faded text, a picture,
 // translucent panels, clips.
 TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
     SpriteAtlas atlas{256};
@@ -124,6 +129,11 @@ TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
         for (int x = 0; x < ink.Width(); ++x)
             ink.SetPixel(x, y, {1, 0.8f, 1, float((x * 7 + y * 3) % 5) / 4.0f});
     TextBlock text{{21, 9}, Texture::Create(ink), 1};
+    Image art(13, 11);
+    for (int y = 0; y < art.Height(); ++y)
+        for (int x = 0; x < art.Width(); ++x)
+            art.SetPixel(x, y, {x / 12.0f, y / 10.0f, 0.5f, float((x + 2 * y) % 4) / 3.0f});
+    auto picture = Sprite::FromTexture(Texture::Create(art), "art");
     auto draw = [&](bool own) {
         auto device = SdlRenderDevice::Offscreen(97, 61);
         device->SetOwnBlending(own);
@@ -138,6 +148,7 @@ TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
                            .shadow = {.color = {0, 0, 0, 0.4f}, .offset = {1, -2}, .blur = 3}});
         r.DrawSprite({.rect = {30, 20, 50, 30}, .color = {0.1f, 0.2f, 0.6f, 0.45f}});
         r.DrawText({.block = &text, .rect = {50, 5, 30, 12}, .color = {0.2f, 0.5f, 0.1f, 1}});
+        r.DrawSprite({.sprite = picture.get(), .rect = {70, 30, 13, 11}, .color = Color::White()});
         r.PushClip({10, 10, 60, 25});
         r.PushAlpha(0.6f);
         r.DrawText({.block = &text, .rect = {3, 12, 30, 12}, .color = Color::White()});
@@ -155,7 +166,8 @@ TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
     auto of = [](const DrawPaths::Figures& f, DrawPath p) { return f[std::size_t(p)]; };
     // The frame holds each kind the device draws itself: tinted copies, fills, and the
     // shapes' stretched edges and middles, which SDL would resample.
-    for (DrawPath p : {DrawPath::ModulatedCopy, DrawPath::BlendedFill, DrawPath::OpaqueFill})
+    for (DrawPath p : {DrawPath::ModulatedCopy, DrawPath::BlendedCopy, DrawPath::BlendedFill,
+                       DrawPath::OpaqueFill})
         EXPECT_GT(of(paths, p), 0.0) << DrawPaths::Name(p);
     EXPECT_GT(of(sdlPaths, DrawPath::ScaledModulatedCopy), 0.0);
     EXPECT_EQ(of(paths, DrawPath::ScaledModulatedCopy), 0.0);
