@@ -216,8 +216,9 @@ void GeometryRenderer::Resolve() {
     if (_resolved) return;
     _resolved = true;
     RectInt screen{0, 0, _frame.width, _frame.height};
-    bool whole = !_previousValid || _previous.width != _frame.width ||
+    bool fresh = !_previousValid || _previous.width != _frame.width ||
                  _previous.height != _frame.height || !(_previous.clear == _frame.clear);
+    bool whole = fresh;
     DamagePlan plan;
     if (!whole) {
         _damage.clear();
@@ -225,6 +226,9 @@ void GeometryRenderer::Resolve() {
         if (_damage.empty()) {
             _changed = false;
             _drawnWhole = false;
+            _drawnOverLayer = false;
+            _coverUnder = 0;
+            DropLayer();  // the cover has settled: the picture under it is not needed again
             return;
         }
         plan = PlanRedraw(std::move(_damage), screen);
@@ -233,16 +237,25 @@ void GeometryRenderer::Resolve() {
     }
     _changed = true;
     _drawnWhole = whole;
+    _drawnOverLayer = false;
+    if (whole && !fresh && DrawOverLayer()) {
+        _device.SetClip(nullptr);
+        return;
+    }
+    if (!whole || fresh) _coverUnder = 0;
+    DropLayer();
+    // Under an opaque cover of the whole screen nothing shows: drawing starts at it.
+    std::size_t visible = VisibleFrom(_frame);
     if (whole) {
         _device.SetClip(nullptr);
         _device.Clear(_frame.clear);
-        Replay(nullptr, 0);
+        Replay(nullptr, visible);
         _redrawn.assign(1, screen);
     } else {
         for (const RectInt& r : plan.rects) {
             _device.SetClip(&r);
             _device.ClearRect(r, _frame.clear);
-            Replay(&r, 0);
+            Replay(&r, visible);
         }
         _redrawn = std::move(plan.rects);
     }
@@ -252,12 +265,14 @@ void GeometryRenderer::Resolve() {
 bool GeometryRenderer::GrowOverUncut(DamagePlan& plan, const RectInt& screen) const {
     // A draw that must not be cut and reaches into a rectangle widens it to hold the draw;
     // widened rectangles may now overlap or reach others, so merge and look again.
+    const std::size_t visible = VisibleFrom(_frame);
     for (int round = 0; round < 8; ++round) {
         bool grew = false;
         for (RectInt& r : plan.rects) {
             for (bool again = true; again;) {
                 again = false;
-                for (const DrawCommand& c : _frame.commands) {
+                for (std::size_t i = visible; i < _frame.commands.size(); ++i) {
+                    const DrawCommand& c = _frame.commands[i];
                     if (c.cutsExactly || !c.bounds.Overlaps(r)) continue;
                     RectInt u = r.Union(c.bounds);
                     if (u == r) continue;
@@ -273,7 +288,50 @@ bool GeometryRenderer::GrowOverUncut(DamagePlan& plan, const RectInt& screen) co
     return false;
 }
 
-void GeometryRenderer::Replay(const RectInt* within, std::size_t from) {
+bool GeometryRenderer::DrawOverLayer() {
+    // A cover is a draw over many (with a few, such as a banner, over it); a layer costs a
+    // screen's copy to take and keep, so what is drawn over it must cover little more.
+    constexpr std::size_t kMostOnTop = 24, kLeastUnder = 8;
+    constexpr double kMostScreensOnTop = 1.5;
+    std::size_t n = _frame.commands.size();
+    std::size_t under = CommonPrefix(_previous, _frame);
+    double onTop = 0;
+    for (std::size_t i = under; i < n && n - under <= kMostOnTop; ++i)
+        onTop += double(_frame.commands[i].bounds.Area());
+    double screen = double(_frame.width) * double(_frame.height);
+    if (under < kLeastUnder || under == n || n - under > kMostOnTop ||
+        onTop > kMostScreensOnTop * screen) {
+        _coverUnder = 0;
+        return false;
+    }
+    if (_layerCommands > 0 && _layerCommands <= under && _device.RestoreLayer()) {
+        // The layer holds the first _layerCommands; every frame since kept them as they were.
+        Replay(nullptr, _layerCommands);
+    } else {
+        DropLayer();
+        // A layer pays when the top keeps changing: draws changing in place (a fade), or a
+        // second frame of new ones; a popup's dim that appears once would pay for nothing.
+        bool again = _coverUnder == under || n == _previous.commands.size();
+        _coverUnder = under;
+        if (!again) return false;
+        _device.SetClip(nullptr);
+        _device.Clear(_frame.clear);
+        Replay(nullptr, 0, under);
+        if (_device.SaveLayer()) _layerCommands = under;
+        Replay(nullptr, under);
+    }
+    _drawnOverLayer = _layerCommands > 0;
+    _redrawn.assign(1, RectInt{0, 0, _frame.width, _frame.height});
+    return true;
+}
+
+void GeometryRenderer::DropLayer() {
+    if (_layerCommands == 0) return;
+    _layerCommands = 0;
+    _device.DropLayer();
+}
+
+void GeometryRenderer::Replay(const RectInt* within, std::size_t from, std::size_t to) {
     const Texture* batchTexture = nullptr;
     bool batchClipped = false, deviceClipped = within != nullptr;
     RectInt batchClip, deviceClip = within ? *within : RectInt{};
@@ -292,7 +350,8 @@ void GeometryRenderer::Replay(const RectInt* within, std::size_t from) {
         _batchVertices.clear();
         _batchIndices.clear();
     };
-    for (std::size_t n = from; n < _frame.commands.size(); ++n) {
+    to = std::min(to, _frame.commands.size());
+    for (std::size_t n = from; n < to; ++n) {
         const DrawCommand& c = _frame.commands[n];
         if (within && !c.bounds.Overlaps(*within)) continue;
         bool clipped = c.clipped || within;

@@ -579,4 +579,32 @@ std::string SdlRenderDevice::RendererName() const {
     return info.name;
 }
 
+bool SdlRenderDevice::SaveLayer() {
+    SDL_Surface* s = !_software ? nullptr : _surface ? _surface : SDL_GetWindowSurface(_window);
+    if (!s || !s->pixels || SDL_MUSTLOCK(s)) return false;
+    SDL_RenderFlush(_renderer);  // what SDL holds lands in the copy too
+    std::size_t bytes = std::size_t(s->pitch) * std::size_t(s->h);
+    if (!_layer || _layerPitch != s->pitch || _layerHeight != s->h)
+        _layer = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+    std::memcpy(_layer.get(), s->pixels, bytes);
+    _layerWidth = s->w, _layerHeight = s->h, _layerPitch = s->pitch;
+    _layerFormat = s->format->format;
+    return true;
+}
+
+bool SdlRenderDevice::RestoreLayer() {
+    SDL_Surface* s = !_software ? nullptr : _surface ? _surface : SDL_GetWindowSurface(_window);
+    if (!_layer || !s || !s->pixels || SDL_MUSTLOCK(s) || s->w != _layerWidth ||
+        s->h != _layerHeight || s->pitch != _layerPitch || s->format->format != _layerFormat)
+        return false;
+    SDL_RenderFlush(_renderer);
+    std::memcpy(s->pixels, _layer.get(), std::size_t(_layerPitch) * std::size_t(_layerHeight));
+    return true;
+}
+
+void SdlRenderDevice::DropLayer() {
+    _layer.reset();
+    _layerWidth = _layerHeight = _layerPitch = 0;
+}
+
 }  // namespace engine::sdl

@@ -59,6 +59,11 @@ public:
     void SetClip(const RectInt* clip) override;
     void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                        const Texture* texture) override;
+    // The software renderer's target copied aside and back (a screen's bytes while held).
+    bool SaveLayer() override;
+    bool RestoreLayer() override;
+    void DropLayer() override;
+    bool HoldsLayer() const { return _layer != nullptr; }
     void Present() override;
     Image ReadPixels() override;
 
@@ -117,6 +122,9 @@ private:
     std::vector<int> _cutIndices;  // scratch copy of a batch's indices for cutting
     bool _clipped = false;
     RectInt _clip;
+    std::unique_ptr<std::uint8_t[]> _layer;  // SaveLayer's copy of the target's rows
+    int _layerWidth = 0, _layerHeight = 0, _layerPitch = 0;
+    std::uint32_t _layerFormat = 0;
     std::unordered_map<std::uint64_t, Upload> _textures;
     std::size_t _partialUploads = 0;
 };
