@@ -144,10 +144,6 @@ void FrameLoop::DrawMeasured(Platform* platform, bool capture) {
     _drawWall = FrameStats::MonotonicSeconds() - wall;
     IRenderer* renderer = IRenderer::Current();
     _redrawn = _drewThisFrame && renderer ? renderer->RedrawnShare() : 0.0;
-    if (!_shownFirst && platform && _drewThisFrame) {
-        _shownFirst = true;
-        _stats->Mark("first_frame");
-    }
 }
 
 bool FrameLoop::Draw(Platform* platform, bool capture) {
@@ -170,6 +166,12 @@ bool FrameLoop::Draw(Platform* platform, bool capture) {
     // A frame that changed no pixel is not presented (a capture still reads the picture).
     if (!platform || (!changed && !capture)) return changed;
     platform->EndFrame(capture);
+    // On screen now: the mark goes before the work that waits for the first picture (the
+    // sound device), as a program that only presents would take it.
+    if (_stats && !_shownFirst) {
+        _shownFirst = true;
+        _stats->Mark("first_frame");
+    }
     Guarded([] { return std::string("After showing a frame"); }, [&] { OnFrameShown.Invoke(); });
     return true;
 }

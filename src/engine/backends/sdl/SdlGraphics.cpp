@@ -15,6 +15,7 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string languageId, bool re
         Log::Error("Render: no renderer to draw with; nothing will be drawn");
         return;
     }
+    _composer.SetHost(_device.get());
     Vector2 screen = _device->OutputSize();
     _text.SetCacheBudget(TextBlockCache::BudgetFor(int(screen.x), int(screen.y)));
     _renderer = std::make_unique<GeometryRenderer>(*_device, &_shapes);
@@ -23,6 +24,7 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string languageId, bool re
 }
 
 SdlGraphics::~SdlGraphics() {
+    _composer.SetHost(nullptr);  // its picture belongs to the device going next
     if (IRenderer::Current() == _renderer.get()) IRenderer::SetCurrent(nullptr);
     if (ITextService::Current() == &_text) ITextService::SetCurrent(nullptr);
     if (IPictureComposer::Current() == &_composer) IPictureComposer::SetCurrent(nullptr);

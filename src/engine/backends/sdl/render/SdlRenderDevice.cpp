@@ -141,6 +141,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Borrow(SDL_Renderer* renderer)
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
+    if (_inPicture) EndPicture();
+    FreePicture();
     for (auto& [id, upload] : _textures) SDL_DestroyTexture(upload.texture);
     if (!_owned) return;
     SDL_DestroyRenderer(_renderer);
@@ -158,6 +160,8 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
         return false;
     }
     // Uploads belong to the old renderer.
+    if (_inPicture) EndPicture();
+    FreePicture();
     for (auto& [id, upload] : _textures) SDL_DestroyTexture(upload.texture);
     _textures.clear();
     SDL_DestroyRenderer(_renderer);
@@ -170,9 +174,48 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
     return true;
 }
 
+bool SdlRenderDevice::BeginPicture(int width, int height) {
+    if (_inPicture || width <= 0 || height <= 0) return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+        return false;
+    if (_picture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(_picture, nullptr, nullptr, &w, &h);
+        if (w != width || h != height) FreePicture();
+    }
+    if (!_picture) {
+        // The format of an offscreen surface, so the blits and their rounding are the same.
+        _picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                     width, height);
+        if (!_picture) return false;
+    }
+    if (SDL_SetRenderTarget(_renderer, _picture) != 0) return false;
+    _inPicture = true;
+    _screenClipped = _clipped;
+    _screenClip = _clip;
+    _clipped = false;
+    return true;
+}
+
+void SdlRenderDevice::EndPicture() {
+    if (!_inPicture) return;
+    _inPicture = false;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SetClip(_screenClipped ? &_screenClip : nullptr);
+}
+
+void SdlRenderDevice::FreePicture() {
+    if (_inPicture || !_picture) return;
+    SDL_DestroyTexture(_picture);
+    _picture = nullptr;
+}
+
 Vector2 SdlRenderDevice::OutputSize() const {
     int w = 0, h = 0;
-    if (_surface) {
+    if (_inPicture) {
+        SDL_QueryTexture(_picture, nullptr, nullptr, &w, &h);
+    } else if (_surface) {
         w = _surface->w;
         h = _surface->h;
     } else {
@@ -290,6 +333,17 @@ void SdlRenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, con
             indexCount = int(_cutIndices.size());
             if (indexCount == 0) return;
         }
+    }
+    if (tex && texture->StoredRows() < texture->Height()) {
+        // The upload holds the stored rows only; both heights are powers of two (atlas pages),
+        // so the scaled coordinates are exact.
+        if (vertices != _snapped.data()) {
+            _snapped.assign(vertices, vertices + vertexCount);
+            vertices = _snapped.data();
+        }
+        const float rows = float(texture->Height()) / float(texture->StoredRows());
+        for (Vertex& v : _snapped) v.uv.y *= rows;
+        vertexCount = int(_snapped.size());
     }
     SDL_RenderGeometry(_renderer, tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
                        indices, indexCount);

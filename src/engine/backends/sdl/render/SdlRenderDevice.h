@@ -60,6 +60,16 @@ public:
     void Present() override;
     Image ReadPixels() override;
 
+    // Draws into a `width` x `height` picture of the device's own instead of its target until
+    // EndPicture, with the same uploads (the picture composer, so pages are not uploaded
+    // twice); OutputSize and ReadPixels then speak of the picture. False when the renderer
+    // cannot draw into textures. The screen's clip is as it was after EndPicture.
+    bool BeginPicture(int width, int height);
+    void EndPicture();
+    // Frees the picture kept for the next BeginPicture.
+    void FreePicture();
+    bool HoldsPicture() const { return _picture != nullptr; }
+
     // Offscreen only: a new surface of another size (the --window option, a resize).
     bool ResizeOffscreen(int width, int height);
     bool IsOffscreen() const { return _surface != nullptr; }
@@ -92,6 +102,10 @@ private:
     std::vector<int> _cutIndices;     // scratch copy of a batch's indices for cutting
     bool _clipped = false;
     RectInt _clip;
+    SDL_Texture* _picture = nullptr;  // BeginPicture's target, kept between pictures
+    bool _inPicture = false;
+    bool _screenClipped = false;  // the clip to put back at EndPicture
+    RectInt _screenClip;
     std::unordered_map<std::uint64_t, Upload> _textures;
     std::size_t _partialUploads = 0;
 };
