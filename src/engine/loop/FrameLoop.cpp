@@ -133,6 +133,11 @@ void FrameLoop::Step(double realDelta, const std::vector<PlatformEvent>& events,
     DrawMeasured(platform, capture);
 }
 
+void FrameLoop::SetFrameStats(FrameStats* stats) {
+    _stats = stats;
+    DrawPaths::SetCounting(stats != nullptr);
+}
+
 void FrameLoop::DrawMeasured(Platform* platform, bool capture) {
     if (!_stats) {
         Draw(platform, capture);
@@ -144,6 +149,12 @@ void FrameLoop::DrawMeasured(Platform* platform, bool capture) {
     _drawWall = FrameStats::MonotonicSeconds() - wall;
     IRenderer* renderer = IRenderer::Current();
     _redrawn = _drewThisFrame && renderer ? renderer->RedrawnShare() : 0.0;
+    _paths = DrawPaths::Take();
+    if (renderer) {
+        Vector2 size = renderer->OutputSize();
+        double screen = double(size.x) * double(size.y);
+        for (double& pixels : _paths) pixels = screen > 0 ? pixels / screen : 0.0;
+    }
 }
 
 bool FrameLoop::Draw(Platform* platform, bool capture) {
@@ -218,6 +229,7 @@ int FrameLoop::Run(Platform& platform, std::int64_t maxFrames) {
             sample.drawCpuMs = _drewThisFrame ? _drawCpu * 1000.0 : 0.0;
             sample.drawMs = _drewThisFrame ? _drawWall * 1000.0 : 0.0;
             sample.redrawn = _drewThisFrame ? _redrawn : 0.0;
+            if (_drewThisFrame) sample.paths = _paths;
             _stats->Add(std::move(sample));
         }
         captured = !_screenshotPath.empty() && (lastFrame || Application::IsQuitRequested());

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/render/BlitQuads.h"
+#include "engine/backends/sdl/render/SoftBlend.h"
 #include "engine/render/IRenderDevice.h"
 #include "engine/render/Vertex.h"
 
@@ -83,6 +85,13 @@ public:
     double MeasureScreenCopyMs(int repeats);
     // SDL's name of the renderer in use ("software", "opengl", ...).
     std::string RendererName() const;
+    // Software only: whether this device draws its copies and fills itself, into the target's
+    // pixels (SoftBlend), instead of through SDL's slower blitter. The same bytes either way;
+    // on by default, off to compare.
+    void SetOwnBlending(bool on) { _ownBlending = on; }
+    // The pixel format textures are uploaded in: the target's byte order, so blits need no
+    // per-pixel conversion.
+    std::uint32_t TextureFormat() const { return _textureFormat; }
 
 private:
     struct Upload {
@@ -92,14 +101,30 @@ private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool owned);
     void DetectSoftware();
     SDL_Texture* Prepare(const Texture& texture);
+    // Sends `rect` of the image (all: null) to the texture, in the texture's format.
+    void SendPixels(SDL_Texture* texture, const Image& pixels, const RectInt* rect);
+    // The surface the software renderer draws into, when its pixels may be written here.
+    SDL_Surface* OwnTarget() const;
+    // How a tinted stretched quad of alike texels is drawn here: one colour, a colour a row
+    // (stretched along x), or one source row for every row (stretched along y).
+    enum class Stretch { None, Solid, Rows, Columns };
+    void DrawSourceRect(const Image& source, const SdlRect& r, const RectInt& dst, Stretch stretch,
+                        const BlendTarget& target);
+    // The software path of DrawTriangles over snapped (and cut) triangles.
+    void DrawSoftware(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                      const Texture* texture, SDL_Texture* tex);
     void FreeReleased();
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;  // offscreen target, owned
     bool _owned = true;               // renderer (and surface) are ours to present and free
     bool _software = false;           // SDL's software rasteriser: snap quads to whole pixels
-    std::vector<Vertex> _snapped;     // scratch copy of a batch for snapping
-    std::vector<int> _cutIndices;     // scratch copy of a batch's indices for cutting
+    SDL_Window* _window = nullptr;    // the window a software renderer draws into
+    std::uint32_t _textureFormat = SDL_PIXELFORMAT_RGBA32;
+    bool _ownBlending = true;
+    bool _plainCopies = false;     // plain blended copies drawn here too (BlendCopy)
+    std::vector<Vertex> _snapped;  // scratch copy of a batch for snapping
+    std::vector<int> _cutIndices;  // scratch copy of a batch's indices for cutting
     bool _clipped = false;
     RectInt _clip;
     SDL_Texture* _picture = nullptr;  // BeginPicture's target, kept between pictures
