@@ -394,6 +394,17 @@ void SdlRenderDevice::SendPixels(SDL_Texture* texture, const Image& px, const Re
     SDL_UnlockTexture(texture);
 }
 
+const Vertex* SdlRenderDevice::ToStoredRows(const Vertex* vertices, int vertexCount,
+                                            const Texture& texture) {
+    if (texture.StoredRows() >= texture.Height()) return vertices;
+    // The upload holds the stored rows only; both heights are powers of two (atlas pages), so
+    // the scaled coordinates are exact.
+    if (vertices != _snapped.data()) _snapped.assign(vertices, vertices + vertexCount);
+    const float rows = float(texture.Height()) / float(texture.StoredRows());
+    for (Vertex& v : _snapped) v.uv.y *= rows;
+    return _snapped.data();
+}
+
 void SdlRenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices,
                                     int indexCount, const Texture* texture) {
     SDL_Texture* tex = nullptr;
@@ -422,27 +433,19 @@ void SdlRenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, con
             indexCount = int(_cutIndices.size());
             if (indexCount == 0) return;
         }
+        if (tex) vertices = ToStoredRows(vertices, vertexCount, *texture);
         DrawSoftware(vertices, vertexCount, indices, indexCount, texture, tex);
         return;
     }
-    if (tex && texture->StoredRows() < texture->Height()) {
-        // The upload holds the stored rows only; both heights are powers of two (atlas pages),
-        // so the scaled coordinates are exact.
-        if (vertices != _snapped.data()) {
-            _snapped.assign(vertices, vertices + vertexCount);
-            vertices = _snapped.data();
-        }
-        const float rows = float(texture->Height()) / float(texture->StoredRows());
-        for (Vertex& v : _snapped) v.uv.y *= rows;
-        vertexCount = int(_snapped.size());
-    }
+    if (tex) vertices = ToStoredRows(vertices, vertexCount, *texture);
     SDL_RenderGeometry(_renderer, tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
                        indices, indexCount);
 }
 
 SDL_Surface* SdlRenderDevice::OwnTarget() const {
 #if SDL_BYTEORDER == SDL_LIL_ENDIAN
-    if (!_ownBlending || !_software) return nullptr;
+    // A picture (BeginPicture) is SDL's target texture: SDL draws it.
+    if (!_ownBlending || !_software || _inPicture) return nullptr;
     SDL_Surface* s = _surface ? _surface : _window ? SDL_GetWindowSurface(_window) : nullptr;
     if (!s || !s->pixels || SDL_MUSTLOCK(s)) return nullptr;
     switch (s->format->format) {

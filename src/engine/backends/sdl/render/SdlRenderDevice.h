@@ -101,6 +101,9 @@ private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool owned);
     void DetectSoftware();
     SDL_Texture* Prepare(const Texture& texture);
+    // `vertices` with texture coordinates for the upload of `texture`, which holds only its
+    // stored rows (a copy in _snapped when they differ).
+    const Vertex* ToStoredRows(const Vertex* vertices, int vertexCount, const Texture& texture);
     // Sends `rect` of the image (all: null) to the texture, in the texture's format.
     void SendPixels(SDL_Texture* texture, const Image& pixels, const RectInt* rect);
     // The surface the software renderer draws into, when its pixels may be written here.
