@@ -235,18 +235,43 @@ void GeometryRenderer::Resolve() {
     _drawnWhole = whole;
     if (whole) {
         _device.SetClip(nullptr);
-        _device.Clear(_frame.clear);
+        if (!FirstCommandCovers(screen)) _device.Clear(_frame.clear);
         Replay(nullptr, 0);
         _redrawn.assign(1, screen);
     } else {
         for (const RectInt& r : plan.rects) {
             _device.SetClip(&r);
-            _device.ClearRect(r, _frame.clear);
+            if (!FirstCommandCovers(r)) _device.ClearRect(r, _frame.clear);
             Replay(&r, 0);
         }
         _redrawn = std::move(plan.rects);
     }
     _device.SetClip(nullptr);
+}
+
+bool GeometryRenderer::FirstCommandCovers(const RectInt& rect) const {
+    if (_frame.commands.empty()) return false;
+    const DrawCommand& c = _frame.commands.front();
+    if (c.texture || c.vertexCount != 4 || c.indexCount != 6) return false;
+    if (c.clipped && c.clip.Intersect(rect) != rect) return false;
+    // One opaque colour on two triangles a b c, a c d from the top-left corner to the
+    // bottom-right one, in whole pixels once snapped: a rectangle fill, every pixel set.
+    const Vertex* v = _vertices.data() + c.firstVertex;
+    const int* i = _indices.data() + c.firstIndex;
+    if (i[0] != 0 || i[3] != 0 || i[2] != 2 || i[4] != 2 || i[1] != 1 || i[5] != 3) return false;
+    for (int k = 0; k < 4; ++k) {
+        if (v[k].a != 255 || v[k].r != v[0].r || v[k].g != v[0].g || v[k].b != v[0].b) return false;
+    }
+    const float x0 = std::round(v[0].position.x), y0 = std::round(v[0].position.y);
+    const float x1 = std::round(v[2].position.x), y1 = std::round(v[2].position.y);
+    auto at = [](const Vertex& p, float x, float y) {
+        return std::round(p.position.x) == x && std::round(p.position.y) == y;
+    };
+    if (!(x1 > x0 && y1 > y0)) return false;
+    if (!((at(v[1], x1, y0) && at(v[3], x0, y1)) || (at(v[1], x0, y1) && at(v[3], x1, y0))))
+        return false;
+    RectInt fill{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    return fill.Intersect(rect) == rect;
 }
 
 bool GeometryRenderer::GrowOverUncut(DamagePlan& plan, const RectInt& screen) const {

@@ -86,6 +86,9 @@ private:
     // Draws the commands from `from` on that touch `within` (all: null), clipped to it.
     void Replay(const RectInt* within, std::size_t from);
     bool ClipPixels(RectInt& out) const;
+    // Whether this frame's first command is an opaque rectangle fill over all of `rect`, so
+    // clearing `rect` first would change no pixel.
+    bool FirstCommandCovers(const RectInt& rect) const;
     // Widens the plan's rectangles over every draw they would cut that must not be cut;
     // false when that reaches most of the screen (draw it whole).
     bool GrowOverUncut(DamagePlan& plan, const RectInt& screen) const;
