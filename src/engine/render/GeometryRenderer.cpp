@@ -200,9 +200,6 @@ void GeometryRenderer::CloseCommand() {
         drop();  // touches no pixel on screen
         return;
     }
-    c.cutsExactly =
-        _device.CutsExactly(_vertices.data() + c.firstVertex, c.vertexCount,
-                            _indices.data() + c.firstIndex, c.indexCount, _texture.get());
     _frame.commands.push_back(std::move(c));
     if (_resolved) {
         // Drawn after the frame was read back: over the finished picture, like any draw.
@@ -274,6 +271,16 @@ bool GeometryRenderer::FirstCommandCovers(const RectInt& rect) const {
     return fill.Intersect(rect) == rect;
 }
 
+bool GeometryRenderer::CutsExactly(const DrawCommand& c) const {
+    if (c.cut == DrawCommand::Cut::Unknown) {
+        bool exact =
+            _device.CutsExactly(_vertices.data() + c.firstVertex, c.vertexCount,
+                                _indices.data() + c.firstIndex, c.indexCount, c.texture.get());
+        c.cut = exact ? DrawCommand::Cut::Exact : DrawCommand::Cut::Whole;
+    }
+    return c.cut == DrawCommand::Cut::Exact;
+}
+
 bool GeometryRenderer::GrowOverUncut(DamagePlan& plan, const RectInt& screen) const {
     // A draw that must not be cut and reaches into a rectangle widens it to hold the draw;
     // widened rectangles may now overlap or reach others, so merge and look again.
@@ -283,7 +290,7 @@ bool GeometryRenderer::GrowOverUncut(DamagePlan& plan, const RectInt& screen) co
             for (bool again = true; again;) {
                 again = false;
                 for (const DrawCommand& c : _frame.commands) {
-                    if (c.cutsExactly || !c.bounds.Overlaps(r)) continue;
+                    if (!c.bounds.Overlaps(r) || CutsExactly(c)) continue;
                     RectInt u = r.Union(c.bounds);
                     if (u == r) continue;
                     r = u;

@@ -552,7 +552,7 @@ double SdlRenderDevice::MeasureScreenCopyMs(int repeats) {
     Vector2 size = OutputSize();
     int w = std::max(1, int(size.x)), h = std::max(1, int(size.y));
     SDL_Texture* tex =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!tex) return 0.0;
     // Any picture will do; a plain grey keeps the copy honest (no all-zero shortcuts).
     std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h), 0xff808080u);
