@@ -155,10 +155,6 @@ void FrameLoop::DrawMeasured(Platform* platform, bool capture) {
         double screen = double(size.x) * double(size.y);
         for (double& pixels : _paths) pixels = screen > 0 ? pixels / screen : 0.0;
     }
-    if (!_shownFirst && platform && _drewThisFrame) {
-        _shownFirst = true;
-        _stats->Mark("first_frame");
-    }
 }
 
 bool FrameLoop::Draw(Platform* platform, bool capture) {
@@ -181,6 +177,12 @@ bool FrameLoop::Draw(Platform* platform, bool capture) {
     // A frame that changed no pixel is not presented (a capture still reads the picture).
     if (!platform || (!changed && !capture)) return changed;
     platform->EndFrame(capture);
+    // On screen now: the mark goes before the work that waits for the first picture (the
+    // sound device), as a program that only presents would take it.
+    if (_stats && !_shownFirst) {
+        _shownFirst = true;
+        _stats->Mark("first_frame");
+    }
     Guarded([] { return std::string("After showing a frame"); }, [&] { OnFrameShown.Invoke(); });
     return true;
 }

@@ -16,7 +16,24 @@ std::vector<std::uint64_t>& Released() {
 }
 }  // namespace
 
-Texture::Texture(Image pixels) : _id(nextId++), _pixels(std::move(pixels)) {}
+Texture::Texture(Image pixels) : _id(nextId++), _pixels(std::move(pixels)) {
+    _height = _pixels.Height();
+}
+
+Texture::Texture(Image pixels, int height) : Texture(std::move(pixels)) {
+    _height = std::max(_height, height);
+}
+
+void Texture::StoreRows(int rows) {
+    rows = std::min(rows, _height);
+    if (rows <= StoredRows()) return;
+    Image taller(Width(), rows);
+    taller.Blit(_pixels, 0, 0);
+    _pixels = std::move(taller);
+    // No texel changed, so no picture drawn from it did; the new version sends renderers to
+    // upload the new size.
+    EditPixels(RectInt{});
+}
 
 Texture::~Texture() {
     Released().push_back(_id);
@@ -24,9 +41,9 @@ Texture::~Texture() {
 
 Image& Texture::EditPixels(const RectInt& region) {
     ++_version;
-    int x0 = std::clamp(region.x, 0, Width()), y0 = std::clamp(region.y, 0, Height());
+    int x0 = std::clamp(region.x, 0, Width()), y0 = std::clamp(region.y, 0, StoredRows());
     int x1 = std::clamp(region.x + region.width, x0, Width());
-    int y1 = std::clamp(region.y + region.height, y0, Height());
+    int y1 = std::clamp(region.y + region.height, y0, StoredRows());
     if (_edits.size() == KeptEdits) _edits.erase(_edits.begin());
     _edits.push_back({_version, {x0, y0, x1 - x0, y1 - y0}});
     return _pixels;

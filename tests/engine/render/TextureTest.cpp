@@ -22,5 +22,26 @@ TEST(TextureTest, ChangedSinceUnitesTheEditsOrSaysItNoLongerKnows) {
     EXPECT_EQ(texture.ChangedSince(texture.Version() - 1), (RectInt{0, 0, 1, 1}));
 }
 
+TEST(TextureTest, StoringMoreRowsKeepsThePixelsAndTheirPlaces) {
+    Image pixels(4, 2);
+    pixels.SetPixel(3, 1, Color(0, 1, 0, 1));
+    Texture texture(std::move(pixels), 8);
+    EXPECT_EQ(texture.Height(), 8);
+    EXPECT_EQ(texture.StoredRows(), 2);
+    const std::uint64_t before = texture.Version();
+    texture.StoreRows(1);  // never fewer
+    EXPECT_EQ(texture.Version(), before);
+    texture.EditPixels(RectInt{0, 0, 4, 8});  // an edit reaches the stored rows only
+    EXPECT_EQ(texture.ChangedSince(before), (RectInt{0, 0, 4, 2}));
+    const std::uint64_t edited = texture.Version();
+    texture.StoreRows(20);  // at most the height
+    ASSERT_EQ(texture.StoredRows(), 8);
+    EXPECT_EQ(texture.Pixels().GetPixel(3, 1), Color(0, 1, 0, 1));
+    EXPECT_EQ(texture.Pixels().GetPixel(3, 7), Color::Clear());
+    // A new version for renderers to upload the new size, with no texel changed.
+    EXPECT_GT(texture.Version(), edited);
+    EXPECT_EQ(texture.ChangedSince(edited), RectInt{});
+}
+
 }  // namespace
 }  // namespace engine

@@ -152,13 +152,14 @@ bool FindSdlRect(const Vertex* vertices, int vertexCount, const int* indices, in
     if (!texture) return true;
     for (const Vertex* v : {&a, &b, &c, &d})
         if (!(v->uv.x >= 0.0f && v->uv.x <= 1.0f)) return false;
-    const float tw = float(texture->Width()), th = float(texture->Height());
+    // Coordinates here are for the upload, which holds the stored rows.
+    const float tw = float(texture->Width()), th = float(texture->StoredRows());
     out.sx = int(a.uv.x * tw);
     out.sy = int(a.uv.y * th);
     out.sw = int(c.uv.x * tw - float(out.sx));
     out.sh = int(c.uv.y * th - float(out.sy));
     return out.sx >= 0 && out.sy >= 0 && out.sw > 0 && out.sh > 0 &&
-           out.sx + out.sw <= texture->Width() && out.sy + out.sh <= texture->Height();
+           out.sx + out.sw <= texture->Width() && out.sy + out.sh <= texture->StoredRows();
 }
 
 bool SourceAlike(const Image& pixels, const SdlRect& r, bool alongY) {

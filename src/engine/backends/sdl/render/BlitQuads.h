@@ -46,7 +46,8 @@ struct SdlRect {
 
 // The rectangle SDL makes of indices[at, at + 6) of snapped `vertices` (two triangles a b c,
 // a c d, a the top-left corner, one colour, whole pixels, a source inside `texture`); false
-// for anything else, which is left to SDL.
+// for anything else, which is left to SDL. Texture coordinates are for its upload (the stored
+// rows of an atlas page, SdlRenderDevice scales them).
 bool FindSdlRect(const Vertex* vertices, int vertexCount, const int* indices, int at,
                  const Texture* texture, SdlRect& out);
 

@@ -212,6 +212,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Borrow(SDL_Renderer* renderer)
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
+    if (_inPicture) EndPicture();
+    FreePicture();
     for (auto& [id, upload] : _textures) SDL_DestroyTexture(upload.texture);
     if (!_owned) return;
     SDL_DestroyRenderer(_renderer);
@@ -229,6 +231,8 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
         return false;
     }
     // Uploads belong to the old renderer.
+    if (_inPicture) EndPicture();
+    FreePicture();
     for (auto& [id, upload] : _textures) SDL_DestroyTexture(upload.texture);
     _textures.clear();
     SDL_DestroyRenderer(_renderer);
@@ -241,9 +245,48 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
     return true;
 }
 
+bool SdlRenderDevice::BeginPicture(int width, int height) {
+    if (_inPicture || width <= 0 || height <= 0) return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+        return false;
+    if (_picture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(_picture, nullptr, nullptr, &w, &h);
+        if (w != width || h != height) FreePicture();
+    }
+    if (!_picture) {
+        // The format of an offscreen surface, so the blits and their rounding are the same.
+        _picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                     width, height);
+        if (!_picture) return false;
+    }
+    if (SDL_SetRenderTarget(_renderer, _picture) != 0) return false;
+    _inPicture = true;
+    _screenClipped = _clipped;
+    _screenClip = _clip;
+    _clipped = false;
+    return true;
+}
+
+void SdlRenderDevice::EndPicture() {
+    if (!_inPicture) return;
+    _inPicture = false;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SetClip(_screenClipped ? &_screenClip : nullptr);
+}
+
+void SdlRenderDevice::FreePicture() {
+    if (_inPicture || !_picture) return;
+    SDL_DestroyTexture(_picture);
+    _picture = nullptr;
+}
+
 Vector2 SdlRenderDevice::OutputSize() const {
     int w = 0, h = 0;
-    if (_surface) {
+    if (_inPicture) {
+        SDL_QueryTexture(_picture, nullptr, nullptr, &w, &h);
+    } else if (_surface) {
         w = _surface->w;
         h = _surface->h;
     } else {
@@ -351,6 +394,17 @@ void SdlRenderDevice::SendPixels(SDL_Texture* texture, const Image& px, const Re
     SDL_UnlockTexture(texture);
 }
 
+const Vertex* SdlRenderDevice::ToStoredRows(const Vertex* vertices, int vertexCount,
+                                            const Texture& texture) {
+    if (texture.StoredRows() >= texture.Height()) return vertices;
+    // The upload holds the stored rows only; both heights are powers of two (atlas pages), so
+    // the scaled coordinates are exact.
+    if (vertices != _snapped.data()) _snapped.assign(vertices, vertices + vertexCount);
+    const float rows = float(texture.Height()) / float(texture.StoredRows());
+    for (Vertex& v : _snapped) v.uv.y *= rows;
+    return _snapped.data();
+}
+
 void SdlRenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices,
                                     int indexCount, const Texture* texture) {
     SDL_Texture* tex = nullptr;
@@ -379,16 +433,19 @@ void SdlRenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, con
             indexCount = int(_cutIndices.size());
             if (indexCount == 0) return;
         }
+        if (tex) vertices = ToStoredRows(vertices, vertexCount, *texture);
         DrawSoftware(vertices, vertexCount, indices, indexCount, texture, tex);
         return;
     }
+    if (tex) vertices = ToStoredRows(vertices, vertexCount, *texture);
     SDL_RenderGeometry(_renderer, tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
                        indices, indexCount);
 }
 
 SDL_Surface* SdlRenderDevice::OwnTarget() const {
 #if SDL_BYTEORDER == SDL_LIL_ENDIAN
-    if (!_ownBlending || !_software) return nullptr;
+    // A picture (BeginPicture) is SDL's target texture: SDL draws it.
+    if (!_ownBlending || !_software || _inPicture) return nullptr;
     SDL_Surface* s = _surface ? _surface : _window ? SDL_GetWindowSurface(_window) : nullptr;
     if (!s || !s->pixels || SDL_MUSTLOCK(s)) return nullptr;
     switch (s->format->format) {

@@ -62,6 +62,16 @@ public:
     void Present() override;
     Image ReadPixels() override;
 
+    // Draws into a `width` x `height` picture of the device's own instead of its target until
+    // EndPicture, with the same uploads (the picture composer, so pages are not uploaded
+    // twice); OutputSize and ReadPixels then speak of the picture. False when the renderer
+    // cannot draw into textures. The screen's clip is as it was after EndPicture.
+    bool BeginPicture(int width, int height);
+    void EndPicture();
+    // Frees the picture kept for the next BeginPicture.
+    void FreePicture();
+    bool HoldsPicture() const { return _picture != nullptr; }
+
     // Offscreen only: a new surface of another size (the --window option, a resize).
     bool ResizeOffscreen(int width, int height);
     bool IsOffscreen() const { return _surface != nullptr; }
@@ -92,6 +102,9 @@ private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool owned);
     void DetectSoftware();
     SDL_Texture* Prepare(const Texture& texture);
+    // `vertices` with texture coordinates for the upload of `texture`, which holds only its
+    // stored rows (a copy in _snapped when they differ).
+    const Vertex* ToStoredRows(const Vertex* vertices, int vertexCount, const Texture& texture);
     // Sends `rect` of the image (all: null) to the texture, in the texture's format.
     void SendPixels(SDL_Texture* texture, const Image& pixels, const RectInt* rect);
     // The surface the software renderer draws into, when its pixels may be written here.
@@ -118,6 +131,10 @@ private:
     std::vector<int> _cutIndices;  // scratch copy of a batch's indices for cutting
     bool _clipped = false;
     RectInt _clip;
+    SDL_Texture* _picture = nullptr;  // BeginPicture's target, kept between pictures
+    bool _inPicture = false;
+    bool _screenClipped = false;  // the clip to put back at EndPicture
+    RectInt _screenClip;
     std::unordered_map<std::uint64_t, Upload> _textures;
     std::size_t _partialUploads = 0;
 };
