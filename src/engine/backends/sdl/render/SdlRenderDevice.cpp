@@ -473,7 +473,8 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
                                    int indexCount, const Texture* texture, SDL_Texture* tex) {
     SDL_Surface* target = OwnTarget();
     const auto* geometry = reinterpret_cast<const SDL_Vertex*>(vertices);
-    if (!target && !DrawPaths::Counting()) {
+    // A picture's draws are not the screen's: they are not counted with its paths.
+    if (!target && (!DrawPaths::Counting() || _inPicture)) {
         SDL_RenderGeometry(_renderer, tex, geometry, vertexCount, indices, indexCount);
         return;
     }
