@@ -200,9 +200,6 @@ void GeometryRenderer::CloseCommand() {
         drop();  // touches no pixel on screen
         return;
     }
-    c.cutsExactly =
-        _device.CutsExactly(_vertices.data() + c.firstVertex, c.vertexCount,
-                            _indices.data() + c.firstIndex, c.indexCount, _texture.get());
     _frame.commands.push_back(std::move(c));
     if (_resolved) {
         // Drawn after the frame was read back: over the finished picture, like any draw.
@@ -248,18 +245,53 @@ void GeometryRenderer::Resolve() {
     std::size_t visible = VisibleFrom(_frame);
     if (whole) {
         _device.SetClip(nullptr);
-        _device.Clear(_frame.clear);
+        if (!CommandCovers(visible, screen)) _device.Clear(_frame.clear);
         Replay(nullptr, visible);
         _redrawn.assign(1, screen);
     } else {
         for (const RectInt& r : plan.rects) {
             _device.SetClip(&r);
-            _device.ClearRect(r, _frame.clear);
+            if (!CommandCovers(visible, r)) _device.ClearRect(r, _frame.clear);
             Replay(&r, visible);
         }
         _redrawn = std::move(plan.rects);
     }
     _device.SetClip(nullptr);
+}
+
+bool GeometryRenderer::CommandCovers(std::size_t index, const RectInt& rect) const {
+    if (index >= _frame.commands.size()) return false;
+    const DrawCommand& c = _frame.commands[index];
+    if (c.texture || c.vertexCount != 4 || c.indexCount != 6) return false;
+    if (c.clipped && c.clip.Intersect(rect) != rect) return false;
+    // One opaque colour on two triangles a b c, a c d from the top-left corner to the
+    // bottom-right one, in whole pixels once snapped: a rectangle fill, every pixel set.
+    const Vertex* v = _vertices.data() + c.firstVertex;
+    const int* i = _indices.data() + c.firstIndex;
+    if (i[0] != 0 || i[3] != 0 || i[2] != 2 || i[4] != 2 || i[1] != 1 || i[5] != 3) return false;
+    for (int k = 0; k < 4; ++k) {
+        if (v[k].a != 255 || v[k].r != v[0].r || v[k].g != v[0].g || v[k].b != v[0].b) return false;
+    }
+    const float x0 = std::round(v[0].position.x), y0 = std::round(v[0].position.y);
+    const float x1 = std::round(v[2].position.x), y1 = std::round(v[2].position.y);
+    auto at = [](const Vertex& p, float x, float y) {
+        return std::round(p.position.x) == x && std::round(p.position.y) == y;
+    };
+    if (!(x1 > x0 && y1 > y0)) return false;
+    if (!((at(v[1], x1, y0) && at(v[3], x0, y1)) || (at(v[1], x0, y1) && at(v[3], x1, y0))))
+        return false;
+    RectInt fill{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    return fill.Intersect(rect) == rect;
+}
+
+bool GeometryRenderer::CutsExactly(const DrawCommand& c) const {
+    if (c.cut == DrawCommand::Cut::Unknown) {
+        bool exact =
+            _device.CutsExactly(_vertices.data() + c.firstVertex, c.vertexCount,
+                                _indices.data() + c.firstIndex, c.indexCount, c.texture.get());
+        c.cut = exact ? DrawCommand::Cut::Exact : DrawCommand::Cut::Whole;
+    }
+    return c.cut == DrawCommand::Cut::Exact;
 }
 
 bool GeometryRenderer::GrowOverUncut(DamagePlan& plan, const RectInt& screen) const {
@@ -273,7 +305,7 @@ bool GeometryRenderer::GrowOverUncut(DamagePlan& plan, const RectInt& screen) co
                 again = false;
                 for (std::size_t i = visible; i < _frame.commands.size(); ++i) {
                     const DrawCommand& c = _frame.commands[i];
-                    if (c.cutsExactly || !c.bounds.Overlaps(r)) continue;
+                    if (!c.bounds.Overlaps(r) || CutsExactly(c)) continue;
                     RectInt u = r.Union(c.bounds);
                     if (u == r) continue;
                     r = u;

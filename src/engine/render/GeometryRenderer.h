@@ -100,6 +100,11 @@ private:
     bool DrawOverLayer();
     void DropLayer();
     bool ClipPixels(RectInt& out) const;
+    // Whether this frame's command `index` (the first one drawn) is an opaque rectangle fill
+    // over all of `rect`, so clearing `rect` first would change no pixel.
+    bool CommandCovers(std::size_t index, const RectInt& rect) const;
+    // Whether a recorded command may be drawn cut (asked of the device once, when needed).
+    bool CutsExactly(const DrawCommand& c) const;
     // Widens the plan's rectangles over every draw they would cut that must not be cut;
     // false when that reaches most of the screen (draw it whole).
     bool GrowOverUncut(DamagePlan& plan, const RectInt& screen) const;

@@ -96,9 +96,21 @@ void FinishCommand(DrawCommand& c, const std::vector<Vertex>& vertices,
     if (!c.texture && c.vertexCount == 4 && c.indexCount == 6 && x0 <= 0 && y0 <= 0 &&
         x1 >= float(width) && y1 >= float(height) &&
         (!c.clipped || c.clip.Intersect(screen) == screen)) {
-        c.coversScreen = true;
-        for (int i = 0; i < 4; ++i) {
-            const Vertex& p = v[i];
+        // Two triangles that split the quad along a diagonal: each has three corners, and the
+        // two they share lie opposite each other.
+        const int* i = indices.data() + c.firstIndex;
+        auto corner = [&](int k) { return i[k] >= 0 && i[k] < 4; };
+        bool split = corner(0) && corner(1) && corner(2) && corner(3) && corner(4) && corner(5);
+        int shared = 0, a = -1, b = -1;
+        for (int k = 0; split && k < 3; ++k)
+            for (int m = 3; m < 6; ++m)
+                if (i[k] == i[m]) ++shared, (a < 0 ? a : b) = i[k];
+        split = split && shared == 2 && i[0] != i[1] && i[1] != i[2] && i[0] != i[2] &&
+                i[3] != i[4] && i[4] != i[5] && i[3] != i[5] &&
+                v[a].position.x != v[b].position.x && v[a].position.y != v[b].position.y;
+        c.coversScreen = split;
+        for (int k = 0; k < 4 && split; ++k) {
+            const Vertex& p = v[k];
             if (p.a != 255 || (p.position.x != x0 && p.position.x != x1) ||
                 (p.position.y != y0 && p.position.y != y1))
                 c.coversScreen = false;

@@ -25,10 +25,13 @@ struct DrawCommand {
     std::uint64_t textureVersion = 0;    // as recorded
     RectInt texels;                      // the texture's pixels it samples (with filter reach)
     bool clipped = false;
-    RectInt clip;               // device pixels, when clipped
-    RectInt bounds;             // device pixels it can touch (geometry within its clip)
-    std::uint64_t hash = 0;     // geometry, colours, texture id and clip
-    bool cutsExactly = true;    // may be drawn cut by a damaged rectangle (IRenderDevice)
+    RectInt clip;            // device pixels, when clipped
+    RectInt bounds;          // device pixels it can touch (geometry within its clip)
+    std::uint64_t hash = 0;  // geometry, colours, texture id and clip
+    // May be drawn cut by a damaged rectangle (IRenderDevice::CutsExactly); asked only of
+    // commands a damaged rectangle reaches, once: unknown until then.
+    enum class Cut : std::uint8_t { Unknown, Exact, Whole };
+    mutable Cut cut = Cut::Unknown;
     bool coversScreen = false;  // an opaque plain rectangle over the whole screen
 };
 

@@ -158,16 +158,18 @@ TEST(RetainedFrameTest, AFrameRedrawsWhatChangedAndNothingElse) {
                 EXPECT_FALSE(r.FrameChanged());
                 EXPECT_EQ(device.batches + device.clears + device.rectClears + device.presents, 0);
                 break;
+            // The board's opaque background paints over every redrawn pixel: no clear first
+            // (RetainedDrawingTest shows the clear where a first draw does not cover).
             case Case::Whole:
                 EXPECT_TRUE(r.LastDrawnWhole());
-                EXPECT_EQ(device.clears, 1);
+                EXPECT_EQ(device.clears, 0);
                 EXPECT_EQ(device.presents, 1);
                 break;
             case Case::Part:
                 ASSERT_TRUE(r.FrameChanged());
                 ASSERT_FALSE(r.LastDrawnWhole()) << Describe(r.LastRedrawn());
                 EXPECT_EQ(device.clears, 0);
-                EXPECT_EQ(device.rectClears, int(r.LastRedrawn().size()));
+                EXPECT_EQ(device.rectClears, 0);
                 EXPECT_EQ(device.presents, 1);
                 for (const RectInt& d : r.LastRedrawn())
                     EXPECT_TRUE(Within(d, c.within)) << Describe(r.LastRedrawn());

@@ -473,7 +473,8 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
                                    int indexCount, const Texture* texture, SDL_Texture* tex) {
     SDL_Surface* target = OwnTarget();
     const auto* geometry = reinterpret_cast<const SDL_Vertex*>(vertices);
-    if (!target && !DrawPaths::Counting()) {
+    // A picture's draws are not the screen's: they are not counted with its paths.
+    if (!target && (!DrawPaths::Counting() || _inPicture)) {
         SDL_RenderGeometry(_renderer, tex, geometry, vertexCount, indices, indexCount);
         return;
     }
@@ -609,7 +610,7 @@ double SdlRenderDevice::MeasureScreenCopyMs(int repeats) {
     Vector2 size = OutputSize();
     int w = std::max(1, int(size.x)), h = std::max(1, int(size.y));
     SDL_Texture* tex =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!tex) return 0.0;
     // Any picture will do; a plain grey keeps the copy honest (no all-zero shortcuts).
     std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h), 0xff808080u);

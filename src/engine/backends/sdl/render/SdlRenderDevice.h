@@ -85,7 +85,8 @@ public:
     // Uploads that sent only the changed part of a texture.
     std::size_t PartialUploadCount() const { return _partialUploads; }
     // The benchmark's yardstick: the median main-thread CPU milliseconds of copying one
-    // full-screen opaque texture to the target (and waiting for it), over `repeats` copies.
+    // full-screen opaque texture to the target (and waiting for it), over `repeats` copies;
+    // the texture is in the format the device uploads in (TextureFormat), as the game's are.
     // Leaves the target's content undefined.
     double MeasureScreenCopyMs(int repeats);
     // SDL's name of the renderer in use ("software", "opengl", ...).

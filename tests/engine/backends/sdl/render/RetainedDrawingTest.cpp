@@ -163,6 +163,8 @@ const Case kCases[] = {
     {"nothing changing", 4, [](Scene& s, IRenderer& r, int) { s.Background(r); }},
 };
 
+const Color kInk{0.3f, 0.1f, 0.45f, 1};
+
 // Empty when the two pictures are the same bytes; else how many pixels differ, and where.
 std::string Difference(const Image& a, const Image& b) {
     if (a.IsEmpty() || a.Width() != b.Width() || a.Height() != b.Height()) return "sizes differ";
@@ -231,8 +233,7 @@ TEST(RetainedDrawingTest, ACoverFadingOverAStillScreenIsDrawnOverTheKeptPicture)
         {0.9f, 20, true, true},    // the cover changed in place: the layer is taken
         {0.8f, 20, true, true},    // put back
         {0.6f, 60, true, true},    // a tile moved under it: a new layer of what lies under it
-        {0.5f, 60, true, true},
-        {0.4f, 60, true, true},
+        {0.5f, 60, true, true},   {0.4f, 60, true, true},
         {0.4f, 60, false, false},  // settled: nothing drawn, the layer let go
         {0.0f, 60, false, false},  // the cover gone
         {0.3f, 60, false, false},  // a new cover: once is not worth a layer
@@ -276,6 +277,61 @@ TEST(RetainedDrawingTest, ACoverFadingOverAStillScreenIsDrawnOverTheKeptPicture)
     scene.Background(retained);
     retained.EndFrame();
     EXPECT_FALSE(retainedDevice->HoldsLayer());
+}
+
+// A retained frame skips clearing what its first draw paints over opaquely; every other
+// first draw leaves the clear colour showing where it does not reach, as a cleared frame
+// does, over whatever the last frame left there.
+TEST(RetainedDrawingTest, OnlyAnOpaqueFillOverEverythingReplacesTheClear) {
+    struct FirstDraw {
+        const char* name;
+        std::function<void(Scene&, IRenderer&)> draw;
+    };
+    const FirstDraw firsts[] = {
+        {"opaque over everything",
+         [](Scene&, IRenderer& r) {
+             r.DrawSprite({.rect = {0, 0, 120, 90}, .color = kInk});
+         }},
+        {"translucent",
+         [](Scene&, IRenderer& r) {
+             r.DrawSprite({.rect = {0, 0, 120, 90}, .color = kInk.WithAlpha(0.5f)});
+         }},
+        {"part of the screen",
+         [](Scene&, IRenderer& r) {
+             r.DrawSprite({.rect = {0, 0, 119, 90}, .color = kInk});
+         }},
+        {"clipped",
+         [](Scene&, IRenderer& r) {
+             r.PushClip({0, 0, 60, 90});
+             r.DrawSprite({.rect = {0, 0, 120, 90}, .color = kInk});
+             r.PopClip();
+         }},
+        {"a picture",
+         [](Scene& s, IRenderer& r) {
+             r.DrawSprite({.sprite = s.liveSprite.get(), .rect = {0, 0, 120, 90}});
+         }},
+    };
+    for (const FirstDraw& first : firsts) {
+        SCOPED_TRACE(first.name);
+        Scene scene;
+        auto retainedDevice = SdlRenderDevice::Offscreen(120, 90);
+        auto clearedDevice = SdlRenderDevice::Offscreen(120, 90);
+        ASSERT_TRUE(retainedDevice && clearedDevice);
+        GeometryRenderer retained(*retainedDevice, &scene.shapes),
+            cleared(*clearedDevice, &scene.shapes);
+        retained.SetRetained(true);
+        for (GeometryRenderer* r : {&retained, &cleared}) {
+            r->BeginFrame(Color::White());
+            r->DrawSprite({.rect = {0, 0, 120, 90}, .color = {1, 0.5f, 0, 1}});
+            r->EndFrame();
+            r->BeginFrame({0.2f, 0.4f, 0.55f, 1});  // another clear colour: drawn whole
+            first.draw(scene, *r);
+            scene.Tile(*r, {30, 30});
+            r->EndFrame();
+        }
+        EXPECT_TRUE(retained.LastDrawnWhole());
+        EXPECT_EQ(Difference(retainedDevice->ReadPixels(), clearedDevice->ReadPixels()), "");
+    }
 }
 
 }  // namespace
