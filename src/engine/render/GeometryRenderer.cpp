@@ -327,6 +327,12 @@ bool GeometryRenderer::DrawOverLayer() {
     constexpr double kMostScreensOnTop = 1.5;
     std::size_t n = _frame.commands.size();
     std::size_t under = CommonPrefix(_previous, _frame);
+    // Under the last frame's opaque cover nothing showed: when it turns see-through in place,
+    // what lies under it is drawn now anyway, and kept for the frames of its fade.
+    std::size_t coverWas = VisibleFrom(_previous);
+    bool coverOpened = coverWas > under && n == _previous.commands.size() &&
+                       !_frame.commands[coverWas].coversScreen;
+    if (coverOpened) under = coverWas;
     double onTop = 0;
     for (std::size_t i = under; i < n && n - under <= kMostOnTop; ++i)
         onTop += double(_frame.commands[i].bounds.Area());
@@ -336,14 +342,15 @@ bool GeometryRenderer::DrawOverLayer() {
         _coverUnder = 0;
         return false;
     }
-    if (_layerCommands > 0 && _layerCommands <= under && _device.RestoreLayer()) {
+    // (A cover that opened over changes under it needs a new layer.)
+    if (!coverOpened && _layerCommands > 0 && _layerCommands <= under && _device.RestoreLayer()) {
         // The layer holds the first _layerCommands; every frame since kept them as they were.
         Replay(nullptr, _layerCommands);
     } else {
         DropLayer();
         // A layer pays when the top keeps changing: draws changing in place (a fade), or a
         // second frame of new ones; a popup's dim that appears once would pay for nothing.
-        bool again = _coverUnder == under || n == _previous.commands.size();
+        bool again = coverOpened || _coverUnder == under || n == _previous.commands.size();
         _coverUnder = under;
         if (!again) return false;
         _device.SetClip(nullptr);

@@ -239,6 +239,9 @@ TEST(RetainedDrawingTest, ACoverFadingOverAStillScreenIsDrawnOverTheKeptPicture)
         {0.3f, 60, false, false},  // a new cover: once is not worth a layer
         {0.3f, 60, false, false},  // still
         {0.2f, 60, true, true},    // changing in place is
+        {1.0f, 60, true, true},    // opaque again: drawn over what is kept
+        {0.7f, 90, true, true},    // see-through as the screen under it changed: kept at once
+        {0.6f, 90, true, true},
     };
     Scene scene;
     auto retainedDevice = SdlRenderDevice::Offscreen(240, 180);
