@@ -8,6 +8,8 @@ namespace engine {
 
 namespace {
 std::atomic<std::uint64_t> nextId{1};
+std::atomic<std::size_t> liveCount{0};
+std::atomic<std::size_t> liveBytes{0};
 
 // Never destroyed: textures held by static caches die after ordinary statics.
 std::vector<std::uint64_t>& Released() {
@@ -16,10 +18,26 @@ std::vector<std::uint64_t>& Released() {
 }
 }  // namespace
 
-Texture::Texture(Image pixels) : _id(nextId++), _pixels(std::move(pixels)) {}
+Texture::Texture(Image pixels)
+    : _id(nextId++),
+      _pixels(std::move(pixels)),
+      _madeBytes(std::size_t(_pixels.Pitch()) * std::size_t(_pixels.Height())) {
+    ++liveCount;
+    liveBytes += _madeBytes;
+}
 
 Texture::~Texture() {
     Released().push_back(_id);
+    --liveCount;
+    liveBytes -= _madeBytes;
+}
+
+std::size_t Texture::LiveCount() {
+    return liveCount;
+}
+
+std::size_t Texture::LiveBytes() {
+    return liveBytes;
 }
 
 Image& Texture::EditPixels(const RectInt& region) {

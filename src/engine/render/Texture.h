@@ -4,6 +4,7 @@
 // are textures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,6 +43,9 @@ public:
     // Ids of textures destroyed since the last call; the renderer frees their uploads. Main
     // thread only, one renderer at a time.
     static std::vector<std::uint64_t> TakeReleasedIds();
+    // Textures alive and their pixel bytes as made (developer diagnostics).
+    static std::size_t LiveCount();
+    static std::size_t LiveBytes();
 
 private:
     struct Edit {
@@ -53,6 +57,7 @@ private:
     std::uint64_t _id;
     std::uint64_t _version = 1;
     Image _pixels;
+    std::size_t _madeBytes;    // counted in LiveBytes
     std::vector<Edit> _edits;  // the latest edits, oldest first
 };
 

@@ -22,5 +22,19 @@ TEST(TextureTest, ChangedSinceUnitesTheEditsOrSaysItNoLongerKnows) {
     EXPECT_EQ(texture.ChangedSince(texture.Version() - 1), (RectInt{0, 0, 1, 1}));
 }
 
+TEST(TextureTest, LiveCountAndBytesFollowTheTexturesAlive) {
+    const std::size_t count = Texture::LiveCount(), bytes = Texture::LiveBytes();
+    auto a = Texture::Create(Image(10, 20));
+    auto b = Texture::Create(Image(3, 3));
+    EXPECT_EQ(Texture::LiveCount(), count + 2);
+    EXPECT_EQ(Texture::LiveBytes(), bytes + (10 * 20 + 3 * 3) * 4);
+    a.reset();
+    EXPECT_EQ(Texture::LiveCount(), count + 1);
+    EXPECT_EQ(Texture::LiveBytes(), bytes + 3 * 3 * 4);
+    b.reset();
+    EXPECT_EQ(Texture::LiveCount(), count);
+    EXPECT_EQ(Texture::LiveBytes(), bytes);
+}
+
 }  // namespace
 }  // namespace engine
