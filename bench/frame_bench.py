@@ -132,7 +132,26 @@ def bench_frames(work, args, size, tiles=0, redraw="changed", first_play=False):
           % (size, tiles or "max", "first" if first_play else "returning", redraw, len(drawn), med, p99, statistics.median(process), ref,
              p99 / ref, med / ref, 100 * statistics.median(redrawn),
              100.0 * sum(1 for r in redrawn if r >= 0.999) / max(1, len(redrawn))))
+    print_paths([r for r in frames if r["label"] == "game" and r["drawn"] == "1"])
     return values.get("peak_rss_kb", 0) / 1024.0
+
+
+PATHS = ["opaque_copy", "blended_copy", "modulated_copy", "scaled_copy", "scaled_modulated_copy",
+         "opaque_fill", "blended_fill", "triangles"]
+
+
+def print_paths(drawn):
+    """The pixels each drawing path covered (in screens) in a drawn frame: the mean over the
+    frames drawn whole and over the others."""
+    if not drawn or PATHS[0] not in drawn[0] or not drawn[0][PATHS[0]]:
+        return
+    whole = [r for r in drawn if float(r.get("redrawn") or 1.0) >= 0.999]
+    part = [r for r in drawn if float(r.get("redrawn") or 1.0) < 0.999]
+    for name, rows in (("whole", whole), ("partial", part)):
+        if rows:
+            means = ", ".join("%s %.2f" % (p, statistics.mean(float(r[p] or 0) for r in rows))
+                              for p in PATHS)
+            print("       paths, %s frames (%d), screens drawn by each: %s" % (name, len(rows), means))
 
 
 def bench_start(work, args, size):

@@ -133,6 +133,11 @@ void FrameLoop::Step(double realDelta, const std::vector<PlatformEvent>& events,
     DrawMeasured(platform, capture);
 }
 
+void FrameLoop::SetFrameStats(FrameStats* stats) {
+    _stats = stats;
+    DrawPaths::SetCounting(stats != nullptr);
+}
+
 void FrameLoop::DrawMeasured(Platform* platform, bool capture) {
     if (!_stats) {
         Draw(platform, capture);
@@ -144,9 +149,11 @@ void FrameLoop::DrawMeasured(Platform* platform, bool capture) {
     _drawWall = FrameStats::MonotonicSeconds() - wall;
     IRenderer* renderer = IRenderer::Current();
     _redrawn = _drewThisFrame && renderer ? renderer->RedrawnShare() : 0.0;
-    if (!_shownFirst && platform && _drewThisFrame) {
-        _shownFirst = true;
-        _stats->Mark("first_frame");
+    _paths = DrawPaths::Take();
+    if (renderer) {
+        Vector2 size = renderer->OutputSize();
+        double screen = double(size.x) * double(size.y);
+        for (double& pixels : _paths) pixels = screen > 0 ? pixels / screen : 0.0;
     }
 }
 
@@ -170,6 +177,12 @@ bool FrameLoop::Draw(Platform* platform, bool capture) {
     // A frame that changed no pixel is not presented (a capture still reads the picture).
     if (!platform || (!changed && !capture)) return changed;
     platform->EndFrame(capture);
+    // On screen now: the mark goes before the work that waits for the first picture (the
+    // sound device), as a program that only presents would take it.
+    if (_stats && !_shownFirst) {
+        _shownFirst = true;
+        _stats->Mark("first_frame");
+    }
     Guarded([] { return std::string("After showing a frame"); }, [&] { OnFrameShown.Invoke(); });
     return true;
 }
@@ -216,6 +229,7 @@ int FrameLoop::Run(Platform& platform, std::int64_t maxFrames) {
             sample.drawCpuMs = _drewThisFrame ? _drawCpu * 1000.0 : 0.0;
             sample.drawMs = _drewThisFrame ? _drawWall * 1000.0 : 0.0;
             sample.redrawn = _drewThisFrame ? _redrawn : 0.0;
+            if (_drewThisFrame) sample.paths = _paths;
             _stats->Add(std::move(sample));
         }
         captured = !_screenshotPath.empty() && (lastFrame || Application::IsQuitRequested());

@@ -19,6 +19,7 @@
 #include "engine/events/Event.h"
 #include "engine/loop/Platform.h"
 #include "engine/loop/PlatformEvent.h"
+#include "engine/render/DrawPaths.h"
 
 namespace engine {
 
@@ -54,7 +55,8 @@ public:
     void SetScreenshotPath(std::string path) { _screenshotPath = std::move(path); }
     // Records each frame's costs into `stats` (null: none); the first shown frame is marked
     // "first_frame".
-    void SetFrameStats(FrameStats* stats) { _stats = stats; }
+    // Also has the devices count the pixels of each drawing path (DrawPaths) meanwhile.
+    void SetFrameStats(FrameStats* stats);
 
     // Attaches `run` to a slot; several in one slot run in the order they attached. One
     // attached while its slot runs starts on the next frame; one detached then runs no more.
@@ -99,6 +101,7 @@ private:
     // The current frame's drawing costs, for its stats row.
     bool _drewThisFrame = false;
     double _drawCpu = 0.0, _drawWall = 0.0, _redrawn = 0.0;
+    DrawPaths::Figures _paths{};
     bool _shutDown = false;
 };
 

@@ -61,22 +61,31 @@ void FrameStats::SetValue(const std::string& name, double value) {
 }
 
 std::string FrameStats::ToCsv() const {
-    std::string out = "kind,frame,label,drawn,cpu_ms,draw_cpu_ms,draw_ms,process_cpu_ms,redrawn\n";
+    std::string out = "kind,frame,label,drawn,cpu_ms,draw_cpu_ms,draw_ms,process_cpu_ms,redrawn";
+    for (std::size_t i = 0; i < DrawPaths::Count; ++i)
+        out += std::string(",") + DrawPaths::Name(static_cast<DrawPath>(i));
+    out += "\n";
+    const std::string noPaths(DrawPaths::Count, ',');
     char line[256];
     for (const Sample& s : _samples) {
-        std::snprintf(line, sizeof line, "frame,%lld,%s,%d,%.4f,%.4f,%.4f,%.4f,%.4f\n",
+        std::snprintf(line, sizeof line, "frame,%lld,%s,%d,%.4f,%.4f,%.4f,%.4f,%.4f",
                       static_cast<long long>(s.frame), s.label.c_str(), s.drawn ? 1 : 0, s.cpuMs,
                       s.drawCpuMs, s.drawMs, s.processCpuMs, s.redrawn);
         out += line;
+        for (double screens : s.paths) {
+            std::snprintf(line, sizeof line, ",%.4f", screens);
+            out += line;
+        }
+        out += "\n";
     }
     // Marks carry the monotonic clock in seconds; values their own unit, named in the name.
     for (const Named& m : _marks) {
-        std::snprintf(line, sizeof line, "mark,,%s,,%.6f,,,,\n", m.name.c_str(), m.value);
-        out += line;
+        std::snprintf(line, sizeof line, "mark,,%s,,%.6f,,,,", m.name.c_str(), m.value);
+        out += line + noPaths + "\n";
     }
     for (const Named& v : _values) {
-        std::snprintf(line, sizeof line, "value,,%s,,%.6f,,,,\n", v.name.c_str(), v.value);
-        out += line;
+        std::snprintf(line, sizeof line, "value,,%s,,%.6f,,,,", v.name.c_str(), v.value);
+        out += line + noPaths + "\n";
     }
     return out;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawPaths.h"
+
 namespace engine {
 
 class FrameStats {
@@ -21,6 +23,8 @@ public:
         double drawMs = 0;        // wall time of layout, drawing and present
         double processCpuMs = 0;  // every thread of the process (driver threads too)
         double redrawn = 0;       // share of the screen's pixels drawn again (drawn frames)
+        // Pixels drawn by each path (DrawPaths), in screens: 1 is the screen's area once.
+        DrawPaths::Figures paths{};
     };
 
     // Clocks: CPU of the calling thread and of the process, and monotonic wall time, seconds.

@@ -200,9 +200,6 @@ void GeometryRenderer::CloseCommand() {
         drop();  // touches no pixel on screen
         return;
     }
-    c.cutsExactly =
-        _device.CutsExactly(_vertices.data() + c.firstVertex, c.vertexCount,
-                            _indices.data() + c.firstIndex, c.indexCount, _texture.get());
     _frame.commands.push_back(std::move(c));
     if (_resolved) {
         // Drawn after the frame was read back: over the finished picture, like any draw.
@@ -216,8 +213,9 @@ void GeometryRenderer::Resolve() {
     if (_resolved) return;
     _resolved = true;
     RectInt screen{0, 0, _frame.width, _frame.height};
-    bool whole = !_previousValid || _previous.width != _frame.width ||
+    bool fresh = !_previousValid || _previous.width != _frame.width ||
                  _previous.height != _frame.height || !(_previous.clear == _frame.clear);
+    bool whole = fresh;
     DamagePlan plan;
     if (!whole) {
         _damage.clear();
@@ -225,6 +223,9 @@ void GeometryRenderer::Resolve() {
         if (_damage.empty()) {
             _changed = false;
             _drawnWhole = false;
+            _drawnOverLayer = false;
+            _coverUnder = 0;
+            DropLayer();  // the cover has settled: the picture under it is not needed again
             return;
         }
         plan = PlanRedraw(std::move(_damage), screen);
@@ -233,32 +234,78 @@ void GeometryRenderer::Resolve() {
     }
     _changed = true;
     _drawnWhole = whole;
+    _drawnOverLayer = false;
+    if (whole && !fresh && DrawOverLayer()) {
+        _device.SetClip(nullptr);
+        return;
+    }
+    if (!whole || fresh) _coverUnder = 0;
+    DropLayer();
+    // Under an opaque cover of the whole screen nothing shows: drawing starts at it.
+    std::size_t visible = VisibleFrom(_frame);
     if (whole) {
         _device.SetClip(nullptr);
-        _device.Clear(_frame.clear);
-        Replay(nullptr, 0);
+        if (!CommandCovers(visible, screen)) _device.Clear(_frame.clear);
+        Replay(nullptr, visible);
         _redrawn.assign(1, screen);
     } else {
         for (const RectInt& r : plan.rects) {
             _device.SetClip(&r);
-            _device.ClearRect(r, _frame.clear);
-            Replay(&r, 0);
+            if (!CommandCovers(visible, r)) _device.ClearRect(r, _frame.clear);
+            Replay(&r, visible);
         }
         _redrawn = std::move(plan.rects);
     }
     _device.SetClip(nullptr);
 }
 
+bool GeometryRenderer::CommandCovers(std::size_t index, const RectInt& rect) const {
+    if (index >= _frame.commands.size()) return false;
+    const DrawCommand& c = _frame.commands[index];
+    if (c.texture || c.vertexCount != 4 || c.indexCount != 6) return false;
+    if (c.clipped && c.clip.Intersect(rect) != rect) return false;
+    // One opaque colour on two triangles a b c, a c d from the top-left corner to the
+    // bottom-right one, in whole pixels once snapped: a rectangle fill, every pixel set.
+    const Vertex* v = _vertices.data() + c.firstVertex;
+    const int* i = _indices.data() + c.firstIndex;
+    if (i[0] != 0 || i[3] != 0 || i[2] != 2 || i[4] != 2 || i[1] != 1 || i[5] != 3) return false;
+    for (int k = 0; k < 4; ++k) {
+        if (v[k].a != 255 || v[k].r != v[0].r || v[k].g != v[0].g || v[k].b != v[0].b) return false;
+    }
+    const float x0 = std::round(v[0].position.x), y0 = std::round(v[0].position.y);
+    const float x1 = std::round(v[2].position.x), y1 = std::round(v[2].position.y);
+    auto at = [](const Vertex& p, float x, float y) {
+        return std::round(p.position.x) == x && std::round(p.position.y) == y;
+    };
+    if (!(x1 > x0 && y1 > y0)) return false;
+    if (!((at(v[1], x1, y0) && at(v[3], x0, y1)) || (at(v[1], x0, y1) && at(v[3], x1, y0))))
+        return false;
+    RectInt fill{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    return fill.Intersect(rect) == rect;
+}
+
+bool GeometryRenderer::CutsExactly(const DrawCommand& c) const {
+    if (c.cut == DrawCommand::Cut::Unknown) {
+        bool exact =
+            _device.CutsExactly(_vertices.data() + c.firstVertex, c.vertexCount,
+                                _indices.data() + c.firstIndex, c.indexCount, c.texture.get());
+        c.cut = exact ? DrawCommand::Cut::Exact : DrawCommand::Cut::Whole;
+    }
+    return c.cut == DrawCommand::Cut::Exact;
+}
+
 bool GeometryRenderer::GrowOverUncut(DamagePlan& plan, const RectInt& screen) const {
     // A draw that must not be cut and reaches into a rectangle widens it to hold the draw;
     // widened rectangles may now overlap or reach others, so merge and look again.
+    const std::size_t visible = VisibleFrom(_frame);
     for (int round = 0; round < 8; ++round) {
         bool grew = false;
         for (RectInt& r : plan.rects) {
             for (bool again = true; again;) {
                 again = false;
-                for (const DrawCommand& c : _frame.commands) {
-                    if (c.cutsExactly || !c.bounds.Overlaps(r)) continue;
+                for (std::size_t i = visible; i < _frame.commands.size(); ++i) {
+                    const DrawCommand& c = _frame.commands[i];
+                    if (!c.bounds.Overlaps(r) || CutsExactly(c)) continue;
                     RectInt u = r.Union(c.bounds);
                     if (u == r) continue;
                     r = u;
@@ -273,7 +320,57 @@ bool GeometryRenderer::GrowOverUncut(DamagePlan& plan, const RectInt& screen) co
     return false;
 }
 
-void GeometryRenderer::Replay(const RectInt* within, std::size_t from) {
+bool GeometryRenderer::DrawOverLayer() {
+    // A cover is a draw over many (with a few, such as a banner, over it); a layer costs a
+    // screen's copy to take and keep, so what is drawn over it must cover little more.
+    constexpr std::size_t kMostOnTop = 24, kLeastUnder = 8;
+    constexpr double kMostScreensOnTop = 1.5;
+    std::size_t n = _frame.commands.size();
+    std::size_t under = CommonPrefix(_previous, _frame);
+    // Under the last frame's opaque cover nothing showed: when it turns see-through in place,
+    // what lies under it is drawn now anyway, and kept for the frames of its fade.
+    std::size_t coverWas = VisibleFrom(_previous);
+    bool coverOpened = coverWas > under && n == _previous.commands.size() &&
+                       !_frame.commands[coverWas].coversScreen;
+    if (coverOpened) under = coverWas;
+    double onTop = 0;
+    for (std::size_t i = under; i < n && n - under <= kMostOnTop; ++i)
+        onTop += double(_frame.commands[i].bounds.Area());
+    double screen = double(_frame.width) * double(_frame.height);
+    if (under < kLeastUnder || under == n || n - under > kMostOnTop ||
+        onTop > kMostScreensOnTop * screen) {
+        _coverUnder = 0;
+        return false;
+    }
+    // (A cover that opened over changes under it needs a new layer.)
+    if (!coverOpened && _layerCommands > 0 && _layerCommands <= under && _device.RestoreLayer()) {
+        // The layer holds the first _layerCommands; every frame since kept them as they were.
+        Replay(nullptr, _layerCommands);
+    } else {
+        DropLayer();
+        // A layer pays when the top keeps changing: draws changing in place (a fade), or a
+        // second frame of new ones; a popup's dim that appears once would pay for nothing.
+        bool again = coverOpened || _coverUnder == under || n == _previous.commands.size();
+        _coverUnder = under;
+        if (!again) return false;
+        _device.SetClip(nullptr);
+        _device.Clear(_frame.clear);
+        Replay(nullptr, 0, under);
+        if (_device.SaveLayer()) _layerCommands = under;
+        Replay(nullptr, under);
+    }
+    _drawnOverLayer = _layerCommands > 0;
+    _redrawn.assign(1, RectInt{0, 0, _frame.width, _frame.height});
+    return true;
+}
+
+void GeometryRenderer::DropLayer() {
+    if (_layerCommands == 0) return;
+    _layerCommands = 0;
+    _device.DropLayer();
+}
+
+void GeometryRenderer::Replay(const RectInt* within, std::size_t from, std::size_t to) {
     const Texture* batchTexture = nullptr;
     bool batchClipped = false, deviceClipped = within != nullptr;
     RectInt batchClip, deviceClip = within ? *within : RectInt{};
@@ -292,7 +389,8 @@ void GeometryRenderer::Replay(const RectInt* within, std::size_t from) {
         _batchVertices.clear();
         _batchIndices.clear();
     };
-    for (std::size_t n = from; n < _frame.commands.size(); ++n) {
+    to = std::min(to, _frame.commands.size());
+    for (std::size_t n = from; n < to; ++n) {
         const DrawCommand& c = _frame.commands[n];
         if (within && !c.bounds.Overlaps(*within)) continue;
         bool clipped = c.clipped || within;

@@ -9,7 +9,9 @@
 // touch the damage are drawn again, clipped to it, over a clear of it. A frame that damages
 // nothing draws nothing and reports FrameChanged() false. The whole screen is drawn on the
 // first frame, after a resize or a lost picture (Repaint::RequestWhole), and when the damage
-// covers most of the screen.
+// covers most of the screen. A frame that differs from the last only in its topmost few commands
+// (a cover fading over a still screen) keeps the picture under them aside once, on devices
+// that can, and puts it back each frame instead of drawing it again.
 #pragma once
 
 #include <memory>
@@ -58,11 +60,18 @@ public:
     void SetRetained(bool retained);
     bool Retained() const { return _retained && _device.KeepsContents(); }
     // The next frame is drawn whole.
-    void Invalidate() { _previous.commands.clear(), _previousValid = false; }
+    void Invalidate() {
+        _previous.commands.clear(), _previousValid = false;
+        DropLayer();
+    }
     // What the last frame drew again in device pixels (rows down): nothing when it changed
     // nothing, the whole screen when drawn whole; drawn whole when not retained.
     const std::vector<RectInt>& LastRedrawn() const { return _redrawn; }
     bool LastDrawnWhole() const { return _drawnWhole; }
+    // Whether the last frame put back the kept picture under its topmost commands, and how
+    // many commands that picture holds (0: none kept).
+    bool LastDrawnOverLayer() const { return _drawnOverLayer; }
+    std::size_t LayerCommands() const { return _layerCommands; }
 
     // Triangles handed to the device in the current frame (benchmarks, tests).
     int BatchCount() const { return _batches; }
@@ -83,9 +92,19 @@ private:
     void CloseCommand();
     // Draws this frame's commands: the damage since the last frame, or all of them.
     void Resolve();
-    // Draws the commands from `from` on that touch `within` (all: null), clipped to it.
-    void Replay(const RectInt* within, std::size_t from);
+    // Draws the commands [from, to) (to the end: npos) that touch `within` (all: null),
+    // clipped to it.
+    void Replay(const RectInt* within, std::size_t from, std::size_t to = std::size_t(-1));
+    // A whole frame whose change lies in its topmost few commands, drawn over the kept picture
+    // of the ones under them (taken now when there is none); false when it does not apply.
+    bool DrawOverLayer();
+    void DropLayer();
     bool ClipPixels(RectInt& out) const;
+    // Whether this frame's command `index` (the first one drawn) is an opaque rectangle fill
+    // over all of `rect`, so clearing `rect` first would change no pixel.
+    bool CommandCovers(std::size_t index, const RectInt& rect) const;
+    // Whether a recorded command may be drawn cut (asked of the device once, when needed).
+    bool CutsExactly(const DrawCommand& c) const;
     // Widens the plan's rectangles over every draw they would cut that must not be cut;
     // false when that reaches most of the screen (draw it whole).
     bool GrowOverUncut(DamagePlan& plan, const RectInt& screen) const;
@@ -132,6 +151,9 @@ private:
     bool _previousValid = false;
     std::vector<RectInt> _redrawn;
     bool _drawnWhole = true;
+    bool _drawnOverLayer = false;
+    std::size_t _layerCommands = 0;  // commands drawn into the device's kept layer
+    std::size_t _coverUnder = 0;     // the last whole frame changed only above this many
     std::vector<RectInt> _damage;
     std::vector<Vertex> _batchVertices;
     std::vector<int> _batchIndices;

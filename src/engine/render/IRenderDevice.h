@@ -45,6 +45,13 @@ public:
     // Triangles in screen pixels, alpha-blended; `texture` null draws plain vertex colours.
     virtual void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices,
                                int indexCount, const Texture* texture) = 0;
+    // A copy of the whole target kept aside (SaveLayer) and put back over it (RestoreLayer):
+    // the still picture under something that changes every frame, such as a fading cover, is
+    // then copied instead of drawn again. Devices that cannot keep one answer false; a layer
+    // taken at another size is not put back.
+    virtual bool SaveLayer() { return false; }
+    virtual bool RestoreLayer() { return false; }
+    virtual void DropLayer() {}
     virtual void Present() = 0;
     virtual Image ReadPixels() = 0;
 };

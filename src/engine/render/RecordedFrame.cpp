@@ -90,6 +90,32 @@ void FinishCommand(DrawCommand& c, const std::vector<Vertex>& vertices,
         c.bounds = RectInt{bx0, by0, bx1 - bx0, by1 - by0}.Intersect(screen);
         if (c.clipped) c.bounds = c.bounds.Intersect(c.clip);
     }
+    // A plain axis-aligned quad of opaque corners reaching past every edge fills every pixel
+    // with its colour: what lies under it never shows.
+    c.coversScreen = false;
+    if (!c.texture && c.vertexCount == 4 && c.indexCount == 6 && x0 <= 0 && y0 <= 0 &&
+        x1 >= float(width) && y1 >= float(height) &&
+        (!c.clipped || c.clip.Intersect(screen) == screen)) {
+        // Two triangles that split the quad along a diagonal: each has three corners, and the
+        // two they share lie opposite each other.
+        const int* i = indices.data() + c.firstIndex;
+        auto corner = [&](int k) { return i[k] >= 0 && i[k] < 4; };
+        bool split = corner(0) && corner(1) && corner(2) && corner(3) && corner(4) && corner(5);
+        int shared = 0, a = -1, b = -1;
+        for (int k = 0; split && k < 3; ++k)
+            for (int m = 3; m < 6; ++m)
+                if (i[k] == i[m]) ++shared, (a < 0 ? a : b) = i[k];
+        split = split && shared == 2 && i[0] != i[1] && i[1] != i[2] && i[0] != i[2] &&
+                i[3] != i[4] && i[4] != i[5] && i[3] != i[5] &&
+                v[a].position.x != v[b].position.x && v[a].position.y != v[b].position.y;
+        c.coversScreen = split;
+        for (int k = 0; k < 4 && split; ++k) {
+            const Vertex& p = v[k];
+            if (p.a != 255 || (p.position.x != x0 && p.position.x != x1) ||
+                (p.position.y != y0 && p.position.y != y1))
+                c.coversScreen = false;
+        }
+    }
     c.texels = {};
     if (c.texture && c.vertexCount > 0) {
         float tw = float(c.texture->Width()), th = float(c.texture->Height());
@@ -113,13 +139,20 @@ bool TextureChangedUnder(const DrawCommand& before, const DrawCommand& now) {
 
 }  // namespace
 
+std::size_t VisibleFrom(const RecordedFrame& frame) {
+    for (std::size_t i = frame.commands.size(); i-- > 0;)
+        if (frame.commands[i].coversScreen) return i;
+    return 0;
+}
+
 void FindDamage(const RecordedFrame& before, const RecordedFrame& now, std::vector<RectInt>& out) {
     const auto& old = before.commands;
     const auto& cur = now.commands;
+    const int oldFrom = int(VisibleFrom(before)), curFrom = int(VisibleFrom(now));
     // Where each hash occurs in the old list, in order.
     std::unordered_map<std::uint64_t, std::vector<int>> where;
-    where.reserve(old.size());
-    for (int i = 0; i < int(old.size()); ++i) where[old[i].hash].push_back(i);
+    where.reserve(old.size() - std::size_t(oldFrom));
+    for (int i = oldFrom; i < int(old.size()); ++i) where[old[i].hash].push_back(i);
     // The first old command with `hash` at or after `from`, or -1.
     auto next = [&](std::uint64_t hash, int from) {
         auto it = where.find(hash);
@@ -131,8 +164,8 @@ void FindDamage(const RecordedFrame& before, const RecordedFrame& now, std::vect
         if (!r.Empty()) out.push_back(r);
     };
 
-    int from = 0;  // old commands before this are matched or given up
-    for (int n = 0; n < int(cur.size()); ++n) {
+    int from = oldFrom;  // old commands before this are matched or given up
+    for (int n = curFrom; n < int(cur.size()); ++n) {
         int k = next(cur[n].hash, from);
         if (k > from) {
             // Matching here gives up old[from, k). When a command that follows matches inside
@@ -155,6 +188,14 @@ void FindDamage(const RecordedFrame& before, const RecordedFrame& now, std::vect
         from = k + 1;
     }
     for (int i = from; i < int(old.size()); ++i) damage(old[i].bounds);
+}
+
+std::size_t CommonPrefix(const RecordedFrame& before, const RecordedFrame& now) {
+    std::size_t n = std::min(before.commands.size(), now.commands.size()), i = 0;
+    while (i < n && before.commands[i].hash == now.commands[i].hash &&
+           !TextureChangedUnder(before.commands[i], now.commands[i]))
+        ++i;
+    return i;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // in order finds every pixel that can differ (FindDamage).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,10 +25,14 @@ struct DrawCommand {
     std::uint64_t textureVersion = 0;    // as recorded
     RectInt texels;                      // the texture's pixels it samples (with filter reach)
     bool clipped = false;
-    RectInt clip;             // device pixels, when clipped
-    RectInt bounds;           // device pixels it can touch (geometry within its clip)
-    std::uint64_t hash = 0;   // geometry, colours, texture id and clip
-    bool cutsExactly = true;  // may be drawn cut by a damaged rectangle (IRenderDevice)
+    RectInt clip;            // device pixels, when clipped
+    RectInt bounds;          // device pixels it can touch (geometry within its clip)
+    std::uint64_t hash = 0;  // geometry, colours, texture id and clip
+    // May be drawn cut by a damaged rectangle (IRenderDevice::CutsExactly); asked only of
+    // commands a damaged rectangle reaches, once: unknown until then.
+    enum class Cut : std::uint8_t { Unknown, Exact, Whole };
+    mutable Cut cut = Cut::Unknown;
+    bool coversScreen = false;  // an opaque plain rectangle over the whole screen
 };
 
 struct RecordedFrame {
@@ -41,12 +46,20 @@ struct RecordedFrame {
 void FinishCommand(DrawCommand& command, const std::vector<Vertex>& vertices,
                    const std::vector<int>& indices, int width, int height);
 
+// Where the visible part of a frame starts: its last command that covers the whole screen
+// opaquely (what was drawn before it cannot show), or 0.
+std::size_t VisibleFrom(const RecordedFrame& frame);
+
 // The device rectangles where `now` may differ from `before` (same size and clear colour, else
-// the caller draws everything). Commands are matched in order by hash, greedily: each command
-// of `now` takes the first equal one of `before` after the last match, unless the commands
-// following it match earlier (something moved forward in the order). Every command left
-// unmatched, on either side, and every matched one whose texture changed under it, damages
-// its bounds.
+// the caller draws everything); only their visible parts (VisibleFrom) are compared. Commands are
+// matched in order by hash, greedily: each command of `now` takes the first equal one of `before`
+// after the last match, unless the commands following it match earlier (something moved forward in
+// the order). Every command left unmatched, on either side, and every matched one whose texture
+// changed under it, damages its bounds.
 void FindDamage(const RecordedFrame& before, const RecordedFrame& now, std::vector<RectInt>& out);
+
+// How many first commands of `now` are those of `before`: equal, in the same places, with
+// their textures unchanged where they sample. What they draw is the same picture.
+std::size_t CommonPrefix(const RecordedFrame& before, const RecordedFrame& now);
 
 }  // namespace engine

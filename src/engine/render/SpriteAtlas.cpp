@@ -28,6 +28,7 @@ bool SpriteAtlas::Place(int w, int h, int& page, int& x, int& y) {
         }
         int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
         if (top + h <= _pageSize) {
+            if (top + h > _pages[p]->StoredRows()) _pages[p]->StoreRows(RowsFor(top + h));
             shelves.push_back({top, h, w});
             page = int(p);
             x = 0;
@@ -36,6 +37,12 @@ bool SpriteAtlas::Place(int w, int h, int& page, int& x, int& y) {
         }
     }
     return false;
+}
+
+int SpriteAtlas::RowsFor(int bottom) const {
+    int rows = 64;
+    while (rows < bottom) rows *= 2;
+    return std::min(rows, _pageSize);
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::Add(const Image& image, std::string name, Insets border) {
@@ -47,7 +54,7 @@ std::shared_ptr<Sprite> SpriteAtlas::Add(const Image& image, std::string name, I
     }
     int page = 0, x = 0, y = 0;
     if (!Place(w, h, page, x, y)) {
-        _pages.push_back(Texture::Create(Image(_pageSize, _pageSize)));
+        _pages.push_back(Texture::Create(Image(_pageSize, RowsFor(h)), _pageSize));
         _shelves.emplace_back();
         Place(w, h, page, x, y);
     }

@@ -1,7 +1,9 @@
 // Packs many small pictures into a few large textures (pages), so a screen of tiles draws from
 // one texture in one batch. Rows ("shelves") fill left to right; each picture gets a padding
 // ring copied from its own edge, so filtering at its border never picks up a neighbour.
-// Pictures larger than a page get a texture of their own.
+// Pictures larger than a page get a texture of their own. A page stores only the rows its
+// shelves reach (in powers of two, so texture coordinates scale exactly): a renderer keeps a
+// whole copy of each page, and an empty part would cost it as much as a full one.
 #pragma once
 
 #include <memory>
@@ -31,6 +33,8 @@ private:
         int x;  // next free column
     };
     bool Place(int w, int h, int& page, int& x, int& y);
+    // The rows a page stores to reach `bottom`: a power of two, at most the page.
+    int RowsFor(int bottom) const;
 
     int _pageSize;
     int _padding;

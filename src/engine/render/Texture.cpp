@@ -11,6 +11,10 @@ std::atomic<std::uint64_t> nextId{1};
 std::atomic<std::size_t> liveCount{0};
 std::atomic<std::size_t> liveBytes{0};
 
+std::size_t BytesOf(const Image& image) {
+    return std::size_t(image.Pitch()) * std::size_t(image.Height());
+}
+
 // Never destroyed: textures held by static caches die after ordinary statics.
 std::vector<std::uint64_t>& Released() {
     static auto* ids = new std::vector<std::uint64_t>();
@@ -18,18 +22,34 @@ std::vector<std::uint64_t>& Released() {
 }
 }  // namespace
 
-Texture::Texture(Image pixels)
-    : _id(nextId++),
-      _pixels(std::move(pixels)),
-      _madeBytes(std::size_t(_pixels.Pitch()) * std::size_t(_pixels.Height())) {
+Texture::Texture(Image pixels) : _id(nextId++), _pixels(std::move(pixels)) {
+    _height = _pixels.Height();
+    _countedBytes = BytesOf(_pixels);
     ++liveCount;
-    liveBytes += _madeBytes;
+    liveBytes += _countedBytes;
+}
+
+Texture::Texture(Image pixels, int height) : Texture(std::move(pixels)) {
+    _height = std::max(_height, height);
+}
+
+void Texture::StoreRows(int rows) {
+    rows = std::min(rows, _height);
+    if (rows <= StoredRows()) return;
+    Image taller(Width(), rows);
+    taller.Blit(_pixels, 0, 0);
+    _pixels = std::move(taller);
+    liveBytes += BytesOf(_pixels) - _countedBytes;
+    _countedBytes = BytesOf(_pixels);
+    // No texel changed, so no picture drawn from it did; the new version sends renderers to
+    // upload the new size.
+    EditPixels(RectInt{});
 }
 
 Texture::~Texture() {
     Released().push_back(_id);
     --liveCount;
-    liveBytes -= _madeBytes;
+    liveBytes -= _countedBytes;
 }
 
 std::size_t Texture::LiveCount() {
@@ -42,9 +62,9 @@ std::size_t Texture::LiveBytes() {
 
 Image& Texture::EditPixels(const RectInt& region) {
     ++_version;
-    int x0 = std::clamp(region.x, 0, Width()), y0 = std::clamp(region.y, 0, Height());
+    int x0 = std::clamp(region.x, 0, Width()), y0 = std::clamp(region.y, 0, StoredRows());
     int x1 = std::clamp(region.x + region.width, x0, Width());
-    int y1 = std::clamp(region.y + region.height, y0, Height());
+    int y1 = std::clamp(region.y + region.height, y0, StoredRows());
     if (_edits.size() == KeptEdits) _edits.erase(_edits.begin());
     _edits.push_back({_version, {x0, y0, x1 - x0, y1 - y0}});
     return _pixels;

@@ -45,6 +45,7 @@ TextBlockPtr TextBlockCache::Find(const TextKey& key) {
     auto it = _map.find(key);
     if (it == _map.end()) return nullptr;
     _order.splice(_order.begin(), _order, it->second);
+    it->second->used = ++_clock;
     return it->second->block;
 }
 
@@ -56,7 +57,7 @@ void TextBlockCache::Put(TextKey key, TextBlockPtr block) {
         _map.erase(it);
     }
     std::size_t bytes = CostOf(block);
-    _order.push_front({key, std::move(block), bytes});
+    _order.push_front({key, std::move(block), bytes, ++_clock});
     _map.emplace(std::move(key), _order.begin());
     _bytes += bytes;
     Trim();
@@ -70,6 +71,19 @@ void TextBlockCache::Trim() {
         _map.erase(last.key);
         _order.pop_back();
     }
+}
+
+std::size_t TextBlockCache::DropUnusedSince(std::uint64_t stamp) {
+    std::size_t dropped = 0;
+    // Most recent first: the unused ones are at the back.
+    while (!_order.empty() && _order.back().used <= stamp) {
+        Entry& last = _order.back();
+        dropped += last.bytes;
+        _bytes -= last.bytes;
+        _map.erase(last.key);
+        _order.pop_back();
+    }
+    return dropped;
 }
 
 void TextBlockCache::Clear() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
@@ -52,17 +53,24 @@ public:
     std::size_t Budget() const { return _budget; }
     // A new budget; drops the least recently used blocks past it.
     void SetBudget(std::size_t byteBudget);
+    // A mark in the cache's use: every Find or Put after it counts as later.
+    std::uint64_t Stamp() const { return _clock; }
+    // Drops the blocks neither found nor put since `stamp` (the last screen's texts, once the
+    // new one has been drawn); returns the bytes they counted.
+    std::size_t DropUnusedSince(std::uint64_t stamp);
 
 private:
     struct Entry {
         TextKey key;
         TextBlockPtr block;
         std::size_t bytes;
+        std::uint64_t used = 0;  // the clock at its last Find or Put
     };
     void Trim();
 
     std::size_t _budget;
     std::size_t _bytes = 0;
+    std::uint64_t _clock = 0;
     std::list<Entry> _order;  // front: most recent
     std::unordered_map<TextKey, std::list<Entry>::iterator, TextKeyHash> _map;
 };

@@ -14,12 +14,14 @@ struct CoverBox {
     engine::Rect rect;
     bool covers = false;    // at rest and opaque: hides what lies under its middle
     bool cullable = false;  // may be left out (at rest, drawn only within its overhang)
+    bool operator==(const CoverBox&) const = default;
 };
 
 struct CoverShape {
     engine::Insets overhang;    // how far a tile draws beyond its rectangle
     float cornerRadius = 0.0f;  // the corners are transparent
     float margin = 0.0f;        // safety for soft edges and pixel snapping, in the same units
+    bool operator==(const CoverShape&) const = default;
 };
 
 class CoverCulling {

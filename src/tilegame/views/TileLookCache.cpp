@@ -68,7 +68,7 @@ std::size_t TileLookCache::PageBytes() const {
     std::size_t bytes = 0;
     if (_atlas) {
         for (const auto& page : _atlas->Pages())
-            bytes += std::size_t(page->Width()) * std::size_t(page->Height()) * 4u;
+            bytes += std::size_t(page->Width()) * std::size_t(page->StoredRows()) * 4u;
     }
     return bytes;
 }

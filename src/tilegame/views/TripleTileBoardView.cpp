@@ -160,9 +160,16 @@ void TripleTileBoardView::UpdateCulling() {
     // Two screen pixels of soft edge and snapping, doubled so a shrinking resize stays safe
     // until the next decision.
     shape.margin = std::max(shape.margin, 4.0f / std::max(scale, 1e-3f));
+    if (!solid)  // see-through: nothing hides anything
+        for (CoverBox& box : boxes) box.covers = false;
+    // A frame that moved no tile (a counter, a tile in the tray) decides what the last did.
+    if (boxes == _cullBoxes && rects == _cullRects && shape == _cullShape) return;
     std::vector<bool> hidden =
         solid ? CoverCulling::Hidden(boxes, shape) : std::vector<bool>(boxes.size(), false);
     for (std::size_t i = 0; i < rects.size(); ++i) rects[i]->SetCulled(hidden[i]);
+    _cullBoxes = std::move(boxes);
+    _cullRects = std::move(rects);
+    _cullShape = shape;
 }
 
 bool TripleTileBoardView::HoldTapWhileLocked(CellGameModel* cell) {

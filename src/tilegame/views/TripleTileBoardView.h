@@ -63,6 +63,10 @@ private:
     std::vector<engine::Ref<TripleTileBoardCell>> _cells;
     engine::SubscriptionId _ordersSub = 0, _shuffleSub = 0, _lampSub = 0;
     float _cullScale = 0.0f;  // screen pixels per board unit when culling was last decided
+    // What culling was last decided from: the same boxes in the same order decide the same.
+    std::vector<CoverBox> _cullBoxes;
+    std::vector<engine::RectTransform*> _cullRects;
+    CoverShape _cullShape;
     // Shared with the tile views, which may outlive the board in the tray.
     std::shared_ptr<TileLookCache> _looks = std::make_shared<TileLookCache>();
 };

@@ -227,7 +227,12 @@ TEST_F(FrameLoopTest, FrameStatsRecordEveryFrameAndWhichOnesWereShown) {
     FrameStats stats;
     stats.SetLabel("menu");
     int shownEvents = 0;
-    auto shown = _loop.OnFrameShown.Subscribe([&] { ++shownEvents; });
+    bool markedBeforeShownWork = false;
+    auto shown = _loop.OnFrameShown.Subscribe([&] {
+        // The first picture is marked as it reaches the screen, before what waits for it.
+        if (shownEvents++ == 0)
+            markedBeforeShownWork = stats.ToCsv().find("mark,,first_frame,") != std::string::npos;
+    });
     Repaint::Request();
     auto* changer = GameObject::Create("Changer")->AddComponent<RepaintEvery>();
     changer->every = 10;
@@ -255,6 +260,7 @@ TEST_F(FrameLoopTest, FrameStatsRecordEveryFrameAndWhichOnesWereShown) {
     std::size_t first = csv.find("mark,,first_frame,");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(csv.find("mark,,first_frame,", first + 1), std::string::npos);
+    EXPECT_TRUE(markedBeforeShownWork);
     stats.SetValue("screen_copy_ms", 0.5);
     stats.SetValue("screen_copy_ms", 0.25);
     EXPECT_NE(stats.ToCsv().find("value,,screen_copy_ms,,0.250000"), std::string::npos);

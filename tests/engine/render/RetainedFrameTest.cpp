@@ -20,10 +20,13 @@ public:
     void ClearRect(const RectInt&, const Color&) override { ++rectClears; }
     bool KeepsContents() const override { return true; }
     void SetClip(const RectInt*) override {}
-    void DrawTriangles(const Vertex*, int, const int*, int, const Texture*) override { ++batches; }
+    void DrawTriangles(const Vertex*, int, const int*, int indexCount, const Texture*) override {
+        ++batches;
+        indices += indexCount;
+    }
     void Present() override { ++presents; }
     Image ReadPixels() override { return {}; }
-    int clears = 0, rectClears = 0, batches = 0, presents = 0;
+    int clears = 0, rectClears = 0, batches = 0, presents = 0, indices = 0;
 };
 
 // A board screen: a background, a grid of tiles (each a shadowed rounded slab and a face),
@@ -33,6 +36,7 @@ struct Board {
     std::vector<int> order;  // drawing order of the tiles; empty: 0, 1, 2, ...
     std::shared_ptr<TextBlock> text;
     float fade = 1.0f;
+    float cover = 0.0f;  // a dark cover of the whole screen over the tiles, under the text
 
     static Board Grid() {
         Board b;
@@ -64,6 +68,7 @@ struct Board {
             r.DrawSprite({.rect = {at.x + 15, at.y + 17, 30, 30}, .color = {0.8f, 0.2f, 0.2f, 1}});
         }
         r.PopAlpha();
+        if (cover > 0) r.DrawSprite({.rect = {0, 0, 400, 600}, .color = {0, 0, 0, cover}});
         r.DrawText({.block = text.get(), .rect = {20, 560, 200, 20}});
     }
 };
@@ -153,16 +158,18 @@ TEST(RetainedFrameTest, AFrameRedrawsWhatChangedAndNothingElse) {
                 EXPECT_FALSE(r.FrameChanged());
                 EXPECT_EQ(device.batches + device.clears + device.rectClears + device.presents, 0);
                 break;
+            // The board's opaque background paints over every redrawn pixel: no clear first
+            // (RetainedDrawingTest shows the clear where a first draw does not cover).
             case Case::Whole:
                 EXPECT_TRUE(r.LastDrawnWhole());
-                EXPECT_EQ(device.clears, 1);
+                EXPECT_EQ(device.clears, 0);
                 EXPECT_EQ(device.presents, 1);
                 break;
             case Case::Part:
                 ASSERT_TRUE(r.FrameChanged());
                 ASSERT_FALSE(r.LastDrawnWhole()) << Describe(r.LastRedrawn());
                 EXPECT_EQ(device.clears, 0);
-                EXPECT_EQ(device.rectClears, int(r.LastRedrawn().size()));
+                EXPECT_EQ(device.rectClears, 0);
                 EXPECT_EQ(device.presents, 1);
                 for (const RectInt& d : r.LastRedrawn())
                     EXPECT_TRUE(Within(d, c.within)) << Describe(r.LastRedrawn());
@@ -174,6 +181,38 @@ TEST(RetainedFrameTest, AFrameRedrawsWhatChangedAndNothingElse) {
                 break;
         }
     }
+}
+
+// What lies under an opaque cover of the whole screen (a scene change's) cannot show: it is
+// not drawn, and its changes damage nothing; a see-through cover shows it all again.
+TEST(RetainedFrameTest, NothingUnderAnOpaqueCoverOfTheScreenIsDrawn) {
+    KeepingDevice device;
+    GeometryRenderer r(device);
+    r.SetRetained(true);
+    Board board = Board::Grid();
+    board.cover = 1.0f;
+    r.BeginFrame(Color::Black());
+    board.Draw(r);
+    r.EndFrame();
+    EXPECT_TRUE(r.LastDrawnWhole());
+    EXPECT_EQ(device.indices, 12);  // the cover and the text over it, two triangles each
+
+    device = KeepingDevice();
+    board.tiles[7] = board.tiles[7] + Vector2{9.5f, -6.25f};
+    board.tiles.pop_back();
+    r.BeginFrame(Color::Black());
+    board.Draw(r);
+    r.EndFrame();
+    EXPECT_FALSE(r.FrameChanged());
+    EXPECT_EQ(device.batches + device.presents, 0);
+
+    device = KeepingDevice();
+    board.cover = 0.6f;
+    r.BeginFrame(Color::Black());
+    board.Draw(r);
+    r.EndFrame();
+    EXPECT_TRUE(r.LastDrawnWhole());
+    EXPECT_GT(device.indices, 12 + 6 * int(board.tiles.size()));
 }
 
 // The same frame again after a resize, a lost picture or a frame drawn over unknown contents

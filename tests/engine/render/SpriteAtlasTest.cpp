@@ -57,6 +57,41 @@ TEST(SpriteAtlasTest, PacksWithoutOverlapKeepsPixelsAndPadsFromTheEdge) {
     EXPECT_EQ(big->region, (RectInt{0, 0, 200, 10}));
 }
 
+TEST(SpriteAtlasTest, APageStoresTheRowsItUsesAndGrowsKeepingItsPictures) {
+    SpriteAtlas atlas(256, 2);
+    Image first = Filled(20, 20, 1);
+    auto sprite = atlas.Add(first, "first");
+    ASSERT_EQ(atlas.Pages().size(), 1u);
+    const Texture& page = *atlas.Pages()[0];
+    EXPECT_EQ(page.Width(), 256);
+    EXPECT_EQ(page.Height(), 256);     // texture coordinates keep to the whole page
+    EXPECT_EQ(page.StoredRows(), 64);  // one row of 24 pixels is stored, not the square
+    int rows = page.StoredRows(), bottom = 0;
+    std::uint64_t version = page.Version();
+    for (int i = 0; atlas.Pages().size() == 1; ++i) {
+        auto s = atlas.Add(Filled(30, 30, i + 2), "row");
+        if (s->texture.get() != &page) break;
+        bottom = std::max(bottom, s->region.y + s->region.height + 2);
+        EXPECT_GE(page.StoredRows(), bottom);
+        EXPECT_GE(page.StoredRows(), rows);  // never fewer
+        EXPECT_EQ(page.Pixels().Height(), page.StoredRows());
+        if (page.StoredRows() != rows) {
+            // More rows change no texel: only the new picture's place is reported.
+            EXPECT_EQ(page.ChangedSince(version),
+                      (RectInt{s->region.x - 2, s->region.y - 2, 34, 34}));
+            EXPECT_EQ(page.Pixels().GetPixel(sprite->region.x + 19, sprite->region.y + 19),
+                      first.GetPixel(19, 19));
+            EXPECT_EQ(page.Pixels().GetPixel(sprite->region.x - 1, sprite->region.y),
+                      first.GetPixel(0, 0));
+        }
+        rows = page.StoredRows();
+        version = page.Version();
+    }
+    // A second page only once the first stores all its rows and is full.
+    EXPECT_EQ(page.StoredRows(), 256);
+    EXPECT_GT(bottom, 256 - 34);
+}
+
 TEST(SpriteAtlasTest, ShrinkingAveragesByAlpha) {
     Image img(2, 1);
     img.SetPixel(0, 0, {1, 0, 0, 1});

@@ -22,15 +22,38 @@ TEST(TextureTest, ChangedSinceUnitesTheEditsOrSaysItNoLongerKnows) {
     EXPECT_EQ(texture.ChangedSince(texture.Version() - 1), (RectInt{0, 0, 1, 1}));
 }
 
+TEST(TextureTest, StoringMoreRowsKeepsThePixelsAndTheirPlaces) {
+    Image pixels(4, 2);
+    pixels.SetPixel(3, 1, Color(0, 1, 0, 1));
+    Texture texture(std::move(pixels), 8);
+    EXPECT_EQ(texture.Height(), 8);
+    EXPECT_EQ(texture.StoredRows(), 2);
+    const std::uint64_t before = texture.Version();
+    texture.StoreRows(1);  // never fewer
+    EXPECT_EQ(texture.Version(), before);
+    texture.EditPixels(RectInt{0, 0, 4, 8});  // an edit reaches the stored rows only
+    EXPECT_EQ(texture.ChangedSince(before), (RectInt{0, 0, 4, 2}));
+    const std::uint64_t edited = texture.Version();
+    texture.StoreRows(20);  // at most the height
+    ASSERT_EQ(texture.StoredRows(), 8);
+    EXPECT_EQ(texture.Pixels().GetPixel(3, 1), Color(0, 1, 0, 1));
+    EXPECT_EQ(texture.Pixels().GetPixel(3, 7), Color::Clear());
+    // A new version for renderers to upload the new size, with no texel changed.
+    EXPECT_GT(texture.Version(), edited);
+    EXPECT_EQ(texture.ChangedSince(edited), RectInt{});
+}
+
 TEST(TextureTest, LiveCountAndBytesFollowTheTexturesAlive) {
     const std::size_t count = Texture::LiveCount(), bytes = Texture::LiveBytes();
     auto a = Texture::Create(Image(10, 20));
-    auto b = Texture::Create(Image(3, 3));
+    auto b = Texture::Create(Image(3, 3), 9);  // three rows stored of nine
     EXPECT_EQ(Texture::LiveCount(), count + 2);
     EXPECT_EQ(Texture::LiveBytes(), bytes + (10 * 20 + 3 * 3) * 4);
+    b->StoreRows(6);
+    EXPECT_EQ(Texture::LiveBytes(), bytes + (10 * 20 + 3 * 6) * 4);
     a.reset();
     EXPECT_EQ(Texture::LiveCount(), count + 1);
-    EXPECT_EQ(Texture::LiveBytes(), bytes + 3 * 3 * 4);
+    EXPECT_EQ(Texture::LiveBytes(), bytes + 3 * 6 * 4);
     b.reset();
     EXPECT_EQ(Texture::LiveCount(), count);
     EXPECT_EQ(Texture::LiveBytes(), bytes);

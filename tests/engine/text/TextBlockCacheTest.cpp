@@ -39,6 +39,28 @@ TEST(TextBlockCacheTest, KeysSeparateWhatShapesTextAndOldEntriesGoFirst) {
     EXPECT_EQ(cache.Count(), 1u);
 }
 
+TEST(TextBlockCacheTest, DropsWhatWasNeitherFoundNorPutSinceAStamp) {
+    TextBlockCache cache;
+    TextKey a{"a", {}, 0, "en"}, b{"b", {}, 0, "en"}, c{"c", {}, 0, "en"}, d{"d", {}, 0, "en"};
+    cache.Put(a, Block(10, 10));
+    cache.Put(b, Block(20, 10));
+    cache.Put(c, Block(30, 10));
+    const std::uint64_t stamp = cache.Stamp();
+    cache.Find(b);
+    cache.Put(d, Block(5, 5));
+    const std::size_t kept =
+        TextBlockCache::CostOf(cache.Find(b)) + TextBlockCache::CostOf(cache.Find(d));
+    const std::size_t before = cache.Bytes();
+    EXPECT_EQ(cache.DropUnusedSince(stamp), before - kept);
+    EXPECT_EQ(cache.Bytes(), kept);
+    EXPECT_EQ(cache.Count(), 2u);
+    EXPECT_EQ(cache.Find(a), nullptr);
+    EXPECT_EQ(cache.Find(c), nullptr);
+    EXPECT_NE(cache.Find(b), nullptr);
+    EXPECT_EQ(cache.DropUnusedSince(cache.Stamp()), cache.Bytes());  // a stamp now: all of it
+    EXPECT_EQ(cache.Count(), 0u);
+}
+
 // A long session of ever new texts (counters, fitted sizes, languages) keeps the cache at its
 // budget, counting each block's pixels twice (the renderer holds a copy of drawn ones), with
 // the most recent blocks kept and the bytes always the sum of what is kept.

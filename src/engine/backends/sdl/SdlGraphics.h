@@ -11,6 +11,7 @@
 #include "engine/backends/sdl/render/SdlPictureComposer.h"
 #include "engine/backends/sdl/render/SdlRenderDevice.h"
 #include "engine/backends/sdl/text/SdlTextService.h"
+#include "engine/events/Event.h"
 #include "engine/render/GeometryRenderer.h"
 
 namespace engine::sdl {
@@ -28,11 +29,20 @@ public:
     SdlTextService& Text() { return _text; }
 
 private:
+    // After a scene goes, the first frame shown draws every text on screen: the cached texts
+    // it did not ask for (the old scene's, trial sizes of fitted texts) are dropped then, with
+    // the renderer's copies, instead of waiting for the budget to push them out.
+    void OnSceneUnloaded();
+    void OnFrameShown();
+
     ShapeCache _shapes;
     SdlPictureComposer _composer{&_shapes};
     std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<GeometryRenderer> _renderer;
     SdlTextService _text;
+    SubscriptionId _unloaded = 0, _shown = 0;
+    bool _dropPending = false;
+    std::uint64_t _dropStamp = 0;
 };
 
 }  // namespace engine::sdl

@@ -121,6 +121,51 @@ bool FindBlitQuad(const Vertex* vertices, int vertexCount, const int* indices, i
     return true;
 }
 
+bool FindSdlRect(const Vertex* vertices, int vertexCount, const int* indices, int at,
+                 const Texture* texture, SdlRect& out) {
+    const int* i = indices + at;
+    if (i[3] != i[0] || i[4] != i[2]) return false;
+    const int ids[4] = {i[0], i[1], i[2], i[5]};
+    for (int k = 0; k < 4; ++k)
+        if (ids[k] < 0 || ids[k] >= vertexCount) return false;
+    const Vertex &a = vertices[ids[0]], &b = vertices[ids[1]], &c = vertices[ids[2]],
+                 &d = vertices[ids[3]];
+    for (const Vertex* v : {&b, &c, &d})
+        if (v->r != a.r || v->g != a.g || v->b != a.b || v->a != a.a) return false;
+    const float x0 = a.position.x, y0 = a.position.y, x1 = c.position.x, y1 = c.position.y;
+    if (!(x1 > x0) || !(y1 > y0) || !Whole(x0) || !Whole(y0) || !Whole(x1) || !Whole(y1))
+        return false;
+    // b and d on the other two corners, either way round: an upright rectangle.
+    auto at_ = [](const Vertex& v, float x, float y) {
+        return v.position.x == x && v.position.y == y;
+    };
+    if (!((at_(b, x1, y0) && at_(d, x0, y1)) || (at_(b, x0, y1) && at_(d, x1, y0)))) return false;
+    out.x = int(x0);
+    out.y = int(y0);
+    out.w = int(x1 - x0);
+    out.h = int(y1 - y0);
+    out.color[0] = a.r;
+    out.color[1] = a.g;
+    out.color[2] = a.b;
+    out.color[3] = a.a;
+    out.sx = out.sy = out.sw = out.sh = 0;
+    if (!texture) return true;
+    for (const Vertex* v : {&a, &b, &c, &d})
+        if (!(v->uv.x >= 0.0f && v->uv.x <= 1.0f)) return false;
+    // Coordinates here are for the upload, which holds the stored rows.
+    const float tw = float(texture->Width()), th = float(texture->StoredRows());
+    out.sx = int(a.uv.x * tw);
+    out.sy = int(a.uv.y * th);
+    out.sw = int(c.uv.x * tw - float(out.sx));
+    out.sh = int(c.uv.y * th - float(out.sy));
+    return out.sx >= 0 && out.sy >= 0 && out.sw > 0 && out.sh > 0 &&
+           out.sx + out.sw <= texture->Width() && out.sy + out.sh <= texture->StoredRows();
+}
+
+bool SourceAlike(const Image& pixels, const SdlRect& r, bool alongY) {
+    return Alike(pixels, r.sx, r.sy, r.sx + r.sw, r.sy + r.sh, alongY);
+}
+
 bool BatchCutsExactly(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                       const Texture* texture) {
     if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return true;

@@ -7,6 +7,7 @@
 // it: the stretched axis keeps its whole source, the one-to-one axis loses whole texels.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/RectInt.h"
@@ -32,6 +33,27 @@ struct BlitQuad {
 // The quad made by indices[at, at + 6) of snapped `vertices`, when they make one.
 bool FindBlitQuad(const Vertex* vertices, int vertexCount, const int* indices, int at,
                   const Texture& texture, BlitQuad& out);
+
+// A quad as SDL's software renderer draws it: a rectangle fill, or a copy of a source
+// rectangle, worked out as SDL works them out (the diagonal from the first corner, the
+// source's texels truncated), so our own drawing of it lands on the same pixels.
+struct SdlRect {
+    int x = 0, y = 0, w = 0, h = 0;      // device pixels
+    int sx = 0, sy = 0, sw = 0, sh = 0;  // source texels (textured)
+    std::uint8_t color[4] = {};          // R G B A of its corners
+    bool OneToOne() const { return sw == w && sh == h; }
+};
+
+// The rectangle SDL makes of indices[at, at + 6) of snapped `vertices` (two triangles a b c,
+// a c d, a the top-left corner, one colour, whole pixels, a source inside `texture`); false
+// for anything else, which is left to SDL. Texture coordinates are for its upload (the stored
+// rows of an atlas page, SdlRenderDevice scales them).
+bool FindSdlRect(const Vertex* vertices, int vertexCount, const int* indices, int at,
+                 const Texture* texture, SdlRect& out);
+
+// Whether the source texels of `r` are alike along x (each row one value) or, with `alongY`,
+// along y (each column one value): stretched along that axis, it draws as lines of one colour.
+bool SourceAlike(const Image& pixels, const SdlRect& r, bool alongY);
 
 // Whether every triangle of the batch, drawn by SDL's software renderer, cuts exactly.
 bool BatchCutsExactly(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,

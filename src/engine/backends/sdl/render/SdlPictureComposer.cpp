@@ -5,8 +5,25 @@
 
 namespace engine::sdl {
 
+void SdlPictureComposer::SetHost(SdlRenderDevice* host) {
+    if (_host) _host->FreePicture();
+    _hostRenderer.reset();
+    _host = host;
+    if (_host) _hostRenderer = std::make_unique<GeometryRenderer>(*_host, _shapes);
+}
+
 Image SdlPictureComposer::Compose(int width, int height, const DrawFunction& draw) {
     if (width <= 0 || height <= 0) return Image();
+    if (_host && _host->BeginPicture(width, height)) {
+        _renderer.reset();  // an own renderer from before is not needed any more
+        _device.reset();
+        _hostRenderer->BeginFrame(Color::Clear());
+        if (draw) draw(*_hostRenderer);
+        Image picture = _hostRenderer->ReadPixels();
+        _host->EndPicture();
+        Unpremultiply(picture);
+        return picture;
+    }
     if (_device && _device->UploadedTextureCount() > MaxUploads) _device.reset();
     if (!_device) {
         _renderer.reset();
@@ -28,6 +45,7 @@ Image SdlPictureComposer::Compose(int width, int height, const DrawFunction& dra
 void SdlPictureComposer::Trim() {
     _renderer.reset();
     _device.reset();
+    if (_host) _host->FreePicture();
 }
 
 void SdlPictureComposer::Unpremultiply(Image& image) {

@@ -14,9 +14,17 @@ class SdlPictureComposer : public IPictureComposer {
 public:
     explicit SdlPictureComposer(ShapeCache* shapes) : _shapes(shapes) {}
 
+    // Composes through `host` (the screen's device) into a picture of its renderer, drawing
+    // from the screen's uploads: an own offscreen renderer would upload every atlas page it
+    // draws from a second time (8 MB at the opening of a board). Null, or a renderer that
+    // cannot draw into textures: an own offscreen renderer.
+    void SetHost(SdlRenderDevice* host);
+
     Image Compose(int width, int height, const DrawFunction& draw) override;
     void Trim() override;
-    bool HoldsTarget() const { return _device != nullptr; }
+    bool HoldsTarget() const { return _device != nullptr || (_host && _host->HoldsPicture()); }
+    // Textures uploaded by the composer's own renderer (none while a host draws).
+    std::size_t OwnUploadCount() const { return _device ? _device->UploadedTextureCount() : 0; }
 
     // Straight alpha from what blending onto transparent black leaves: premultiplied colour.
     static void Unpremultiply(Image& image);
@@ -27,6 +35,8 @@ private:
     static constexpr std::size_t MaxUploads = 32;
 
     ShapeCache* _shapes;
+    SdlRenderDevice* _host = nullptr;
+    std::unique_ptr<GeometryRenderer> _hostRenderer;  // over _host
     std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<GeometryRenderer> _renderer;
 };

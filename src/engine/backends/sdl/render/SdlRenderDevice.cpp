@@ -11,8 +11,10 @@
 #include <string>
 
 #include "engine/backends/sdl/render/BlitQuads.h"
+#include "engine/backends/sdl/render/SoftBlend.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameStats.h"
+#include "engine/render/DrawPaths.h"
 
 namespace engine::sdl {
 
@@ -80,7 +82,55 @@ bool OnSoftwareGl(SDL_Renderer* renderer) {
         if (name.find(soft) != std::string::npos) return true;
     return false;
 }
+// The colour a texel gives under a modulation, as SDL's blitter works it out.
+void Modulated(const std::uint8_t* texel, const std::uint8_t modulate[4], std::uint8_t out[4]) {
+    for (int k = 0; k < 4; ++k) out[k] = std::uint8_t(unsigned(texel[k]) * modulate[k] / 255u);
+}
+
+void FillModulated(const std::uint8_t* texel, const std::uint8_t modulate[4],
+                   const BlendTarget& target, int width, int height) {
+    std::uint8_t color[4];
+    Modulated(texel, modulate, color);
+    if (color[3] == 255)
+        FillOpaque(target, width, height, color);
+    else if (color[3] > 0)
+        BlendFill(target, width, height, color);
+}
 }  // namespace
+
+void SdlRenderDevice::DrawSourceRect(const Image& source, const SdlRect& r, const RectInt& dst,
+                                     Stretch stretch, const BlendTarget& target) {
+    auto texel = [&](int x, int y) {
+        return static_cast<const std::uint8_t*>(source.Data()) +
+               std::ptrdiff_t(y) * source.Pitch() + std::ptrdiff_t(x) * 4;
+    };
+    switch (stretch) {
+        case Stretch::None:
+            if (r.color[0] == 255 && r.color[1] == 255 && r.color[2] == 255 && r.color[3] == 255) {
+                BlendCopy(texel(r.sx + dst.x - r.x, r.sy + dst.y - r.y), source.Pitch(), target,
+                          dst.width, dst.height);
+                return;
+            }
+            BlendModulated(texel(r.sx + dst.x - r.x, r.sy + dst.y - r.y), source.Pitch(), target,
+                           dst.width, dst.height, r.color);
+            return;
+        case Stretch::Solid:
+            FillModulated(texel(r.sx, r.sy), r.color, target, dst.width, dst.height);
+            return;
+        case Stretch::Rows:
+            for (int y = 0; y < dst.height; ++y) {
+                BlendTarget row = target;
+                row.pixels += std::ptrdiff_t(y) * target.pitch;
+                FillModulated(texel(r.sx, r.sy + dst.y - r.y + y), r.color, row, dst.width, 1);
+            }
+            return;
+        case Stretch::Columns:
+            // Every row draws the same source row.
+            BlendModulated(texel(r.sx + dst.x - r.x, r.sy), 0, target, dst.width, dst.height,
+                           r.color);
+            return;
+    }
+}
 
 RendererChoice ParseRendererChoice(const std::string& name) {
     if (name == "gpu") return RendererChoice::Gpu;
@@ -98,6 +148,27 @@ void SdlRenderDevice::DetectSoftware() {
     SDL_RendererInfo info{};
     _software = _surface != nullptr || (SDL_GetRendererInfo(_renderer, &info) == 0 &&
                                         (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    _window = _software && !_surface ? SDL_RenderGetWindow(_renderer) : nullptr;
+#if defined(__SSE2__)
+    _plainCopies = SDL_HasMMX() == SDL_TRUE;
+#endif
+    // Textures in the target's byte order: SDL then blends them with its dedicated loop
+    // instead of converting every pixel of every draw.
+    _textureFormat = SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* target = _surface ? _surface : _window ? SDL_GetWindowSurface(_window) : nullptr;
+    if (!target) return;
+    switch (target->format->format) {
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_RGB888:
+            _textureFormat = SDL_PIXELFORMAT_ARGB8888;
+            break;
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_BGR888:
+            _textureFormat = SDL_PIXELFORMAT_ABGR8888;
+            break;
+        default:
+            break;
+    }
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window,
@@ -161,8 +232,8 @@ SDL_Texture* SdlRenderDevice::NewTexture(int width, int height) {
     // Streaming, not static: SDL's software renderer run-length encodes a static texture
     // and, on every later update, decodes it and encodes it again through a scratch buffer
     // of about 4.6 times the texture (19 MB for an atlas page).
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture) return nullptr;
     ++liveUploads;
     liveUploadBytes += TextureBytes(texture);
@@ -177,6 +248,8 @@ void SdlRenderDevice::DestroyTexture(SDL_Texture* texture) {
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
+    if (_inPicture) EndPicture();
+    FreePicture();
     for (auto& [id, upload] : _textures) DestroyTexture(upload.texture);
     if (!_owned) return;
     SDL_DestroyRenderer(_renderer);
@@ -194,6 +267,8 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
         return false;
     }
     // Uploads belong to the old renderer.
+    if (_inPicture) EndPicture();
+    FreePicture();
     for (auto& [id, upload] : _textures) DestroyTexture(upload.texture);
     _textures.clear();
     SDL_DestroyRenderer(_renderer);
@@ -206,9 +281,48 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
     return true;
 }
 
+bool SdlRenderDevice::BeginPicture(int width, int height) {
+    if (_inPicture || width <= 0 || height <= 0) return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+        return false;
+    if (_picture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(_picture, nullptr, nullptr, &w, &h);
+        if (w != width || h != height) FreePicture();
+    }
+    if (!_picture) {
+        // The format of an offscreen surface, so the blits and their rounding are the same.
+        _picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                     width, height);
+        if (!_picture) return false;
+    }
+    if (SDL_SetRenderTarget(_renderer, _picture) != 0) return false;
+    _inPicture = true;
+    _screenClipped = _clipped;
+    _screenClip = _clip;
+    _clipped = false;
+    return true;
+}
+
+void SdlRenderDevice::EndPicture() {
+    if (!_inPicture) return;
+    _inPicture = false;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SetClip(_screenClipped ? &_screenClip : nullptr);
+}
+
+void SdlRenderDevice::FreePicture() {
+    if (_inPicture || !_picture) return;
+    SDL_DestroyTexture(_picture);
+    _picture = nullptr;
+}
+
 Vector2 SdlRenderDevice::OutputSize() const {
     int w = 0, h = 0;
-    if (_surface) {
+    if (_inPicture) {
+        SDL_QueryTexture(_picture, nullptr, nullptr, &w, &h);
+    } else if (_surface) {
         w = _surface->w;
         h = _surface->h;
     } else {
@@ -268,11 +382,7 @@ SDL_Texture* SdlRenderDevice::Prepare(const Texture& texture) {
         // A page that gained a picture: upload only the rows and columns that changed.
         if (std::optional<RectInt> changed = texture.ChangedSince(up.version)) {
             if (changed->width > 0 && changed->height > 0) {
-                SDL_Rect r{changed->x, changed->y, changed->width, changed->height};
-                const auto* start = static_cast<const std::uint8_t*>(px.Data()) +
-                                    std::size_t(changed->y) * std::size_t(px.Pitch()) +
-                                    std::size_t(changed->x) * 4u;
-                SDL_UpdateTexture(up.texture, &r, start, px.Pitch());
+                SendPixels(up.texture, px, &*changed);
                 ++_partialUploads;
             }
             up.version = texture.Version();
@@ -289,9 +399,42 @@ SDL_Texture* SdlRenderDevice::Prepare(const Texture& texture) {
         SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
     }
-    SDL_UpdateTexture(up.texture, nullptr, px.Data(), px.Pitch());
+    SendPixels(up.texture, px, nullptr);
     up.version = texture.Version();
     return up.texture;
+}
+
+void SdlRenderDevice::SendPixels(SDL_Texture* texture, const Image& px, const RectInt* rect) {
+    RectInt all{0, 0, px.Width(), px.Height()};
+    const RectInt& r = rect ? *rect : all;
+    SDL_Rect area{r.x, r.y, r.width, r.height};
+    const auto* start = static_cast<const std::uint8_t*>(px.Data()) +
+                        std::size_t(r.y) * std::size_t(px.Pitch()) + std::size_t(r.x) * 4u;
+    if (_textureFormat == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, &area, start, px.Pitch());
+        return;
+    }
+    // Converted once here, straight into the texture's own pixels.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) {
+        Log::Error(std::string("Render: cannot update a texture: ") + SDL_GetError());
+        return;
+    }
+    SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGBA32, start, px.Pitch(), _textureFormat,
+                      pixels, pitch);
+    SDL_UnlockTexture(texture);
+}
+
+const Vertex* SdlRenderDevice::ToStoredRows(const Vertex* vertices, int vertexCount,
+                                            const Texture& texture) {
+    if (texture.StoredRows() >= texture.Height()) return vertices;
+    // The upload holds the stored rows only; both heights are powers of two (atlas pages), so
+    // the scaled coordinates are exact.
+    if (vertices != _snapped.data()) _snapped.assign(vertices, vertices + vertexCount);
+    const float rows = float(texture.Height()) / float(texture.StoredRows());
+    for (Vertex& v : _snapped) v.uv.y *= rows;
+    return _snapped.data();
 }
 
 void SdlRenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices,
@@ -322,9 +465,144 @@ void SdlRenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, con
             indexCount = int(_cutIndices.size());
             if (indexCount == 0) return;
         }
+        if (tex) vertices = ToStoredRows(vertices, vertexCount, *texture);
+        DrawSoftware(vertices, vertexCount, indices, indexCount, texture, tex);
+        return;
     }
+    if (tex) vertices = ToStoredRows(vertices, vertexCount, *texture);
     SDL_RenderGeometry(_renderer, tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
                        indices, indexCount);
+}
+
+SDL_Surface* SdlRenderDevice::OwnTarget() const {
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    // A picture (BeginPicture) is SDL's target texture: SDL draws it.
+    if (!_ownBlending || !_software || _inPicture) return nullptr;
+    SDL_Surface* s = _surface ? _surface : _window ? SDL_GetWindowSurface(_window) : nullptr;
+    if (!s || !s->pixels || SDL_MUSTLOCK(s)) return nullptr;
+    switch (s->format->format) {
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_RGB888:
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_BGR888:
+            break;
+        default:
+            return nullptr;
+    }
+    // Our rectangles are the target's pixels only without a viewport offset or a scale.
+    SDL_Rect view{};
+    SDL_RenderGetViewport(_renderer, &view);
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(_renderer, &sx, &sy);
+    if (view.x != 0 || view.y != 0 || sx != 1.0f || sy != 1.0f) return nullptr;
+    return s;
+#else
+    return nullptr;
+#endif
+}
+
+void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, const int* indices,
+                                   int indexCount, const Texture* texture, SDL_Texture* tex) {
+    SDL_Surface* target = OwnTarget();
+    const auto* geometry = reinterpret_cast<const SDL_Vertex*>(vertices);
+    // A picture's draws are not the screen's: they are not counted with its paths.
+    if (!target && (!DrawPaths::Counting() || _inPicture)) {
+        SDL_RenderGeometry(_renderer, tex, geometry, vertexCount, indices, indexCount);
+        return;
+    }
+    Vector2 size = OutputSize();
+    RectInt bounds{0, 0, int(size.x), int(size.y)};
+    if (_clipped) bounds = _clip.Intersect(bounds);
+    BlendTarget out;
+    if (target) {
+        std::uint32_t f = target->format->format;
+        out.blueFirst = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888;
+        out.hasAlpha = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_ABGR8888;
+    }
+    const Image* source = tex ? &texture->Pixels() : nullptr;
+    // SDL pairs triangles into rectangles from the start of each call, as we walk them here:
+    // a call resumed after a rectangle drawn here pairs the rest as the whole batch would.
+    int handed = 0;
+    auto handOver = [&](int end) {
+        if (end > handed)
+            SDL_RenderGeometry(_renderer, tex, geometry, vertexCount, indices + handed,
+                               end - handed);
+        handed = end;
+    };
+    SdlRect r;
+    for (int at = 0; at + 2 < indexCount;) {
+        if (at + 5 < indexCount &&
+            FindSdlRect(vertices, vertexCount, indices, at, source ? texture : nullptr, r)) {
+            RectInt dst = RectInt{r.x, r.y, r.w, r.h}.Intersect(bounds);
+            const bool white =
+                r.color[0] == 255 && r.color[1] == 255 && r.color[2] == 255 && r.color[3] == 255;
+            DrawPath path =
+                source ? (r.OneToOne()
+                              ? (white ? DrawPath::BlendedCopy : DrawPath::ModulatedCopy)
+                              : (white ? DrawPath::ScaledCopy : DrawPath::ScaledModulatedCopy))
+                       : (r.color[3] == 255 ? DrawPath::OpaqueFill : DrawPath::BlendedFill);
+            // A tinted stretch of alike texels is lines of one colour each: SDL's linear
+            // stretch leaves alike texels as they are, so it blends what a fill would.
+            Stretch stretch = Stretch::None;
+            if (target && path == DrawPath::ScaledModulatedCopy) {
+                bool rows = SourceAlike(*source, r, false), columns = SourceAlike(*source, r, true);
+                if (rows && columns)
+                    stretch = Stretch::Solid;
+                else if (rows && r.sh == r.h)
+                    stretch = Stretch::Rows;
+                else if (columns && r.sw == r.w)
+                    stretch = Stretch::Columns;
+                if (stretch != Stretch::None)
+                    path = stretch == Stretch::Columns ? DrawPath::ModulatedCopy
+                                                       : DrawPath::BlendedFill;
+            }
+            DrawPaths::Add(path, dst.Empty() ? 0.0 : double(dst.Area()));
+            // SDL's dedicated loop for plain copies is the one BlendCopy follows where SDL
+            // finds MMX (every x86-64); elsewhere it picks another.
+            const bool own =
+                target && (path == DrawPath::ModulatedCopy || !source || stretch != Stretch::None ||
+                           (path == DrawPath::BlendedCopy && _plainCopies));
+            if (own) {
+                handOver(at);
+                handed = at + 6;
+                // A fill of alpha 0 leaves every pixel as it was.
+                if (!dst.Empty() && (source || r.color[3] > 0)) {
+                    SDL_RenderFlush(_renderer);  // what SDL holds lands first
+                    BlendTarget at0 = out;
+                    at0.pixels = static_cast<std::uint8_t*>(target->pixels) +
+                                 std::ptrdiff_t(dst.y) * target->pitch + std::ptrdiff_t(dst.x) * 4;
+                    at0.pitch = target->pitch;
+                    if (source) {
+                        DrawSourceRect(*source, r, dst, stretch, at0);
+                    } else if (r.color[3] == 255) {
+                        FillOpaque(at0, dst.width, dst.height, r.color);
+                    } else {
+                        BlendFill(at0, dst.width, dst.height, r.color);
+                    }
+                }
+            }
+            at += 6;
+            continue;
+        }
+        if (DrawPaths::Counting()) {
+            float lx = 1e9f, ly = 1e9f, hx = -1e9f, hy = -1e9f;
+            for (int k = 0; k < 3; ++k) {
+                int id = indices[at + k];
+                if (id < 0 || id >= vertexCount) continue;
+                const Vector2& p = vertices[id].position;
+                lx = std::min(lx, p.x), ly = std::min(ly, p.y);
+                hx = std::max(hx, p.x), hy = std::max(hy, p.y);
+            }
+            if (hx > lx && hy > ly) {
+                RectInt box{int(lx), int(ly), int(std::ceil(hx)) - int(lx),
+                            int(std::ceil(hy)) - int(ly)};
+                box = box.Intersect(bounds);
+                if (!box.Empty()) DrawPaths::Add(DrawPath::Triangles, 0.5 * double(box.Area()));
+            }
+        }
+        at += 3;
+    }
+    handOver(indexCount);
 }
 
 void SdlRenderDevice::FreeReleased() {
@@ -363,8 +641,7 @@ Image SdlRenderDevice::ReadPixels() {
 double SdlRenderDevice::MeasureScreenCopyMs(int repeats) {
     Vector2 size = OutputSize();
     int w = std::max(1, int(size.x)), h = std::max(1, int(size.y));
-    SDL_Texture* tex =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* tex = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!tex) return 0.0;
     // Any picture will do; a plain grey keeps the copy honest (no all-zero shortcuts).
     std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h), 0xff808080u);
@@ -389,6 +666,38 @@ std::string SdlRenderDevice::RendererName() const {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_renderer, &info) != 0 || !info.name) return "unknown";
     return info.name;
+}
+
+bool SdlRenderDevice::SaveLayer() {
+    SDL_Surface* s = !_software || _inPicture ? nullptr
+                     : _surface               ? _surface
+                                              : SDL_GetWindowSurface(_window);
+    if (!s || !s->pixels || SDL_MUSTLOCK(s)) return false;
+    SDL_RenderFlush(_renderer);  // what SDL holds lands in the copy too
+    std::size_t bytes = std::size_t(s->pitch) * std::size_t(s->h);
+    if (!_layer || _layerPitch != s->pitch || _layerHeight != s->h)
+        _layer = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+    std::memcpy(_layer.get(), s->pixels, bytes);
+    _layerWidth = s->w, _layerHeight = s->h, _layerPitch = s->pitch;
+    _layerFormat = s->format->format;
+    return true;
+}
+
+bool SdlRenderDevice::RestoreLayer() {
+    SDL_Surface* s = !_software || _inPicture ? nullptr
+                     : _surface               ? _surface
+                                              : SDL_GetWindowSurface(_window);
+    if (!_layer || !s || !s->pixels || SDL_MUSTLOCK(s) || s->w != _layerWidth ||
+        s->h != _layerHeight || s->pitch != _layerPitch || s->format->format != _layerFormat)
+        return false;
+    SDL_RenderFlush(_renderer);
+    std::memcpy(s->pixels, _layer.get(), std::size_t(_layerPitch) * std::size_t(_layerHeight));
+    return true;
+}
+
+void SdlRenderDevice::DropLayer() {
+    _layer.reset();
+    _layerWidth = _layerHeight = _layerPitch = 0;
 }
 
 }  // namespace engine::sdl

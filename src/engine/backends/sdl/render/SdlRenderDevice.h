@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/render/BlitQuads.h"
+#include "engine/backends/sdl/render/SoftBlend.h"
 #include "engine/render/IRenderDevice.h"
 #include "engine/render/Vertex.h"
 
@@ -57,8 +59,23 @@ public:
     void SetClip(const RectInt* clip) override;
     void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                        const Texture* texture) override;
+    // The software renderer's target copied aside and back (a screen's bytes while held).
+    bool SaveLayer() override;
+    bool RestoreLayer() override;
+    void DropLayer() override;
+    bool HoldsLayer() const { return _layer != nullptr; }
     void Present() override;
     Image ReadPixels() override;
+
+    // Draws into a `width` x `height` picture of the device's own instead of its target until
+    // EndPicture, with the same uploads (the picture composer, so pages are not uploaded
+    // twice); OutputSize and ReadPixels then speak of the picture. False when the renderer
+    // cannot draw into textures. The screen's clip is as it was after EndPicture.
+    bool BeginPicture(int width, int height);
+    void EndPicture();
+    // Frees the picture kept for the next BeginPicture.
+    void FreePicture();
+    bool HoldsPicture() const { return _picture != nullptr; }
 
     // Offscreen only: a new surface of another size (the --window option, a resize).
     bool ResizeOffscreen(int width, int height);
@@ -71,11 +88,19 @@ public:
     // Uploads that sent only the changed part of a texture.
     std::size_t PartialUploadCount() const { return _partialUploads; }
     // The benchmark's yardstick: the median main-thread CPU milliseconds of copying one
-    // full-screen opaque texture to the target (and waiting for it), over `repeats` copies.
+    // full-screen opaque texture to the target (and waiting for it), over `repeats` copies;
+    // the texture is in the format the device uploads in (TextureFormat), as the game's are.
     // Leaves the target's content undefined.
     double MeasureScreenCopyMs(int repeats);
     // SDL's name of the renderer in use ("software", "opengl", ...).
     std::string RendererName() const;
+    // Software only: whether this device draws its copies and fills itself, into the target's
+    // pixels (SoftBlend), instead of through SDL's slower blitter. The same bytes either way;
+    // on by default, off to compare.
+    void SetOwnBlending(bool on) { _ownBlending = on; }
+    // The pixel format textures are uploaded in: the target's byte order, so blits need no
+    // per-pixel conversion.
+    std::uint32_t TextureFormat() const { return _textureFormat; }
 
 private:
     struct Upload {
@@ -88,16 +113,42 @@ private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool owned);
     void DetectSoftware();
     SDL_Texture* Prepare(const Texture& texture);
+    // `vertices` with texture coordinates for the upload of `texture`, which holds only its
+    // stored rows (a copy in _snapped when they differ).
+    const Vertex* ToStoredRows(const Vertex* vertices, int vertexCount, const Texture& texture);
+    // Sends `rect` of the image (all: null) to the texture, in the texture's format.
+    void SendPixels(SDL_Texture* texture, const Image& pixels, const RectInt* rect);
+    // The surface the software renderer draws into, when its pixels may be written here.
+    SDL_Surface* OwnTarget() const;
+    // How a tinted stretched quad of alike texels is drawn here: one colour, a colour a row
+    // (stretched along x), or one source row for every row (stretched along y).
+    enum class Stretch { None, Solid, Rows, Columns };
+    void DrawSourceRect(const Image& source, const SdlRect& r, const RectInt& dst, Stretch stretch,
+                        const BlendTarget& target);
+    // The software path of DrawTriangles over snapped (and cut) triangles.
+    void DrawSoftware(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                      const Texture* texture, SDL_Texture* tex);
     void FreeReleased();
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;  // offscreen target, owned
     bool _owned = true;               // renderer (and surface) are ours to present and free
     bool _software = false;           // SDL's software rasteriser: snap quads to whole pixels
-    std::vector<Vertex> _snapped;     // scratch copy of a batch for snapping
-    std::vector<int> _cutIndices;     // scratch copy of a batch's indices for cutting
+    SDL_Window* _window = nullptr;    // the window a software renderer draws into
+    std::uint32_t _textureFormat = SDL_PIXELFORMAT_RGBA32;
+    bool _ownBlending = true;
+    bool _plainCopies = false;     // plain blended copies drawn here too (BlendCopy)
+    std::vector<Vertex> _snapped;  // scratch copy of a batch for snapping
+    std::vector<int> _cutIndices;  // scratch copy of a batch's indices for cutting
     bool _clipped = false;
     RectInt _clip;
+    std::unique_ptr<std::uint8_t[]> _layer;  // SaveLayer's copy of the target's rows
+    int _layerWidth = 0, _layerHeight = 0, _layerPitch = 0;
+    std::uint32_t _layerFormat = 0;
+    SDL_Texture* _picture = nullptr;  // BeginPicture's target, kept between pictures
+    bool _inPicture = false;
+    bool _screenClipped = false;  // the clip to put back at EndPicture
+    RectInt _screenClip;
     std::unordered_map<std::uint64_t, Upload> _textures;
     std::size_t _partialUploads = 0;
 };

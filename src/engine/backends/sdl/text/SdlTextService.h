@@ -34,6 +34,9 @@ public:
     std::size_t CachedBytes() const { return _cache.Bytes(); }
     // The drawn-text cache's byte budget (TextBlockCache::BudgetFor the screen).
     void SetCacheBudget(std::size_t bytes) { _cache.SetBudget(bytes); }
+    // TextBlockCache::Stamp and DropUnusedSince of the drawn-text cache.
+    std::uint64_t CacheStamp() const { return _cache.Stamp(); }
+    std::size_t DropUnusedSince(std::uint64_t stamp) { return _cache.DropUnusedSince(stamp); }
 
 private:
     struct Run;

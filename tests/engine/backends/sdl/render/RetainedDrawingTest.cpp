@@ -9,6 +9,7 @@
 #include "engine/backends/sdl/render/SdlRenderDevice.h"
 #include "engine/math/Affine2.h"
 #include "engine/render/GeometryRenderer.h"
+#include "engine/render/Repaint.h"
 #include "engine/render/ShapeCache.h"
 
 namespace engine::sdl {
@@ -152,8 +153,17 @@ const Case kCases[] = {
      [](int f) {
          return f >= 3 ? Vector2{200, 220} : Vector2{240, 180};
      }},
+    {"a tile moving under an opaque cover, then the cover lifting", 5,
+     [](Scene& s, IRenderer& r, int f) {
+         s.Background(r);
+         s.Tile(r, {20.0f + 11 * f, 40});
+         if (f < 3) r.DrawSprite({.rect = {0, 0, 240, 180}, .color = {0.1f, 0.1f, 0.1f, 1}});
+         r.DrawText({.block = s.texts[0].get(), .rect = {20, 60, 60, 12}, .color = {1, 1, 1, 1}});
+     }},
     {"nothing changing", 4, [](Scene& s, IRenderer& r, int) { s.Background(r); }},
 };
+
+const Color kInk{0.3f, 0.1f, 0.45f, 1};
 
 // Empty when the two pictures are the same bytes; else how many pixels differ, and where.
 std::string Difference(const Image& a, const Image& b) {
@@ -203,6 +213,127 @@ TEST(RetainedDrawingTest, EveryFrameMatchesAWholeRedrawByteForByte) {
         }
         // The sequence drew only parts (or nothing) after its first frame.
         EXPECT_GT(partial + unchanged, 0);
+    }
+}
+
+// A cover fading over a still screen (a scene change) changes every pixel each frame, but only
+// in its topmost draw: from its second frame on, the picture under it is kept aside and put
+// back. Cases: the screen under the cover still; a tile moving under it mid-fade; the cover
+// settling. Each frame equals a whole redraw.
+TEST(RetainedDrawingTest, ACoverFadingOverAStillScreenIsDrawnOverTheKeptPicture) {
+    struct Frame {
+        float cover;      // the cover's alpha; 0 draws none
+        float tileX;      // where a tile under it stands
+        bool overLayer;   // drawn over the kept picture
+        bool holdsLayer;  // the device keeps the picture after the frame
+    };
+    const Frame frames[] = {
+        {1.0f, 20, false, false},  // first frame: whole
+        {1.0f, 20, false, false},  // under an opaque cover nothing shows: nothing drawn
+        {0.9f, 20, true, true},    // the cover changed in place: the layer is taken
+        {0.8f, 20, true, true},    // put back
+        {0.6f, 60, true, true},    // a tile moved under it: a new layer of what lies under it
+        {0.5f, 60, true, true},   {0.4f, 60, true, true},
+        {0.4f, 60, false, false},  // settled: nothing drawn, the layer let go
+        {0.0f, 60, false, false},  // the cover gone
+        {0.3f, 60, false, false},  // a new cover: once is not worth a layer
+        {0.3f, 60, false, false},  // still
+        {0.2f, 60, true, true},    // changing in place is
+        {1.0f, 60, true, true},    // opaque again: drawn over what is kept
+        {0.7f, 90, true, true},    // see-through as the screen under it changed: kept at once
+        {0.6f, 90, true, true},
+    };
+    Scene scene;
+    auto retainedDevice = SdlRenderDevice::Offscreen(240, 180);
+    auto wholeDevice = SdlRenderDevice::Offscreen(240, 180);
+    ASSERT_TRUE(retainedDevice && wholeDevice);
+    GeometryRenderer retained(*retainedDevice, &scene.shapes), whole(*wholeDevice, &scene.shapes);
+    retained.SetRetained(true);
+    for (std::size_t f = 0; f < std::size(frames); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const Frame& frame = frames[f];
+        for (GeometryRenderer* r : {&retained, &whole}) {
+            r->BeginFrame({0.2f, 0.4f, 0.55f, 1});
+            scene.Background(*r);
+            scene.Tile(*r, {frame.tileX, 40});
+            if (frame.cover > 0)
+                r->DrawSprite({.rect = {0, 0, 240, 180}, .color = {0, 0, 0, frame.cover}});
+            r->EndFrame();
+        }
+        EXPECT_EQ(retained.LastDrawnOverLayer(), frame.overLayer);
+        EXPECT_EQ(retainedDevice->HoldsLayer(), frame.holdsLayer);
+        EXPECT_EQ(Difference(retainedDevice->ReadPixels(), wholeDevice->ReadPixels()), "");
+    }
+    // A resize lets the kept picture go with the rest of the record.
+    retained.BeginFrame({0.2f, 0.4f, 0.55f, 1});
+    scene.Background(retained);
+    retained.DrawSprite({.rect = {0, 0, 240, 180}, .color = {0, 0, 0, 0.3f}});
+    retained.EndFrame();
+    retained.BeginFrame({0.2f, 0.4f, 0.55f, 1});
+    scene.Background(retained);
+    retained.DrawSprite({.rect = {0, 0, 240, 180}, .color = {0, 0, 0, 0.2f}});
+    retained.EndFrame();
+    ASSERT_TRUE(retainedDevice->HoldsLayer());
+    ASSERT_TRUE(retainedDevice->ResizeOffscreen(200, 220));
+    Repaint::RequestWhole();
+    retained.BeginFrame({0.2f, 0.4f, 0.55f, 1});
+    scene.Background(retained);
+    retained.EndFrame();
+    EXPECT_FALSE(retainedDevice->HoldsLayer());
+}
+
+// A retained frame skips clearing what its first draw paints over opaquely; every other
+// first draw leaves the clear colour showing where it does not reach, as a cleared frame
+// does, over whatever the last frame left there.
+TEST(RetainedDrawingTest, OnlyAnOpaqueFillOverEverythingReplacesTheClear) {
+    struct FirstDraw {
+        const char* name;
+        std::function<void(Scene&, IRenderer&)> draw;
+    };
+    const FirstDraw firsts[] = {
+        {"opaque over everything",
+         [](Scene&, IRenderer& r) {
+             r.DrawSprite({.rect = {0, 0, 120, 90}, .color = kInk});
+         }},
+        {"translucent",
+         [](Scene&, IRenderer& r) {
+             r.DrawSprite({.rect = {0, 0, 120, 90}, .color = kInk.WithAlpha(0.5f)});
+         }},
+        {"part of the screen",
+         [](Scene&, IRenderer& r) {
+             r.DrawSprite({.rect = {0, 0, 119, 90}, .color = kInk});
+         }},
+        {"clipped",
+         [](Scene&, IRenderer& r) {
+             r.PushClip({0, 0, 60, 90});
+             r.DrawSprite({.rect = {0, 0, 120, 90}, .color = kInk});
+             r.PopClip();
+         }},
+        {"a picture",
+         [](Scene& s, IRenderer& r) {
+             r.DrawSprite({.sprite = s.liveSprite.get(), .rect = {0, 0, 120, 90}});
+         }},
+    };
+    for (const FirstDraw& first : firsts) {
+        SCOPED_TRACE(first.name);
+        Scene scene;
+        auto retainedDevice = SdlRenderDevice::Offscreen(120, 90);
+        auto clearedDevice = SdlRenderDevice::Offscreen(120, 90);
+        ASSERT_TRUE(retainedDevice && clearedDevice);
+        GeometryRenderer retained(*retainedDevice, &scene.shapes),
+            cleared(*clearedDevice, &scene.shapes);
+        retained.SetRetained(true);
+        for (GeometryRenderer* r : {&retained, &cleared}) {
+            r->BeginFrame(Color::White());
+            r->DrawSprite({.rect = {0, 0, 120, 90}, .color = {1, 0.5f, 0, 1}});
+            r->EndFrame();
+            r->BeginFrame({0.2f, 0.4f, 0.55f, 1});  // another clear colour: drawn whole
+            first.draw(scene, *r);
+            scene.Tile(*r, {30, 30});
+            r->EndFrame();
+        }
+        EXPECT_TRUE(retained.LastDrawnWhole());
+        EXPECT_EQ(Difference(retainedDevice->ReadPixels(), clearedDevice->ReadPixels()), "");
     }
 }
 

@@ -83,5 +83,31 @@ TEST_F(SdlPictureComposerTest, SizesChangeFromPictureToPictureAndZeroGivesNothin
     EXPECT_EQ(composer.Compose(kSize, kSize, DrawLayers).Width(), kSize);
 }
 
+TEST_F(SdlPictureComposerTest, OverTheScreensDeviceItDrawsFromItsUploadsAndLeavesItsClip) {
+    Image own = composer.Compose(kSize, 40, DrawLayers);
+    SdlPictureComposer hosted{&shapes};
+    hosted.SetHost(device.get());
+    renderer->BeginFrame(Color::White());
+    const RectInt clip{8, 8, 30, 30};
+    device->SetClip(&clip);
+    Image picture = hosted.Compose(kSize, 40, DrawLayers);
+    // The same picture, drawn from the screen's copies of the pages, none of its own.
+    ASSERT_EQ(picture.Width(), kSize);
+    ASSERT_EQ(picture.Height(), 40);
+    EXPECT_EQ(MaxDifference(own, picture), 0);
+    EXPECT_EQ(hosted.OwnUploadCount(), 0u);
+    EXPECT_GT(device->UploadedTextureCount(), 0u);
+    EXPECT_TRUE(hosted.HoldsTarget());
+    // Back on the screen, with its size and its clip.
+    EXPECT_EQ(device->OutputSize(), Vector2(kSize, kSize));
+    device->ClearRect({0, 0, kSize, kSize}, Color(1, 0, 0, 1));
+    Image screen = renderer->ReadPixels();
+    renderer->EndFrame();
+    EXPECT_EQ(screen.GetPixel(2, 2), Color::White());
+    EXPECT_EQ(screen.GetPixel(20, 20), Color(1, 0, 0, 1));
+    hosted.Trim();
+    EXPECT_FALSE(hosted.HoldsTarget());
+}
+
 }  // namespace
 }  // namespace engine::sdl
