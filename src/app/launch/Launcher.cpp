@@ -211,6 +211,9 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     StartScene::SetStressSaves(options.stressSaves);
     StartScene::SetSkipLogo(options.noLogo);
     RegisterScenes();
+    // A scene change frees the old scene's objects, texts and pictures at once.
+    engine::SceneManager::SceneLoaded().Subscribe(
+        [](engine::Scene, engine::LoadSceneMode) { engine::ProcessMemory::ReturnFreePages(); });
     RegisterDemoScenes();
     engine::SceneManager::LoadScene(options.demo.empty()
                                         ? engine::SceneManager::GetSceneNameByBuildIndex(0)

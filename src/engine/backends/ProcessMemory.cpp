@@ -20,6 +20,12 @@ void ProcessMemory::ReturnLargeBlocks() {
 #endif
 }
 
+void ProcessMemory::ReturnFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 ProcessMemory::Heap ProcessMemory::HeapFigures() {
     Heap heap;
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))

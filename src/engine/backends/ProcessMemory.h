@@ -14,6 +14,11 @@ class ProcessMemory {
 public:
     // Call once at start, before the first large allocation. A no-op off glibc.
     static void ReturnLargeBlocks();
+    // Hands the whole free pages inside the heaps back to the system; they stay mapped and
+    // come back zeroed when used again. The heap only grows at its top, so after a busy screen
+    // its freed middle would stay resident: call it where much was just freed (a scene left).
+    // A no-op off glibc.
+    static void ReturnFreePages();
 
     // The allocator's own account (glibc; zeros elsewhere), for developer diagnostics.
     struct Heap {
