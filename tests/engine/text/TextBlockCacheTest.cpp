@@ -57,7 +57,8 @@ TEST(TextBlockCacheTest, DropsWhatWasNeitherFoundNorPutSinceAStamp) {
     EXPECT_EQ(cache.Find(a), nullptr);
     EXPECT_EQ(cache.Find(c), nullptr);
     EXPECT_NE(cache.Find(b), nullptr);
-    EXPECT_EQ(cache.DropUnusedSince(cache.Stamp()), cache.Bytes());  // a stamp now: all of it
+    const std::size_t rest = cache.Bytes();  // read first: argument order is the compiler's
+    EXPECT_EQ(cache.DropUnusedSince(cache.Stamp()), rest);  // a stamp now: all of it
     EXPECT_EQ(cache.Count(), 0u);
 }
 

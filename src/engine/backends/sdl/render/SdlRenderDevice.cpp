@@ -156,7 +156,8 @@ void SdlRenderDevice::DetectSoftware() {
     // instead of converting every pixel of every draw.
     _textureFormat = SDL_PIXELFORMAT_RGBA32;
     SDL_Surface* target = _surface ? _surface : _window ? SDL_GetWindowSurface(_window) : nullptr;
-    if (!target) return;
+    // Byte orders as a little-endian machine lays the formats out (SendPixels swaps R and B).
+    if (!target || SDL_BYTEORDER != SDL_LIL_ENDIAN) return;
     switch (target->format->format) {
         case SDL_PIXELFORMAT_ARGB8888:
         case SDL_PIXELFORMAT_RGB888:
@@ -292,9 +293,10 @@ bool SdlRenderDevice::BeginPicture(int width, int height) {
         if (w != width || h != height) FreePicture();
     }
     if (!_picture) {
-        // The format of an offscreen surface, so the blits and their rounding are the same.
-        _picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                     width, height);
+        // The byte order of the uploads it draws from, as an offscreen surface has its own:
+        // SDL then blends with the same loops and rounding, not with its converting ones.
+        _picture =
+            SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!_picture) return false;
     }
     if (SDL_SetRenderTarget(_renderer, _picture) != 0) return false;
@@ -410,7 +412,7 @@ void SdlRenderDevice::SendPixels(SDL_Texture* texture, const Image& px, const Re
     SDL_Rect area{r.x, r.y, r.width, r.height};
     const auto* start = static_cast<const std::uint8_t*>(px.Data()) +
                         std::size_t(r.y) * std::size_t(px.Pitch()) + std::size_t(r.x) * 4u;
-    if (_textureFormat == SDL_PIXELFORMAT_RGBA32) {
+    if (_textureFormat != SDL_PIXELFORMAT_ARGB8888) {
         SDL_UpdateTexture(texture, &area, start, px.Pitch());
         return;
     }
@@ -421,8 +423,9 @@ void SdlRenderDevice::SendPixels(SDL_Texture* texture, const Image& px, const Re
         Log::Error(std::string("Render: cannot update a texture: ") + SDL_GetError());
         return;
     }
-    SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGBA32, start, px.Pitch(), _textureFormat,
-                      pixels, pitch);
+    for (int y = 0; y < r.height; ++y)
+        SwapRedBlue(start + std::ptrdiff_t(y) * px.Pitch(),
+                    static_cast<std::uint8_t*>(pixels) + std::ptrdiff_t(y) * pitch, r.width);
     SDL_UnlockTexture(texture);
 }
 

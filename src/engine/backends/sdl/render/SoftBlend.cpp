@@ -198,6 +198,22 @@ void BlendFill(const BlendTarget& target, int width, int height, const std::uint
     }
 }
 
+void SwapRedBlue(const std::uint8_t* source, std::uint8_t* out, int width) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= width; x += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x * 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x * 4), SwapRedBlueBytes(p));
+    }
+#endif
+    for (; x < width; ++x) {
+        const std::uint8_t* s = source + x * 4;
+        std::uint8_t* d = out + x * 4;
+        const std::uint8_t c[4] = {s[2], s[1], s[0], s[3]};
+        std::memcpy(d, c, 4);
+    }
+}
+
 void FillOpaque(const BlendTarget& target, int width, int height, const std::uint8_t color[4]) {
     if (width <= 0 || height <= 0) return;
     unsigned c[4];

@@ -33,6 +33,9 @@ void BlendCopy(const std::uint8_t* source, int sourcePitch, const BlendTarget& t
 // One colour (R G B A) blended over the target: c*a/255 + dst*(255-a)/255 (alpha alike).
 void BlendFill(const BlendTarget& target, int width, int height, const std::uint8_t color[4]);
 
+// A row of R G B A pixels written in B G R A order (a texture upload in the target's order).
+void SwapRedBlue(const std::uint8_t* source, std::uint8_t* out, int width);
+
 // One opaque colour (R G B, alpha taken as 255) written over the target, as blending it would.
 void FillOpaque(const BlendTarget& target, int width, int height, const std::uint8_t color[4]);
 

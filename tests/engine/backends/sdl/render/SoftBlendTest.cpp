@@ -81,6 +81,12 @@ TEST_P(SoftBlendTest, CopiesAndFillsGiveSdlsBytes) {
     std::vector<std::uint8_t> converted(source.size());
     SDL_ConvertPixels(W, H, SDL_PIXELFORMAT_RGBA32, source.data(), W * 4, GetParam().texture,
                       converted.data(), W * 4);
+    if (GetParam().texture == SDL_PIXELFORMAT_ARGB8888) {  // the device's own upload
+        std::vector<std::uint8_t> swapped(source.size());
+        for (int y = 0; y < H; ++y)
+            SwapRedBlue(source.data() + y * W * 4, swapped.data() + y * W * 4, W);
+        EXPECT_EQ(swapped, converted) << "upload";
+    }
     SDL_UpdateTexture(texture, nullptr, converted.data(), W * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
