@@ -18,6 +18,10 @@ std::size_t HeapInUse() {
 TEST(SdlEmojiRasterizerTest, RenderingManyEmojiKeepsNoCopyOfThem) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator is not the one the heap figures count";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+    GTEST_SKIP() << "the sanitizer's allocator is not the one the heap figures count";
+#endif
 #endif
     SdlEmojiRasterizer font;
     if (!font.HasFont()) GTEST_SKIP() << "no colour emoji font";
