@@ -118,9 +118,15 @@ void BlendCopy(const std::uint8_t* source, int sourcePitch, const BlendTarget& t
         for (; x + 4 <= width; x += 4) {
             __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x * 4));
             if (target.blueFirst) sp = SwapRedBlueBytes(sp);
-            __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x * 4));
             __m128i alpha = _mm_srli_epi32(sp, 24);
             __m128i clear = _mm_cmpeq_epi32(alpha, zero), full = _mm_cmpeq_epi32(alpha, opaque);
+            // Runs of opaque or clear pixels (a picture's inside, its corners) need no sums.
+            if (_mm_movemask_epi8(full) == 0xffff) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x * 4), sp);
+                continue;
+            }
+            if (_mm_movemask_epi8(clear) == 0xffff) continue;
+            __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x * 4));
             __m128i lo =
                 CopyTwo(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), alphaLanes);
             __m128i hi =
@@ -153,6 +159,11 @@ void BlendModulated(const std::uint8_t* source, int sourcePitch, const BlendTarg
         for (; x + 4 <= width; x += 4) {
             __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x * 4));
             __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x * 4));
+            // Four clear source pixels leave the target as it is (the unused byte written 0).
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), zero)) == 0xffff) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x * 4), _mm_and_si128(dp, keep));
+                continue;
+            }
             __m128i sLo = _mm_unpacklo_epi8(sp, zero), sHi = _mm_unpackhi_epi8(sp, zero);
             if (target.blueFirst) {
                 sLo = SwapRedBlue(sLo);

@@ -50,6 +50,11 @@ protected:
         for (auto& b : source) b = std::uint8_t(random());
         for (int i = 0; i < W * H; i += 5) source[std::size_t(i) * 4 + 3] = 255;
         for (int i = 2; i < W * H; i += 7) source[std::size_t(i) * 4 + 3] = 0;
+        // A row opaque and a row clear: a picture's inside and its corners.
+        for (int x = 0; x < W; ++x) {
+            source[std::size_t(W + x) * 4 + 3] = 255;
+            source[std::size_t(2 * W + x) * 4 + 3] = 0;
+        }
         background.resize(std::size_t(surface->pitch) * H);
         for (auto& b : background) b = std::uint8_t(random());
         if (!c.hasAlpha)  // SDL leaves the unused byte 0 wherever it draws
