@@ -44,6 +44,8 @@ public:
         _mixed = mixed;
     }
     int ExitCode() const { return _exitCode; }
+    // Levels that came to an end.
+    int Played() const { return _played; }
     // Successful uses of a hint class in this run.
     int HintUses(const std::string& logicClass) const;
 

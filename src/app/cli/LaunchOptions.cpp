@@ -193,6 +193,14 @@ void LaunchOptions::Register(OptionParser& parser) {
                         frameStats = v;
                         return "";
                     });
+    parser.AddValue("--memory-stats", "FILE",
+                    "developer: write the resident set, heap, textures and caches once a second "
+                    "to FILE (CSV)",
+                    [this](const std::string& v) -> std::string {
+                        if (v.empty()) return "must not be empty";
+                        memoryStats = v;
+                        return "";
+                    });
     parser.AddValue("--start-level", "N", "developer: the autoplay bot starts at level N",
                     [this](const std::string& v) -> std::string {
                         auto n = OptionParser::ParseInteger(v);

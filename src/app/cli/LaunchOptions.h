@@ -47,6 +47,7 @@ struct LaunchOptions {
     std::string showAd;       // developer: a full-screen test ad to open over the menu
     // Measuring.
     std::string frameStats;         // developer: per-frame costs to this CSV file
+    std::string memoryStats;        // developer: memory figures once a second to this CSV file
     int startLevel = 0;             // developer: the bot's first level; 0: the saved one
     std::string renderer = "auto";  // auto, gpu or software
     bool redrawFull = false;        // every frame drawn whole (no retained picture)

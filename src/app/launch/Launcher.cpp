@@ -13,6 +13,7 @@
 #include "app/demo/WidgetsDemo.h"
 #include "app/dev/AdsShowcase.h"
 #include "app/dev/FrameStatsProbe.h"
+#include "app/dev/MemoryStatsProbe.h"
 #include "app/dev/Showcase.h"
 #include "app/launch/SaveCodecs.h"
 #include "app/pictures/EmojiImages.h"
@@ -210,6 +211,9 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
     StartScene::SetStressSaves(options.stressSaves);
     StartScene::SetSkipLogo(options.noLogo);
     RegisterScenes();
+    // A scene change frees the old scene's objects, texts and pictures at once.
+    engine::SceneManager::SceneLoaded().Subscribe(
+        [](engine::Scene, engine::LoadSceneMode) { engine::ProcessMemory::ReturnFreePages(); });
     RegisterDemoScenes();
     engine::SceneManager::LoadScene(options.demo.empty()
                                         ? engine::SceneManager::GetSceneNameByBuildIndex(0)
@@ -236,6 +240,18 @@ int Launcher::Run(const LaunchOptions& options, const char* argv0) {
         auto* object = engine::GameObject::Create("FrameStatsProbe");
         engine::GameObject::DontDestroyOnLoad(object);
         object->AddComponent<FrameStatsProbe>()->Configure(&stats);
+    }
+    if (!options.memoryStats.empty()) {
+        auto* object = engine::GameObject::Create("MemoryStatsProbe");
+        engine::GameObject::DontDestroyOnLoad(object);
+        engine::sdl::SdlTextService& text = graphics.Text();
+        std::vector<MemoryStatsProbe::Gauge> gauges = {
+            {"levels", [&bot] { return bot ? double(bot->Played()) : 0.0; }},
+            {"text_blocks", [&text] { return double(text.CachedCount()); }},
+            {"text_kb", [&text] { return double(text.CachedBytes() / 1024u); }},
+            {"sound_chunks", [&audio] { return double(audio.ChunkCount()); }},
+        };
+        object->AddComponent<MemoryStatsProbe>()->Configure(options.memoryStats, std::move(gauges));
     }
     int code = loop.Run(*platform, options.frames);
     if (!options.frameStats.empty()) {

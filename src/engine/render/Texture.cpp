@@ -8,6 +8,12 @@ namespace engine {
 
 namespace {
 std::atomic<std::uint64_t> nextId{1};
+std::atomic<std::size_t> liveCount{0};
+std::atomic<std::size_t> liveBytes{0};
+
+std::size_t BytesOf(const Image& image) {
+    return std::size_t(image.Pitch()) * std::size_t(image.Height());
+}
 
 // Never destroyed: textures held by static caches die after ordinary statics.
 std::vector<std::uint64_t>& Released() {
@@ -18,6 +24,9 @@ std::vector<std::uint64_t>& Released() {
 
 Texture::Texture(Image pixels) : _id(nextId++), _pixels(std::move(pixels)) {
     _height = _pixels.Height();
+    _countedBytes = BytesOf(_pixels);
+    ++liveCount;
+    liveBytes += _countedBytes;
 }
 
 Texture::Texture(Image pixels, int height) : Texture(std::move(pixels)) {
@@ -30,6 +39,8 @@ void Texture::StoreRows(int rows) {
     Image taller(Width(), rows);
     taller.Blit(_pixels, 0, 0);
     _pixels = std::move(taller);
+    liveBytes += BytesOf(_pixels) - _countedBytes;
+    _countedBytes = BytesOf(_pixels);
     // No texel changed, so no picture drawn from it did; the new version sends renderers to
     // upload the new size.
     EditPixels(RectInt{});
@@ -37,6 +48,16 @@ void Texture::StoreRows(int rows) {
 
 Texture::~Texture() {
     Released().push_back(_id);
+    --liveCount;
+    liveBytes -= _countedBytes;
+}
+
+std::size_t Texture::LiveCount() {
+    return liveCount;
+}
+
+std::size_t Texture::LiveBytes() {
+    return liveBytes;
 }
 
 Image& Texture::EditPixels(const RectInt& region) {

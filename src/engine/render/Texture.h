@@ -4,6 +4,7 @@
 // are textures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +55,9 @@ public:
     // Ids of textures destroyed since the last call; the renderer frees their uploads. Main
     // thread only, one renderer at a time.
     static std::vector<std::uint64_t> TakeReleasedIds();
+    // Textures alive and the bytes of their stored pixels (developer diagnostics).
+    static std::size_t LiveCount();
+    static std::size_t LiveBytes();
 
 private:
     struct Edit {
@@ -66,7 +70,8 @@ private:
     std::uint64_t _version = 1;
     Image _pixels;
     int _height = 0;
-    std::vector<Edit> _edits;  // the latest edits, oldest first
+    std::size_t _countedBytes = 0;  // this texture's share of LiveBytes
+    std::vector<Edit> _edits;       // the latest edits, oldest first
 };
 
 }  // namespace engine

@@ -43,5 +43,21 @@ TEST(TextureTest, StoringMoreRowsKeepsThePixelsAndTheirPlaces) {
     EXPECT_EQ(texture.ChangedSince(edited), RectInt{});
 }
 
+TEST(TextureTest, LiveCountAndBytesFollowTheTexturesAlive) {
+    const std::size_t count = Texture::LiveCount(), bytes = Texture::LiveBytes();
+    auto a = Texture::Create(Image(10, 20));
+    auto b = Texture::Create(Image(3, 3), 9);  // three rows stored of nine
+    EXPECT_EQ(Texture::LiveCount(), count + 2);
+    EXPECT_EQ(Texture::LiveBytes(), bytes + (10 * 20 + 3 * 3) * 4);
+    b->StoreRows(6);
+    EXPECT_EQ(Texture::LiveBytes(), bytes + (10 * 20 + 3 * 6) * 4);
+    a.reset();
+    EXPECT_EQ(Texture::LiveCount(), count + 1);
+    EXPECT_EQ(Texture::LiveBytes(), bytes + 3 * 6 * 4);
+    b.reset();
+    EXPECT_EQ(Texture::LiveCount(), count);
+    EXPECT_EQ(Texture::LiveBytes(), bytes);
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,6 +5,7 @@
 // screen; sounds started before that keep their timing on the silent device.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/backends/sdl/audio/SdlMixerAudioDevice.h"
@@ -21,6 +22,8 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     bool HasDevice() const { return _device != nullptr; }
+    // Decoded effect clips the device holds.
+    std::size_t ChunkCount() const { return _device ? _device->ChunkCount() : 0; }
 
 private:
     void Open();

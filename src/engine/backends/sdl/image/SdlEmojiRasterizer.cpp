@@ -36,7 +36,7 @@ bool SdlEmojiRasterizer::Open() {
         }
     }
     // The colour font has a single bitmap strike; any requested size selects it.
-    _font = _ttf ? TTF_OpenFont(_path.c_str(), 109) : nullptr;
+    _font = _ttf ? TTF_OpenFont(_path.c_str(), StrikeSize) : nullptr;
     if (!_font) Log::Error("Emoji: cannot open " + _path.string() + ": " + TTF_GetError());
     return _font != nullptr;
 }
@@ -50,6 +50,11 @@ std::optional<Image> SdlEmojiRasterizer::Render(std::string_view emoji, int size
     }
     std::string text(emoji);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(_font, text.c_str(), {255, 255, 255, 255});
+    // SDL_ttf keeps every glyph it drew (up to 256 a font), and a colour glyph is a 136 x 128
+    // RGBA bitmap: a run that shows ever new pictures and tiles would hold up to 18 MB of
+    // copies no one asks for again, since callers keep the pictures made here. Setting the
+    // size empties that cache.
+    TTF_SetFontSize(_font, StrikeSize);
     SDL_Surface* s =
         rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (rendered) SDL_FreeSurface(rendered);

@@ -27,6 +27,7 @@ public:
     bool HasFont() { return Open(); }
 
 private:
+    static constexpr int StrikeSize = 109;  // the font's pixels per em
     bool Open();
 
     std::filesystem::path _path;

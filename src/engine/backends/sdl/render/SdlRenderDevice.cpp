@@ -39,6 +39,15 @@ SDL_Surface* NewSurface(int width, int height) {
     return surface;
 }
 
+std::size_t liveUploads = 0;
+std::size_t liveUploadBytes = 0;
+
+std::size_t TextureBytes(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return std::size_t(w) * std::size_t(h) * 4u;
+}
+
 void FreeSurface(SDL_Surface* surface) {
     void* pixels = surface->pixels;
     SDL_FreeSurface(surface);
@@ -212,10 +221,37 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Borrow(SDL_Renderer* renderer)
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr, false));
 }
 
+std::size_t SdlRenderDevice::LiveUploads() {
+    return liveUploads;
+}
+
+std::size_t SdlRenderDevice::LiveUploadBytes() {
+    return liveUploadBytes;
+}
+
+SDL_Texture* SdlRenderDevice::NewTexture(int width, int height) {
+    // Streaming, not static: SDL's software renderer run-length encodes a static texture
+    // and, on every later update, decodes it and encodes it again through a scratch buffer
+    // of about 4.6 times the texture (19 MB for an atlas page).
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) return nullptr;
+    ++liveUploads;
+    liveUploadBytes += TextureBytes(texture);
+    return texture;
+}
+
+void SdlRenderDevice::DestroyTexture(SDL_Texture* texture) {
+    if (!texture) return;
+    --liveUploads;
+    liveUploadBytes -= TextureBytes(texture);
+    SDL_DestroyTexture(texture);
+}
+
 SdlRenderDevice::~SdlRenderDevice() {
     if (_inPicture) EndPicture();
     FreePicture();
-    for (auto& [id, upload] : _textures) SDL_DestroyTexture(upload.texture);
+    for (auto& [id, upload] : _textures) DestroyTexture(upload.texture);
     if (!_owned) return;
     SDL_DestroyRenderer(_renderer);
     if (_surface) FreeSurface(_surface);
@@ -234,7 +270,7 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
     // Uploads belong to the old renderer.
     if (_inPicture) EndPicture();
     FreePicture();
-    for (auto& [id, upload] : _textures) SDL_DestroyTexture(upload.texture);
+    for (auto& [id, upload] : _textures) DestroyTexture(upload.texture);
     _textures.clear();
     SDL_DestroyRenderer(_renderer);
     FreeSurface(_surface);
@@ -340,7 +376,7 @@ SDL_Texture* SdlRenderDevice::Prepare(const Texture& texture) {
         int w = 0, h = 0;
         SDL_QueryTexture(up.texture, nullptr, nullptr, &w, &h);
         if (w != px.Width() || h != px.Height()) {
-            SDL_DestroyTexture(up.texture);
+            DestroyTexture(up.texture);
             up.texture = nullptr;
         }
     }
@@ -356,11 +392,7 @@ SDL_Texture* SdlRenderDevice::Prepare(const Texture& texture) {
         }
     }
     if (!up.texture) {
-        // Streaming, not static: SDL's software renderer run-length encodes a static texture
-        // and, on every later update, decodes it and encodes it again through a scratch buffer
-        // of about 4.6 times the texture (19 MB for an atlas page).
-        up.texture = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STREAMING,
-                                       px.Width(), px.Height());
+        up.texture = NewTexture(px.Width(), px.Height());
         if (!up.texture) {
             Log::Error(std::string("Render: cannot create a texture: ") + SDL_GetError());
             _textures.erase(texture.Id());
@@ -583,7 +615,7 @@ void SdlRenderDevice::FreeReleased() {
     for (std::uint64_t id : Texture::TakeReleasedIds()) {
         auto it = _textures.find(id);
         if (it == _textures.end()) continue;
-        SDL_DestroyTexture(it->second.texture);
+        DestroyTexture(it->second.texture);
         _textures.erase(it);
     }
 }

@@ -82,6 +82,9 @@ public:
     bool IsOffscreen() const { return _surface != nullptr; }
     SDL_Renderer* Renderer() const { return _renderer; }
     std::size_t UploadedTextureCount() const { return _textures.size(); }
+    // SDL textures alive over every device and their pixel bytes (developer diagnostics).
+    static std::size_t LiveUploads();
+    static std::size_t LiveUploadBytes();
     // Uploads that sent only the changed part of a texture.
     std::size_t PartialUploadCount() const { return _partialUploads; }
     // The benchmark's yardstick: the median main-thread CPU milliseconds of copying one
@@ -104,6 +107,9 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
     };
+    // SDL_CreateTexture and SDL_DestroyTexture for uploads, counted.
+    SDL_Texture* NewTexture(int width, int height);
+    static void DestroyTexture(SDL_Texture* texture);
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool owned);
     void DetectSoftware();
     SDL_Texture* Prepare(const Texture& texture);

@@ -72,10 +72,13 @@ TEST_P(SdlRenderDeviceTest, SpriteTopRowShowsAtTheTopAndTintMultiplies) {
     ExpectColor(px, 48, 48, kBlue);
     ExpectColor(px, 16, 16, Color::Black());
     std::size_t uploads = device->UploadedTextureCount();
+    std::size_t live = SdlRenderDevice::LiveUploads(), bytes = SdlRenderDevice::LiveUploadBytes();
     sprite.reset();
     renderer->BeginFrame(Color::Black());
     renderer->EndFrame();
     EXPECT_EQ(device->UploadedTextureCount(), uploads - 1);  // freed with its texture
+    EXPECT_EQ(SdlRenderDevice::LiveUploads(), live - 1);
+    EXPECT_EQ(SdlRenderDevice::LiveUploadBytes(), bytes - 2 * 2 * 4);
 }
 
 TEST_P(SdlRenderDeviceTest, BorderAndShadowSurroundTheFill) {
