@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/backends/sdl/library/SharedLibrary.h"
 #include "engine/log/Log.h"
 
 namespace engine::sdl {
@@ -19,11 +20,8 @@ bool Bind(void* library, const char* name, F& out, std::string& missing) {
 }
 
 const MixerLibrary* Load() {
-    static const char* const names[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so",
-                                        "libSDL2_mixer-2.0.so", "SDL2_mixer.dll"};
-    void* library = nullptr;
-    for (const char* name : names)
-        if ((library = SDL_LoadObject(name))) break;
+    void* library = OpenFirstLibrary(
+        {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.so", "SDL2_mixer.dll"});
     if (!library) {
         Log::Error(std::string("Audio: cannot load SDL2_mixer: ") + SDL_GetError());
         return nullptr;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/backends/sdl/library/SharedLibrary.h"
 #include "engine/log/Log.h"
 
 namespace engine::sdl {
@@ -12,11 +13,8 @@ namespace engine::sdl {
 namespace {
 
 const ImageLibrary* Load() {
-    static const char* const names[] = {"libSDL2_image-2.0.so.0", "libSDL2_image.so",
-                                        "libSDL2_image-2.0.so", "SDL2_image.dll"};
-    void* library = nullptr;
-    for (const char* name : names)
-        if ((library = SDL_LoadObject(name))) break;
+    void* library = OpenFirstLibrary(
+        {"libSDL2_image-2.0.so.0", "libSDL2_image.so", "libSDL2_image-2.0.so", "SDL2_image.dll"});
     if (!library) {
         Log::Error(std::string("Image: cannot load SDL2_image: ") + SDL_GetError());
         return nullptr;
