@@ -237,7 +237,13 @@ void FillOpaque(const BlendTarget& target, int width, int height, const std::uin
         // Rows of 32-bit pixels: SDL's surfaces keep them 4-byte aligned.
         auto* row =
             reinterpret_cast<std::uint32_t*>(target.pixels + std::ptrdiff_t(y) * target.pitch);
-        std::fill_n(row, width, pixel);
+        int x = 0;
+#if defined(__SSE2__)
+        // Four pixels a store (the compiler leaves the plain loop one pixel a store).
+        const __m128i four = _mm_set1_epi32(int(pixel));
+        for (; x + 4 <= width; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+#endif
+        std::fill_n(row + x, width - x, pixel);
     }
 }
 
