@@ -213,6 +213,8 @@ void GeometryRenderer::Resolve() {
     if (_resolved) return;
     _resolved = true;
     RectInt screen{0, 0, _frame.width, _frame.height};
+    // Under an opaque cover of the whole screen nothing shows: drawing starts at it.
+    const std::size_t visible = VisibleFrom(_frame);
     bool fresh = !_previousValid || _previous.width != _frame.width ||
                  _previous.height != _frame.height || !(_previous.clear == _frame.clear);
     bool whole = fresh;
@@ -230,7 +232,7 @@ void GeometryRenderer::Resolve() {
         }
         plan = PlanRedraw(std::move(_damage), screen);
         _damage.clear();
-        whole = plan.whole || !GrowOverUncut(plan, screen);
+        whole = plan.whole || !GrowOverUncut(plan, screen, visible);
     }
     _changed = true;
     _drawnWhole = whole;
@@ -241,8 +243,6 @@ void GeometryRenderer::Resolve() {
     }
     if (!whole || fresh) _coverUnder = 0;
     DropLayer();
-    // Under an opaque cover of the whole screen nothing shows: drawing starts at it.
-    std::size_t visible = VisibleFrom(_frame);
     if (whole) {
         _device.SetClip(nullptr);
         if (!CommandCovers(visible, screen)) _device.Clear(_frame.clear);
@@ -294,10 +294,10 @@ bool GeometryRenderer::CutsExactly(const DrawCommand& c) const {
     return c.cut == DrawCommand::Cut::Exact;
 }
 
-bool GeometryRenderer::GrowOverUncut(DamagePlan& plan, const RectInt& screen) const {
+bool GeometryRenderer::GrowOverUncut(DamagePlan& plan, const RectInt& screen,
+                                     std::size_t visible) const {
     // A draw that must not be cut and reaches into a rectangle widens it to hold the draw;
     // widened rectangles may now overlap or reach others, so merge and look again.
-    const std::size_t visible = VisibleFrom(_frame);
     for (int round = 0; round < 8; ++round) {
         bool grew = false;
         for (RectInt& r : plan.rects) {

@@ -105,9 +105,9 @@ private:
     bool CommandCovers(std::size_t index, const RectInt& rect) const;
     // Whether a recorded command may be drawn cut (asked of the device once, when needed).
     bool CutsExactly(const DrawCommand& c) const;
-    // Widens the plan's rectangles over every draw they would cut that must not be cut;
-    // false when that reaches most of the screen (draw it whole).
-    bool GrowOverUncut(DamagePlan& plan, const RectInt& screen) const;
+    // Widens the plan's rectangles over every draw from `visible` on that they would cut and
+    // must not; false when that reaches most of the screen (draw it whole).
+    bool GrowOverUncut(DamagePlan& plan, const RectInt& screen, std::size_t visible) const;
 
     void Use(const std::shared_ptr<Texture>& texture);
     Affine2 ToDevice(const Affine2& transform) const;
