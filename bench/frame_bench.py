@@ -8,14 +8,15 @@ Runs the built game under Xvfb (started here when there is no display):
           full-screen texture copy measured at the end of the same process, and their ratio;
           each with the game redrawing only what changed and redrawing everything (--redraw);
           as a returning player (a short headless run into a level first), and once as an
-          install's first play, with the tutorial opening over the board (--first-play)
+          install's first play, with the tutorial opening over the board (--first-play);
+          with --runs N each figure is the median of N runs' (their p99 range beside it)
   start   time from launch to the first frame and to the menu taking taps, with the logo and
           without it (--no-logo), paired run by run with a bare SDL program that opens a
           window and presents one frame
   memory  peak resident memory in the menu and in the game scene, windowed and headless
 
 Usage: bench/frame_bench.py [--renderer auto|gpu|software] [--sizes 1080x1920,540x960]
-                            [--frames 900] [--starts 5] [--level 179]
+                            [--frames 900] [--runs 1] [--starts 5] [--level 179]
                             [--redraw changed|full|both] [--big-tiles 300] [--first-play 1]
 """
 import argparse
@@ -111,29 +112,43 @@ def bench_frames(work, args, size, tiles=0, redraw="changed", first_play=False):
         folder, number = make_big_assets(work, args.level, tiles)
         assets = ["--assets", folder]
     level = ["--autoplay", "1", "--start-level", str(number), "--frames", str(args.frames)]
-    if not first_play:
-        # A returning player: a short headless run into a level first, so the tutorial that
-        # opens over the board on an install's first play is behind them.
-        run_game(work, args, ["--headless", "--window", size, "--autoplay", "1", "--frames",
-                              "360"] + assets)
-    _, frames, _, values = run_game(work, args, ["--window", size, "--renderer", args.renderer,
-                                                 "--redraw", redraw] + assets + level,
-                                    fresh=first_play)
-    drawn = [float(r["cpu_ms"]) for r in frames if r["label"] == "game" and r["drawn"] == "1"]
-    redrawn = [float(r.get("redrawn") or 1.0) for r in frames
-               if r["label"] == "game" and r["drawn"] == "1"]
-    process = [float(r["process_cpu_ms"]) for r in frames
-               if r["label"] == "game" and r["drawn"] == "1"]
-    ref = values.get("screen_copy_ms", float("nan"))
-    med, p99 = statistics.median(drawn), percentile(drawn, 99)
+    runs, peak = [], 0.0
+    for _ in range(args.runs):
+        if not first_play:
+            # A returning player: a short headless run into a level first, so the tutorial that
+            # opens over the board on an install's first play is behind them.
+            run_game(work, args, ["--headless", "--window", size, "--autoplay", "1", "--frames",
+                                  "360"] + assets)
+        _, frames, _, values = run_game(work, args, ["--window", size, "--renderer", args.renderer,
+                                                     "--redraw", redraw] + assets + level,
+                                        fresh=first_play)
+        game = [r for r in frames if r["label"] == "game" and r["drawn"] == "1"]
+        drawn = [float(r["cpu_ms"]) for r in game]
+        redrawn = [float(r.get("redrawn") or 1.0) for r in game]
+        ref = values.get("screen_copy_ms", float("nan"))
+        runs.append({"rows": game, "count": len(drawn), "median": statistics.median(drawn),
+                     "p99": percentile(drawn, 99),
+                     "process": statistics.median(float(r["process_cpu_ms"]) for r in game),
+                     "ref": ref, "redrawn": statistics.median(redrawn),
+                     "whole": sum(1 for r in redrawn if r >= 0.999) / max(1, len(redrawn))})
+        peak = max(peak, values.get("peak_rss_kb", 0) / 1024.0)
+    # On a shared machine one run's tail moves with its neighbours' load: with several runs,
+    # each figure is the median of the runs' figures (copies from each run's own yardstick).
+    def mid(key):
+        return statistics.median(r[key] for r in runs)
+    p99s = sorted(r["p99"] for r in runs)
+    spread = "" if len(runs) == 1 else " (medians of %d runs; p99 %.2f-%.2f ms)" % (
+        len(runs), p99s[0], p99s[-1])
     print("frames %-9s %3s tiles, %-9s redraw %-7s drawn game frames %4d: main-thread CPU median %7.2f ms, "
           "p99 %7.2f ms; process CPU median %7.2f ms; one full-screen copy %.3f ms; p99 = %.1f copies "
-          "(median %.1f); screen redrawn median %.0f%%, drawn whole %.0f%% of frames"
-          % (size, tiles or "max", "first" if first_play else "returning", redraw, len(drawn), med, p99, statistics.median(process), ref,
-             p99 / ref, med / ref, 100 * statistics.median(redrawn),
-             100.0 * sum(1 for r in redrawn if r >= 0.999) / max(1, len(redrawn))))
-    print_paths([r for r in frames if r["label"] == "game" and r["drawn"] == "1"])
-    return values.get("peak_rss_kb", 0) / 1024.0
+          "(median %.1f); screen redrawn median %.0f%%, drawn whole %.0f%% of frames%s"
+          % (size, tiles or "max", "first" if first_play else "returning", redraw, mid("count"),
+             mid("median"), mid("p99"), mid("process"), mid("ref"),
+             statistics.median(r["p99"] / r["ref"] for r in runs),
+             statistics.median(r["median"] / r["ref"] for r in runs), 100 * mid("redrawn"),
+             100.0 * mid("whole"), spread))
+    print_paths([row for r in runs for row in r["rows"]])
+    return peak
 
 
 PATHS = ["opaque_copy", "blended_copy", "modulated_copy", "scaled_copy", "scaled_modulated_copy",
@@ -197,6 +212,8 @@ def main():
     parser.add_argument("--sizes", default="1080x1920,540x960")
     parser.add_argument("--frames", type=int, default=900)
     parser.add_argument("--starts", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=1,
+                        help="runs of each frame measurement; figures are the runs' medians")
     parser.add_argument("--level", type=int, default=179, help="150 tiles, the largest shipped")
     parser.add_argument("--redraw", default="both", choices=["changed", "full", "both"],
                         help="the game's --redraw for the frame runs; both measures each")
