@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/backends/sdl/render/BlitQuads.h"
+#include "engine/backends/sdl/render/ScaledPictures.h"
 #include "engine/backends/sdl/render/SoftBlend.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameStats.h"
@@ -561,10 +562,16 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
             }
             DrawPaths::Add(path, dst.Empty() ? 0.0 : double(dst.Area()));
             // SDL's dedicated loop for plain copies is the one BlendCopy follows where SDL
-            // finds MMX (every x86-64); elsewhere it picks another.
+            // finds MMX (every x86-64); elsewhere it picks another. A scaled copy that SDL
+            // would draw whole (not cut by the clip) is its stretch, kept, drawn as a copy.
+            const Image* stretched = nullptr;
+            if (target && source && stretch == Stretch::None && !r.OneToOne() &&
+                (!white || _plainCopies) && dst == RectInt{r.x, r.y, r.w, r.h})
+                stretched = _scaled.Get(*source, texture->Id(), texture->Version(),
+                                        RectInt{r.sx, r.sy, r.sw, r.sh}, r.w, r.h);
             const bool own =
                 target && (path == DrawPath::ModulatedCopy || !source || stretch != Stretch::None ||
-                           (path == DrawPath::BlendedCopy && _plainCopies));
+                           (path == DrawPath::BlendedCopy && _plainCopies) || stretched);
             if (own) {
                 handOver(at);
                 handed = at + 6;
@@ -575,7 +582,11 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
                     at0.pixels = static_cast<std::uint8_t*>(target->pixels) +
                                  std::ptrdiff_t(dst.y) * target->pitch + std::ptrdiff_t(dst.x) * 4;
                     at0.pitch = target->pitch;
-                    if (source) {
+                    if (stretched) {
+                        SdlRect one = r;  // the stretch drawn one texel a pixel
+                        one.sx = one.sy = 0, one.sw = r.w, one.sh = r.h;
+                        DrawSourceRect(*stretched, one, dst, Stretch::None, at0);
+                    } else if (source) {
                         DrawSourceRect(*source, r, dst, stretch, at0);
                     } else if (r.color[3] == 255) {
                         FillOpaque(at0, dst.width, dst.height, r.color);
@@ -621,6 +632,7 @@ void SdlRenderDevice::FreeReleased() {
 }
 
 void SdlRenderDevice::Present() {
+    _scaled.EndFrame();
     if (_owned && !_surface)
         SDL_RenderPresent(_renderer);
     else

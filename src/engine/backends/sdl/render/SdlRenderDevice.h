@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/render/BlitQuads.h"
+#include "engine/backends/sdl/render/ScaledPictures.h"
 #include "engine/backends/sdl/render/SoftBlend.h"
 #include "engine/render/IRenderDevice.h"
 #include "engine/render/Vertex.h"
@@ -98,6 +99,8 @@ public:
     // pixels (SoftBlend), instead of through SDL's slower blitter. The same bytes either way;
     // on by default, off to compare.
     void SetOwnBlending(bool on) { _ownBlending = on; }
+    // Scaled pictures kept stretched (ScaledPictures), for tests.
+    std::size_t KeptStretches() const { return _scaled.Count(); }
     // The pixel format textures are uploaded in: the target's byte order, so blits need no
     // per-pixel conversion.
     std::uint32_t TextureFormat() const { return _textureFormat; }
@@ -138,6 +141,7 @@ private:
     std::uint32_t _textureFormat = SDL_PIXELFORMAT_RGBA32;
     bool _ownBlending = true;
     bool _plainCopies = false;     // plain blended copies drawn here too (BlendCopy)
+    ScaledPictures _scaled;        // pictures drawn at another size, stretched once
     std::vector<Vertex> _snapped;  // scratch copy of a batch for snapping
     std::vector<int> _cutIndices;  // scratch copy of a batch's indices for cutting
     bool _clipped = false;

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/backends/sdl/render/ScaledPictures.h"
 #include "engine/backends/sdl/render/SdlRenderDevice.h"
 #include "engine/backends/sdl/render/SoftBlend.h"
 #include "engine/render/DrawPaths.h"
@@ -127,11 +128,65 @@ TEST_P(SoftBlendTest, CopiesAndFillsGiveSdlsBytes) {
     SDL_DestroyTexture(texture);
 }
 
+// A copy drawn at another size: SDL stretches the texture and blends the stretch; our own
+// stretch of the engine image (SDL's linear one, made once) blended by our loops gives the
+// same bytes, up and down, on either axis, from a part of the texture or all of it.
+TEST_P(SoftBlendTest, ScaledCopiesGiveSdlsBytes) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, GetParam().texture, SDL_TEXTUREACCESS_STREAMING, W, H);
+    ASSERT_NE(texture, nullptr);
+    std::vector<std::uint8_t> converted(source.size());
+    SDL_ConvertPixels(W, H, SDL_PIXELFORMAT_RGBA32, source.data(), W * 4, GetParam().texture,
+                      converted.data(), W * 4);
+    SDL_UpdateTexture(texture, nullptr, converted.data(), W * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Image image(W, H);
+    std::memcpy(image.Data(), source.data(), source.size());
+    struct Scale {
+        RectInt from, to;
+    };
+    const Scale scales[] = {
+        {{0, 0, W, H}, {3, 2, 11, 7}},    // down
+        {{2, 3, 9, 8}, {1, 2, 17, 20}},   // up, from a part
+        {{0, 0, 8, 23}, {4, 0, 13, 23}},  // one axis
+        {{5, 1, 6, 13}, {0, 5, 18, 9}},   // up across, down along
+    };
+    for (const Scale& sc : scales) {
+        Image stretched = StretchLinear(image, sc.from, sc.to.width, sc.to.height);
+        ASSERT_FALSE(stretched.IsEmpty());
+        for (const auto& m : kColors) {
+            SCOPED_TRACE(testing::Message()
+                         << sc.to.width << "x" << sc.to.height << " mod " << int(m[0]) << " "
+                         << int(m[1]) << " " << int(m[2]) << " " << int(m[3]));
+            Reset();
+            SDL_SetTextureColorMod(texture, m[0], m[1], m[2]);
+            SDL_SetTextureAlphaMod(texture, m[3]);
+            SDL_Rect from{sc.from.x, sc.from.y, sc.from.width, sc.from.height};
+            SDL_Rect to{sc.to.x, sc.to.y, sc.to.width, sc.to.height};
+            SDL_RenderCopy(renderer, texture, &from, &to);
+            SDL_RenderFlush(renderer);
+            std::vector<std::uint8_t> sdl = Pixels();
+            Reset();
+            BlendTarget at = Target();
+            at.pixels += std::ptrdiff_t(sc.to.y) * at.pitch + std::ptrdiff_t(sc.to.x) * 4;
+            const bool plain = m[0] == 255 && m[1] == 255 && m[2] == 255 && m[3] == 255;
+            if (plain)
+                BlendCopy(stretched.Data(), stretched.Pitch(), at, sc.to.width, sc.to.height);
+            else
+                BlendModulated(stretched.Data(), stretched.Pitch(), at, sc.to.width, sc.to.height,
+                               m);
+            EXPECT_EQ(Pixels(), sdl);
+        }
+    }
+    SDL_DestroyTexture(texture);
+}
+
 INSTANTIATE_TEST_SUITE_P(TargetFormats, SoftBlendTest, ::testing::ValuesIn(kCases));
 
 // The device drawing copies and fills itself gives what SDL gives for the same frame: shapes
-// with shadows and borders (their stretched parts too), tinted and faded text, a picture,
-// translucent panels, clips.
+// with shadows and borders (their stretched parts too), tinted and faded text, a picture at
+// its size and scaled, translucent panels, clips.
 TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
     SpriteAtlas atlas{256};
     ShapeCache shapes{atlas};
@@ -145,6 +200,7 @@ TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
         for (int x = 0; x < art.Width(); ++x)
             art.SetPixel(x, y, {x / 12.0f, y / 10.0f, 0.5f, float((x + 2 * y) % 4) / 3.0f});
     auto picture = Sprite::FromTexture(Texture::Create(art), "art");
+    std::size_t stretches = 0;
     auto draw = [&](bool own) {
         auto device = SdlRenderDevice::Offscreen(97, 61);
         device->SetOwnBlending(own);
@@ -160,17 +216,25 @@ TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
         r.DrawSprite({.rect = {30, 20, 50, 30}, .color = {0.1f, 0.2f, 0.6f, 0.45f}});
         r.DrawText({.block = &text, .rect = {50, 5, 30, 12}, .color = {0.2f, 0.5f, 0.1f, 1}});
         r.DrawSprite({.sprite = picture.get(), .rect = {70, 30, 13, 11}, .color = Color::White()});
+        // The picture at other sizes: up, plain; down, tinted; and cut by the clip below.
+        r.DrawSprite({.sprite = picture.get(), .rect = {4, 40, 20, 17}, .color = Color::White()});
+        r.DrawSprite(
+            {.sprite = picture.get(), .rect = {60, 45, 9, 8}, .color = {1, 0.5f, 0.4f, 0.7f}});
         r.PushClip({10, 10, 60, 25});
+        r.DrawSprite({.sprite = picture.get(), .rect = {55, 20, 26, 22}, .color = Color::White()});
         r.PushAlpha(0.6f);
         r.DrawText({.block = &text, .rect = {3, 12, 30, 12}, .color = Color::White()});
         r.FillRoundedRect({20, 15, 60, 20}, {}, {.fill = {0.9f, 0.3f, 0.2f, 1}, .radius = 6});
         r.PopAlpha();
         r.PopClip();
-        return r.ReadPixels();
+        Image frame = r.ReadPixels();
+        stretches = device->KeptStretches();
+        return frame;
     };
     DrawPaths::SetCounting(true);
     Image ours = draw(true);
     DrawPaths::Figures paths = DrawPaths::Take();
+    EXPECT_EQ(stretches, 2u) << "the two scaled pictures drawn whole";
     Image sdls = draw(false);
     DrawPaths::Figures sdlPaths = DrawPaths::Take();
     DrawPaths::SetCounting(false);
@@ -181,7 +245,8 @@ TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
                        DrawPath::OpaqueFill})
         EXPECT_GT(of(paths, p), 0.0) << DrawPaths::Name(p);
     EXPECT_GT(of(sdlPaths, DrawPath::ScaledModulatedCopy), 0.0);
-    EXPECT_EQ(of(paths, DrawPath::ScaledModulatedCopy), 0.0);
+    // Of tinted stretches, only the 9 x 8 picture's: the shapes' stretches became fills.
+    EXPECT_EQ(of(paths, DrawPath::ScaledModulatedCopy), 9.0 * 8.0);
     ASSERT_FALSE(ours.IsEmpty());
     ASSERT_EQ(ours.Pitch(), sdls.Pitch());
     EXPECT_EQ(std::memcmp(ours.Data(), sdls.Data(), std::size_t(ours.Pitch()) * ours.Height()), 0);

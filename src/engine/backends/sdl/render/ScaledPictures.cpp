@@ -1,0 +1,65 @@
+// See ScaledPictures.h.
+#include "engine/backends/sdl/render/ScaledPictures.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+
+#include "engine/log/Log.h"
+
+namespace engine::sdl {
+
+Image StretchLinear(const Image& source, const RectInt& from, int width, int height) {
+    if (source.IsEmpty() || width <= 0 || height <= 0 || from.Empty() ||
+        RectInt{0, 0, source.Width(), source.Height()}.Intersect(from) != from)
+        return Image();
+    // SDL only reads the source; its surface type wants a mutable pointer.
+    SDL_Surface* in = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(source.Data()),
+                                                         source.Width(), source.Height(), 32,
+                                                         source.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    Image out(width, height);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.Data(), width, height, 32, out.Pitch(),
+                                                         SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect area{from.x, from.y, from.width, from.height};
+    bool done = in && to && SDL_SoftStretchLinear(in, &area, to, nullptr) == 0;
+    if (!done) Log::Warning(std::string("Render: cannot stretch a picture: ") + SDL_GetError());
+    if (in) SDL_FreeSurface(in);
+    if (to) SDL_FreeSurface(to);
+    return done ? out : Image();
+}
+
+const Image* ScaledPictures::Get(const Image& source, std::uint64_t id, std::uint64_t version,
+                                 const RectInt& from, int width, int height) {
+    Key key{id, version, from.x, from.y, from.width, from.height, width, height};
+    auto it = _entries.find(key);
+    if (it == _entries.end()) {
+        const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4u;
+        if (_bytes + bytes > kBudgetBytes) return nullptr;
+        Image stretched = StretchLinear(source, from, width, height);
+        if (stretched.IsEmpty()) return nullptr;
+        it = _entries.emplace(key, Entry{std::move(stretched), _frame}).first;
+        _bytes += bytes;
+    }
+    it->second.lastFrame = _frame;
+    return &it->second.picture;
+}
+
+void ScaledPictures::EndFrame() {
+    ++_frame;
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (_frame - it->second.lastFrame > std::uint64_t(kKeptFrames)) {
+            _bytes -=
+                std::size_t(it->second.picture.Pitch()) * std::size_t(it->second.picture.Height());
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void ScaledPictures::Clear() {
+    _entries.clear();
+    _bytes = 0;
+}
+
+}  // namespace engine::sdl
