@@ -31,23 +31,42 @@ Image StretchLinear(const Image& source, const RectInt& from, int width, int hei
 const Image* ScaledPictures::Get(const Image& source, std::uint64_t id, std::uint64_t version,
                                  const RectInt& from, int width, int height) {
     Key key{id, version, from.x, from.y, from.width, from.height, width, height};
-    auto it = _entries.find(key);
-    if (it == _entries.end()) {
-        const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4u;
-        if (_bytes + bytes > kBudgetBytes) return nullptr;
-        Image stretched = StretchLinear(source, from, width, height);
-        if (stretched.IsEmpty()) return nullptr;
-        it = _entries.emplace(key, Entry{std::move(stretched), _frame}).first;
-        _bytes += bytes;
+    if (auto it = _entries.find(key); it != _entries.end()) {
+        it->second.lastFrame = _frame;
+        return &it->second.picture;
     }
-    it->second.lastFrame = _frame;
-    return &it->second.picture;
+    // A size drawn once may be a step of an animation: kept from its second draw on.
+    auto [seen, first] = _seen.try_emplace(key, _frame);
+    if (first) return nullptr;
+    _seen.erase(seen);
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4u;
+    while (_bytes + bytes > kBudgetBytes && LetOldestGo()) {
+    }
+    if (_bytes + bytes > kBudgetBytes) return nullptr;
+    Image stretched = StretchLinear(source, from, width, height);
+    if (stretched.IsEmpty()) return nullptr;
+    _bytes += bytes;
+    return &_entries.emplace(key, Entry{std::move(stretched), _frame}).first->second.picture;
+}
+
+bool ScaledPictures::LetOldestGo() {
+    auto oldest = _entries.end();
+    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
+        if (it->second.lastFrame < _frame &&
+            (oldest == _entries.end() || it->second.lastFrame < oldest->second.lastFrame))
+            oldest = it;
+    }
+    if (oldest == _entries.end()) return false;
+    _bytes -=
+        std::size_t(oldest->second.picture.Pitch()) * std::size_t(oldest->second.picture.Height());
+    _entries.erase(oldest);
+    return true;
 }
 
 void ScaledPictures::EndFrame() {
     ++_frame;
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (_frame - it->second.lastFrame > std::uint64_t(kKeptFrames)) {
+        if (_frame - it->second.lastFrame > kKeptFrames) {
             _bytes -=
                 std::size_t(it->second.picture.Pitch()) * std::size_t(it->second.picture.Height());
             it = _entries.erase(it);
@@ -55,11 +74,7 @@ void ScaledPictures::EndFrame() {
             ++it;
         }
     }
-}
-
-void ScaledPictures::Clear() {
-    _entries.clear();
-    _bytes = 0;
+    std::erase_if(_seen, [&](const auto& s) { return _frame - s.second > kKeptFrames; });
 }
 
 }  // namespace engine::sdl

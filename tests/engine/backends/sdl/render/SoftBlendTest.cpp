@@ -201,10 +201,7 @@ TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
             art.SetPixel(x, y, {x / 12.0f, y / 10.0f, 0.5f, float((x + 2 * y) % 4) / 3.0f});
     auto picture = Sprite::FromTexture(Texture::Create(art), "art");
     std::size_t stretches = 0;
-    auto draw = [&](bool own) {
-        auto device = SdlRenderDevice::Offscreen(97, 61);
-        device->SetOwnBlending(own);
-        GeometryRenderer r(*device, &shapes);
+    auto paint = [&](GeometryRenderer& r) {
         r.BeginFrame(Color::Black());
         r.DrawSprite({.rect = {0, 0, 97, 61}, .color = {0.9f, 0.85f, 0.7f, 1}});
         r.FillRoundedRect({6, 8, 40, 30}, {},
@@ -227,6 +224,16 @@ TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
         r.FillRoundedRect({20, 15, 60, 20}, {}, {.fill = {0.9f, 0.3f, 0.2f, 1}, .radius = 6});
         r.PopAlpha();
         r.PopClip();
+    };
+    auto draw = [&](bool own) {
+        auto device = SdlRenderDevice::Offscreen(97, 61);
+        device->SetOwnBlending(own);
+        GeometryRenderer r(*device, &shapes);
+        // Twice: a scaled picture is kept stretched from its second draw on.
+        paint(r);
+        r.EndFrame();
+        DrawPaths::Take();
+        paint(r);
         Image frame = r.ReadPixels();
         stretches = device->KeptStretches();
         return frame;
