@@ -29,13 +29,13 @@ namespace {
 // The offscreen target's pixels come zeroed from calloc, which maps fresh pages for a block
 // this large without touching them: a headless run draws only the frames it captures, and a
 // run that captures none never makes the target resident (8 MB at 1080x1920).
-SDL_Surface* NewSurface(int width, int height) {
+SDL_Surface* NewSurface(int width, int height, std::uint32_t format) {
     width = std::max(1, width);
     height = std::max(1, height);
     void* pixels = std::calloc(std::size_t(width) * std::size_t(height), 4);
     if (!pixels) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, format);
     if (!surface) std::free(pixels);
     return surface;
 }
@@ -100,7 +100,8 @@ void FillModulated(const std::uint8_t* texel, const std::uint8_t modulate[4],
 }  // namespace
 
 void SdlRenderDevice::DrawSourceRect(const Image& source, const SdlRect& r, const RectInt& dst,
-                                     Stretch stretch, const BlendTarget& target) {
+                                     Stretch stretch, const BlendTarget& target,
+                                     const Upload* upload) {
     auto texel = [&](int x, int y) {
         return static_cast<const std::uint8_t*>(source.Data()) +
                std::ptrdiff_t(y) * source.Pitch() + std::ptrdiff_t(x) * 4;
@@ -108,8 +109,13 @@ void SdlRenderDevice::DrawSourceRect(const Image& source, const SdlRect& r, cons
     switch (stretch) {
         case Stretch::None:
             if (r.color[0] == 255 && r.color[1] == 255 && r.color[2] == 255 && r.color[3] == 255) {
-                BlendCopy(texel(r.sx + dst.x - r.x, r.sy + dst.y - r.y), source.Pitch(), target,
-                          dst.width, dst.height);
+                const int x = r.sx + dst.x - r.x, y = r.sy + dst.y - r.y;
+                if (upload && upload->ordered && target.blueFirst) {
+                    BlendCopy(upload->ordered + std::ptrdiff_t(y) * upload->orderedPitch + x * 4,
+                              upload->orderedPitch, target, dst.width, dst.height, true);
+                    return;
+                }
+                BlendCopy(texel(x, y), source.Pitch(), target, dst.width, dst.height);
                 return;
             }
             BlendModulated(texel(r.sx + dst.x - r.x, r.sy + dst.y - r.y), source.Pitch(), target,
@@ -206,8 +212,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window,
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr, true));
 }
 
-std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(int width, int height) {
-    SDL_Surface* surface = NewSurface(width, height);
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(int width, int height,
+                                                            std::uint32_t format) {
+    SDL_Surface* surface = NewSurface(width, height, format);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         Log::Error(std::string("Render: cannot create the offscreen surface: ") + SDL_GetError());
@@ -261,7 +268,7 @@ SdlRenderDevice::~SdlRenderDevice() {
 bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
     if (!_surface) return false;
     if (_surface->w == width && _surface->h == height) return true;
-    SDL_Surface* surface = NewSurface(width, height);
+    SDL_Surface* surface = NewSurface(width, height, _surface->format->format);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         Log::Error(std::string("Render: cannot resize the offscreen surface: ") + SDL_GetError());
@@ -378,7 +385,7 @@ SDL_Texture* SdlRenderDevice::Prepare(const Texture& texture) {
         SDL_QueryTexture(up.texture, nullptr, nullptr, &w, &h);
         if (w != px.Width() || h != px.Height()) {
             DestroyTexture(up.texture);
-            up.texture = nullptr;
+            up = Upload{};
         }
     }
     if (up.texture) {
@@ -401,6 +408,17 @@ SDL_Texture* SdlRenderDevice::Prepare(const Texture& texture) {
         }
         SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
+        // The software renderer keeps a streaming texture's pixels in a surface of its own,
+        // which a lock hands out and which lives as long as the texture: uploaded in the
+        // target's byte order, our copies read it as it is instead of swapping each pixel.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (_software && _textureFormat == SDL_PIXELFORMAT_ARGB8888 &&
+            SDL_LockTexture(up.texture, nullptr, &pixels, &pitch) == 0) {
+            up.ordered = static_cast<const std::uint8_t*>(pixels);
+            up.orderedPitch = pitch;
+            SDL_UnlockTexture(up.texture);
+        }
     }
     SendPixels(up.texture, px, nullptr);
     up.version = texture.Version();
@@ -524,6 +542,11 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
         out.hasAlpha = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_ABGR8888;
     }
     const Image* source = tex ? &texture->Pixels() : nullptr;
+    const Upload* upload = nullptr;
+    if (source) {
+        auto it = _textures.find(texture->Id());
+        if (it != _textures.end() && it->second.texture == tex) upload = &it->second;
+    }
     // SDL pairs triangles into rectangles from the start of each call, as we walk them here:
     // a call resumed after a rectangle drawn here pairs the rest as the whole batch would.
     int handed = 0;
@@ -587,7 +610,7 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
                         one.sx = one.sy = 0, one.sw = r.w, one.sh = r.h;
                         DrawSourceRect(*stretched, one, dst, Stretch::None, at0);
                     } else if (source) {
-                        DrawSourceRect(*source, r, dst, stretch, at0);
+                        DrawSourceRect(*source, r, dst, stretch, at0, upload);
                     } else if (r.color[3] == 255) {
                         FillOpaque(at0, dst.width, dst.height, r.color);
                     } else {

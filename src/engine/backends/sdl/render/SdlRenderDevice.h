@@ -33,9 +33,10 @@ public:
     // with a log line.
     static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window,
                                                       RendererChoice choice = RendererChoice::Auto);
-    // An offscreen RGBA surface of `width` x `height` pixels drawn by SDL's software renderer;
-    // needs no display.
-    static std::unique_ptr<SdlRenderDevice> Offscreen(int width, int height);
+    // An offscreen surface of `width` x `height` pixels (RGBA, or another 32-bit `format`
+    // such as a window's) drawn by SDL's software renderer; needs no display.
+    static std::unique_ptr<SdlRenderDevice> Offscreen(
+        int width, int height, std::uint32_t format = SDL_PIXELFORMAT_RGBA32);
     // Draws through a renderer someone else owns and presents (the platform's window or
     // offscreen target); Present only flushes.
     static std::unique_ptr<SdlRenderDevice> Borrow(SDL_Renderer* renderer);
@@ -109,6 +110,10 @@ private:
     struct Upload {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
+        // The software renderer's own pixels of the texture when they are in the target's
+        // byte order (ARGB8888), else null.
+        const std::uint8_t* ordered = nullptr;
+        int orderedPitch = 0;
     };
     // SDL_CreateTexture and SDL_DestroyTexture for uploads, counted.
     SDL_Texture* NewTexture(int width, int height);
@@ -127,7 +132,7 @@ private:
     // (stretched along x), or one source row for every row (stretched along y).
     enum class Stretch { None, Solid, Rows, Columns };
     void DrawSourceRect(const Image& source, const SdlRect& r, const RectInt& dst, Stretch stretch,
-                        const BlendTarget& target);
+                        const BlendTarget& target, const Upload* upload = nullptr);
     // The software path of DrawTriangles over snapped (and cut) triangles.
     void DrawSoftware(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                       const Texture* texture, SDL_Texture* tex);

@@ -105,7 +105,8 @@ inline __m128i SwapRedBlueBytes(__m128i x) {
 }  // namespace
 
 void BlendCopy(const std::uint8_t* source, int sourcePitch, const BlendTarget& target, int width,
-               int height) {
+               int height, bool sourceInTargetOrder) {
+    const bool swap = target.blueFirst && !sourceInTargetOrder;
     if (width <= 0 || height <= 0) return;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* s = source + std::ptrdiff_t(y) * sourcePitch;
@@ -117,7 +118,7 @@ void BlendCopy(const std::uint8_t* source, int sourcePitch, const BlendTarget& t
         const __m128i opaque = _mm_set1_epi32(255);
         for (; x + 4 <= width; x += 4) {
             __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x * 4));
-            if (target.blueFirst) sp = SwapRedBlueBytes(sp);
+            if (swap) sp = SwapRedBlueBytes(sp);
             __m128i alpha = _mm_srli_epi32(sp, 24);
             __m128i clear = _mm_cmpeq_epi32(alpha, zero), full = _mm_cmpeq_epi32(alpha, opaque);
             // Runs of opaque or clear pixels (a picture's inside, its corners) need no sums.
@@ -137,7 +138,7 @@ void BlendCopy(const std::uint8_t* source, int sourcePitch, const BlendTarget& t
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x * 4), out);
         }
 #endif
-        for (; x < width; ++x) CopyPixel(s + x * 4, d + x * 4, target.blueFirst);
+        for (; x < width; ++x) CopyPixel(s + x * 4, d + x * 4, swap);
     }
 }
 

@@ -27,8 +27,9 @@ void BlendModulated(const std::uint8_t* source, int sourcePitch, const BlendTarg
 // Each source pixel blended over the target as SDL's dedicated loop for textures in the
 // target's byte order does it on x86: alpha 0 keeps the target, 255 copies the source, else
 // every byte (the fourth with the source's 255) is s*a/256 + d*(255-a)/256, each floored.
+// `sourceInTargetOrder`: the source's bytes are already in the target's order (an upload).
 void BlendCopy(const std::uint8_t* source, int sourcePitch, const BlendTarget& target, int width,
-               int height);
+               int height, bool sourceInTargetOrder = false);
 
 // One colour (R G B A) blended over the target: c*a/255 + dst*(255-a)/255 (alpha alike).
 void BlendFill(const BlendTarget& target, int width, int height, const std::uint8_t color[4]);

@@ -225,8 +225,8 @@ TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
         r.PopAlpha();
         r.PopClip();
     };
-    auto draw = [&](bool own) {
-        auto device = SdlRenderDevice::Offscreen(97, 61);
+    auto draw = [&](bool own, std::uint32_t format) {
+        auto device = SdlRenderDevice::Offscreen(97, 61, format);
         device->SetOwnBlending(own);
         GeometryRenderer r(*device, &shapes);
         // Twice: a scaled picture is kept stretched from its second draw on.
@@ -238,25 +238,31 @@ TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
         stretches = device->KeptStretches();
         return frame;
     };
-    DrawPaths::SetCounting(true);
-    Image ours = draw(true);
-    DrawPaths::Figures paths = DrawPaths::Take();
-    EXPECT_EQ(stretches, 2u) << "the two scaled pictures drawn whole";
-    Image sdls = draw(false);
-    DrawPaths::Figures sdlPaths = DrawPaths::Take();
-    DrawPaths::SetCounting(false);
-    auto of = [](const DrawPaths::Figures& f, DrawPath p) { return f[std::size_t(p)]; };
-    // The frame holds each kind the device draws itself: tinted copies, fills, and the
-    // shapes' stretched edges and middles, which SDL would resample.
-    for (DrawPath p : {DrawPath::ModulatedCopy, DrawPath::BlendedCopy, DrawPath::BlendedFill,
-                       DrawPath::OpaqueFill})
-        EXPECT_GT(of(paths, p), 0.0) << DrawPaths::Name(p);
-    EXPECT_GT(of(sdlPaths, DrawPath::ScaledModulatedCopy), 0.0);
-    // Of tinted stretches, only the 9 x 8 picture's: the shapes' stretches became fills.
-    EXPECT_EQ(of(paths, DrawPath::ScaledModulatedCopy), 9.0 * 8.0);
-    ASSERT_FALSE(ours.IsEmpty());
-    ASSERT_EQ(ours.Pitch(), sdls.Pitch());
-    EXPECT_EQ(std::memcmp(ours.Data(), sdls.Data(), std::size_t(ours.Pitch()) * ours.Height()), 0);
+    // The offscreen target's byte order (R G B A) and the window's (B G R X, uploads read as
+    // they are).
+    for (std::uint32_t format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        DrawPaths::SetCounting(true);
+        Image ours = draw(true, format);
+        DrawPaths::Figures paths = DrawPaths::Take();
+        EXPECT_EQ(stretches, 2u) << "the two scaled pictures drawn whole";
+        Image sdls = draw(false, format);
+        DrawPaths::Figures sdlPaths = DrawPaths::Take();
+        DrawPaths::SetCounting(false);
+        auto of = [](const DrawPaths::Figures& f, DrawPath p) { return f[std::size_t(p)]; };
+        // The frame holds each kind the device draws itself: tinted copies, fills, and the
+        // shapes' stretched edges and middles, which SDL would resample.
+        for (DrawPath p : {DrawPath::ModulatedCopy, DrawPath::BlendedCopy, DrawPath::BlendedFill,
+                           DrawPath::OpaqueFill})
+            EXPECT_GT(of(paths, p), 0.0) << DrawPaths::Name(p);
+        EXPECT_GT(of(sdlPaths, DrawPath::ScaledModulatedCopy), 0.0);
+        // Of tinted stretches, only the 9 x 8 picture's: the shapes' stretches became fills.
+        EXPECT_EQ(of(paths, DrawPath::ScaledModulatedCopy), 9.0 * 8.0);
+        ASSERT_FALSE(ours.IsEmpty());
+        ASSERT_EQ(ours.Pitch(), sdls.Pitch());
+        EXPECT_EQ(std::memcmp(ours.Data(), sdls.Data(), std::size_t(ours.Pitch()) * ours.Height()),
+                  0);
+    }
 }
 
 }  // namespace

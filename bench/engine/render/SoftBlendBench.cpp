@@ -1,0 +1,54 @@
+// Our blending loops over a window-sized target in the window's byte order (B G R X), with
+// the kind of source a board draws: 150 tile looks of 130 x 150 with an opaque middle and
+// soft translucent edges, as one whole frame of tiles. Arguments: the source in engine order
+// (0: swapped pixel by pixel) or already in the target's (1).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/backends/sdl/render/SoftBlend.h"
+
+namespace {
+
+using namespace engine::sdl;
+
+constexpr int kWidth = 1080, kHeight = 1920, kLookW = 130, kLookH = 150, kEdge = 10;
+
+std::vector<std::uint8_t> Look() {
+    std::vector<std::uint8_t> px(std::size_t(kLookW) * kLookH * 4);
+    for (int y = 0; y < kLookH; ++y)
+        for (int x = 0; x < kLookW; ++x) {
+            // Distance into the look from its nearest edge, rounded at the corners.
+            int dx = std::min(x, kLookW - 1 - x), dy = std::min(y, kLookH - 1 - y);
+            float d = float(std::min(dx, dy));
+            if (dx < kEdge && dy < kEdge)
+                d = kEdge - std::hypot(float(kEdge - dx), float(kEdge - dy));
+            int a = std::clamp(int(d * 255.0f / kEdge), 0, 255);
+            std::uint8_t* p = &px[(std::size_t(y) * kLookW + x) * 4];
+            p[0] = std::uint8_t(200 + x % 50), p[1] = std::uint8_t(180 + y % 70), p[2] = 120;
+            p[3] = std::uint8_t(a);
+        }
+    return px;
+}
+
+void BM_BlendCopyTileFrame(benchmark::State& state) {
+    const std::vector<std::uint8_t> look = Look();
+    std::vector<std::uint8_t> frame(std::size_t(kWidth) * kHeight * 4, 0x40);
+    const bool ordered = state.range(0) != 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 150; ++i) {
+            int x = (i % 10) * 94 + (i / 50) * 20, y = (i / 10) * 110 + (i / 50) * 30;
+            BlendTarget t{frame.data() + (std::size_t(y) * kWidth + x) * 4, kWidth * 4, true,
+                          false};
+            BlendCopy(look.data(), kLookW * 4, t, kLookW, kLookH, ordered);
+        }
+        benchmark::DoNotOptimize(frame.data());
+    }
+    state.counters["tile_px"] = double(150 * kLookW * kLookH);
+}
+BENCHMARK(BM_BlendCopyTileFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
