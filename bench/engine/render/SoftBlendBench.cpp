@@ -51,4 +51,27 @@ void BM_BlendCopyTileFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BlendCopyTileFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Tinted copies as text draws them: a line of glyph-like strokes (opaque cores, soft rims,
+// clear between), 900 x 60, in an opaque colour (0) and faded to half (1), 20 lines a frame.
+void BM_BlendModulatedText(benchmark::State& state) {
+    constexpr int w = 900, h = 60;
+    std::vector<std::uint8_t> ink(std::size_t(w) * h * 4, 255);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int d = std::abs(x % 18 - 9) + std::abs(y % 30 - 15) / 3;  // strokes 18 px apart
+            ink[(std::size_t(y) * w + x) * 4 + 3] = std::uint8_t(std::clamp(255 - d * 40, 0, 255));
+        }
+    std::vector<std::uint8_t> frame(std::size_t(kWidth) * kHeight * 4, 0x40);
+    const std::uint8_t color[4] = {40, 60, 90, std::uint8_t(state.range(0) ? 128 : 255)};
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) {
+            BlendTarget t{frame.data() + (std::size_t(40 + i * 90) * kWidth + 90) * 4, kWidth * 4,
+                          true, false};
+            BlendModulated(ink.data(), w * 4, t, w, h, color);
+        }
+        benchmark::DoNotOptimize(frame.data());
+    }
+}
+BENCHMARK(BM_BlendModulatedText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
