@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
 
 namespace engine::sdl {
 
@@ -105,11 +106,38 @@ bool FindGeometry(const Vertex* vertices, int vertexCount, const int* indices, i
     return true;
 }
 
+// Alike, remembered: the same mask rectangles of the same atlas are asked about every frame.
+// A texture's id and version name its pixels for good (ids are never reused).
+bool AlikeIn(const Texture& texture, int cx0, int cy0, int cx1, int cy1, bool alongY) {
+    struct Key {
+        std::uint64_t id, version;
+        std::int32_t x0, y0, x1, y1;
+        bool alongY;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const {
+            std::uint64_t h = k.id * 0x9e3779b97f4a7c15ull ^ k.version;
+            for (std::int32_t v : {k.x0, k.y0, k.x1, k.y1, std::int32_t(k.alongY)})
+                h = (h ^ std::uint32_t(v)) * 0x100000001b3ull;
+            return std::size_t(h ^ (h >> 29));
+        }
+    };
+    static std::unordered_map<Key, bool, Hash> answers;
+    constexpr std::size_t kMostAnswers = 4096;
+    const Key key{texture.Id(), texture.Version(), cx0, cy0, cx1, cy1, alongY};
+    if (auto it = answers.find(key); it != answers.end()) return it->second;
+    if (answers.size() >= kMostAnswers) answers.clear();
+    const bool alike = Alike(texture.Pixels(), cx0, cy0, cx1, cy1, alongY);
+    answers.emplace(key, alike);
+    return alike;
+}
+
 void FindUniformity(const Texture& texture, BlitQuad& q) {
     int cx0 = int(std::floor(q.u0 + kEps)), cx1 = int(std::ceil(q.u1 - kEps));
     int cy0 = int(std::floor(q.v0 + kEps)), cy1 = int(std::ceil(q.v1 - kEps));
-    q.uniformX = !q.oneToOneX && Alike(texture.Pixels(), cx0, cy0, cx1, cy1, false);
-    q.uniformY = !q.oneToOneY && Alike(texture.Pixels(), cx0, cy0, cx1, cy1, true);
+    q.uniformX = !q.oneToOneX && AlikeIn(texture, cx0, cy0, cx1, cy1, false);
+    q.uniformY = !q.oneToOneY && AlikeIn(texture, cx0, cy0, cx1, cy1, true);
 }
 
 }  // namespace
@@ -162,8 +190,8 @@ bool FindSdlRect(const Vertex* vertices, int vertexCount, const int* indices, in
            out.sx + out.sw <= texture->Width() && out.sy + out.sh <= texture->StoredRows();
 }
 
-bool SourceAlike(const Image& pixels, const SdlRect& r, bool alongY) {
-    return Alike(pixels, r.sx, r.sy, r.sx + r.sw, r.sy + r.sh, alongY);
+bool SourceAlike(const Texture& texture, const SdlRect& r, bool alongY) {
+    return AlikeIn(texture, r.sx, r.sy, r.sx + r.sw, r.sy + r.sh, alongY);
 }
 
 bool BatchCutsExactly(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,

@@ -53,7 +53,7 @@ bool FindSdlRect(const Vertex* vertices, int vertexCount, const int* indices, in
 
 // Whether the source texels of `r` are alike along x (each row one value) or, with `alongY`,
 // along y (each column one value): stretched along that axis, it draws as lines of one colour.
-bool SourceAlike(const Image& pixels, const SdlRect& r, bool alongY);
+bool SourceAlike(const Texture& texture, const SdlRect& r, bool alongY);
 
 // Whether every triangle of the batch, drawn by SDL's software renderer, cuts exactly.
 bool BatchCutsExactly(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,

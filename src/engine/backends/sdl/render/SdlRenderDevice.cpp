@@ -572,7 +572,8 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
             // stretch leaves alike texels as they are, so it blends what a fill would.
             Stretch stretch = Stretch::None;
             if (target && path == DrawPath::ScaledModulatedCopy) {
-                bool rows = SourceAlike(*source, r, false), columns = SourceAlike(*source, r, true);
+                bool rows = SourceAlike(*texture, r, false),
+                     columns = SourceAlike(*texture, r, true);
                 if (rows && columns)
                     stretch = Stretch::Solid;
                 else if (rows && r.sh == r.h)
