@@ -33,7 +33,7 @@ public:
     std::size_t Bytes() const { return _bytes; }
 
     static constexpr std::uint64_t kKeptFrames = 120;
-    static constexpr std::size_t kBudgetBytes = std::size_t(4) << 20;
+    static constexpr std::size_t kBudgetBytes = std::size_t(1) << 20;
 
 private:
     using Key = std::tuple<std::uint64_t, std::uint64_t, int, int, int, int, int, int>;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/backends/sdl/render/ScaledPictures.h"
 
 namespace engine::sdl {
@@ -42,10 +44,12 @@ TEST(ScaledPicturesTest, ABudgetFullLetsTheLeastRecentlyDrawnGoButNotOneOfThisFr
     const Image image = Picture();
     const RectInt all{0, 0, 16, 16};
     ScaledPictures kept;
-    // Pictures of 1 MB each: four fill the budget.
+    // Pictures of a quarter of the budget each: four fill it.
+    const int side = int(std::sqrt(double(ScaledPictures::kBudgetBytes / 16)));
+    ASSERT_EQ(std::size_t(side) * std::size_t(side) * 16u, ScaledPictures::kBudgetBytes);
     auto draw = [&](int id) {
-        kept.Get(image, std::uint64_t(id), 1, all, 512, 512);
-        return kept.Get(image, std::uint64_t(id), 1, all, 512, 512);
+        kept.Get(image, std::uint64_t(id), 1, all, side, side);
+        return kept.Get(image, std::uint64_t(id), 1, all, side, side);
     };
     for (int id = 1; id <= 4; ++id) {
         ASSERT_NE(draw(id), nullptr);
@@ -56,10 +60,10 @@ TEST(ScaledPicturesTest, ABudgetFullLetsTheLeastRecentlyDrawnGoButNotOneOfThisFr
     ASSERT_NE(draw(5), nullptr);
     EXPECT_EQ(kept.Count(), 4u);
     EXPECT_LE(kept.Bytes(), ScaledPictures::kBudgetBytes);
-    EXPECT_NE(kept.Get(image, 1, 1, all, 512, 512), nullptr) << "recent: kept";
-    EXPECT_EQ(kept.Get(image, 2, 1, all, 512, 512), nullptr) << "oldest: let go";
+    EXPECT_NE(kept.Get(image, 1, 1, all, side, side), nullptr) << "recent: kept";
+    EXPECT_EQ(kept.Get(image, 2, 1, all, side, side), nullptr) << "oldest: let go";
     // Every kept picture drawn in this frame: a new one does not push them out.
-    for (int id : {1, 3, 4, 5}) kept.Get(image, std::uint64_t(id), 1, all, 512, 512);
+    for (int id : {1, 3, 4, 5}) kept.Get(image, std::uint64_t(id), 1, all, side, side);
     EXPECT_EQ(draw(6), nullptr);
     EXPECT_EQ(kept.Count(), 4u);
 }
