@@ -106,20 +106,21 @@ void SdlRenderDevice::DrawSourceRect(const Image& source, const SdlRect& r, cons
         return static_cast<const std::uint8_t*>(source.Data()) +
                std::ptrdiff_t(y) * source.Pitch() + std::ptrdiff_t(x) * 4;
     };
+    // Copies read the upload itself where it is in the target's byte order.
+    const bool ordered = upload && upload->ordered && target.blueFirst;
+    const int pitch = ordered ? upload->orderedPitch : source.Pitch();
+    auto from = [&](int x, int y) {
+        return ordered ? upload->ordered + std::ptrdiff_t(y) * pitch + std::ptrdiff_t(x) * 4
+                       : texel(x, y);
+    };
+    const int fromX = r.sx + dst.x - r.x, fromY = r.sy + dst.y - r.y;
     switch (stretch) {
         case Stretch::None:
-            if (r.color[0] == 255 && r.color[1] == 255 && r.color[2] == 255 && r.color[3] == 255) {
-                const int x = r.sx + dst.x - r.x, y = r.sy + dst.y - r.y;
-                if (upload && upload->ordered && target.blueFirst) {
-                    BlendCopy(upload->ordered + std::ptrdiff_t(y) * upload->orderedPitch + x * 4,
-                              upload->orderedPitch, target, dst.width, dst.height, true);
-                    return;
-                }
-                BlendCopy(texel(x, y), source.Pitch(), target, dst.width, dst.height);
-                return;
-            }
-            BlendModulated(texel(r.sx + dst.x - r.x, r.sy + dst.y - r.y), source.Pitch(), target,
-                           dst.width, dst.height, r.color);
+            if (r.color[0] == 255 && r.color[1] == 255 && r.color[2] == 255 && r.color[3] == 255)
+                BlendCopy(from(fromX, fromY), pitch, target, dst.width, dst.height, ordered);
+            else
+                BlendModulated(from(fromX, fromY), pitch, target, dst.width, dst.height, r.color,
+                               ordered);
             return;
         case Stretch::Solid:
             FillModulated(texel(r.sx, r.sy), r.color, target, dst.width, dst.height);
@@ -133,8 +134,7 @@ void SdlRenderDevice::DrawSourceRect(const Image& source, const SdlRect& r, cons
             return;
         case Stretch::Columns:
             // Every row draws the same source row.
-            BlendModulated(texel(r.sx + dst.x - r.x, r.sy), 0, target, dst.width, dst.height,
-                           r.color);
+            BlendModulated(from(fromX, r.sy), 0, target, dst.width, dst.height, r.color, ordered);
             return;
     }
 }

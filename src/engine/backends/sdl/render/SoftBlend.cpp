@@ -143,8 +143,10 @@ void BlendCopy(const std::uint8_t* source, int sourcePitch, const BlendTarget& t
 }
 
 void BlendModulated(const std::uint8_t* source, int sourcePitch, const BlendTarget& target,
-                    int width, int height, const std::uint8_t modulate[4]) {
+                    int width, int height, const std::uint8_t modulate[4],
+                    bool sourceInTargetOrder) {
     if (width <= 0 || height <= 0) return;
+    const bool swap = target.blueFirst && !sourceInTargetOrder;
     unsigned m[4];
     ToTargetOrder(modulate, target.blueFirst, m);
     for (int y = 0; y < height; ++y) {
@@ -166,7 +168,7 @@ void BlendModulated(const std::uint8_t* source, int sourcePitch, const BlendTarg
                 continue;
             }
             __m128i sLo = _mm_unpacklo_epi8(sp, zero), sHi = _mm_unpackhi_epi8(sp, zero);
-            if (target.blueFirst) {
+            if (swap) {
                 sLo = SwapRedBlue(sLo);
                 sHi = SwapRedBlue(sHi);
             }
@@ -176,8 +178,7 @@ void BlendModulated(const std::uint8_t* source, int sourcePitch, const BlendTarg
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x * 4), out);
         }
 #endif
-        for (; x < width; ++x)
-            BlendPixel(s + x * 4, d + x * 4, m, target.blueFirst, target.hasAlpha);
+        for (; x < width; ++x) BlendPixel(s + x * 4, d + x * 4, m, swap, target.hasAlpha);
     }
 }
 

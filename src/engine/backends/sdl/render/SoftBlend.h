@@ -21,8 +21,10 @@ struct BlendTarget {
 
 // Each source pixel times `modulate` (R G B A), then blended over the target:
 // c = src*mod/255, a = srcA*modA/255, c = c*a/255, dst = c + dst*(255-a)/255 (alpha alike).
+// `sourceInTargetOrder` as for BlendCopy below.
 void BlendModulated(const std::uint8_t* source, int sourcePitch, const BlendTarget& target,
-                    int width, int height, const std::uint8_t modulate[4]);
+                    int width, int height, const std::uint8_t modulate[4],
+                    bool sourceInTargetOrder = false);
 
 // Each source pixel blended over the target as SDL's dedicated loop for textures in the
 // target's byte order does it on x86: alpha 0 keeps the target, 255 copies the source, else

@@ -112,6 +112,14 @@ TEST_P(SoftBlendTest, CopiesAndFillsGiveSdlsBytes) {
         else
             BlendModulated(source.data(), W * 4, Target(), W, H, m);
         EXPECT_EQ(Pixels(), sdl) << "copy";
+        if (GetParam().texture == SDL_PIXELFORMAT_ARGB8888) {  // read from the upload itself
+            Reset();
+            if (plain)
+                BlendCopy(converted.data(), W * 4, Target(), W, H, true);
+            else
+                BlendModulated(converted.data(), W * 4, Target(), W, H, m, true);
+            EXPECT_EQ(Pixels(), sdl) << "copy from the upload";
+        }
 
         Reset();
         SDL_SetRenderDrawColor(renderer, m[0], m[1], m[2], m[3]);
