@@ -33,7 +33,8 @@ const Image* ScaledPictures::Get(const Image& source, std::uint64_t id, std::uin
     Key key{id, version, from.x, from.y, from.width, from.height, width, height};
     if (auto it = _entries.find(key); it != _entries.end()) {
         it->second.lastFrame = _frame;
-        return &it->second.picture;
+        // A stretch SDL refused stays SDL's to draw, without asking (and logging) again.
+        return it->second.picture.IsEmpty() ? nullptr : &it->second.picture;
     }
     // A size drawn once may be a step of an animation: kept from its second draw on.
     auto [seen, first] = _seen.try_emplace(key, _frame);
@@ -44,7 +45,10 @@ const Image* ScaledPictures::Get(const Image& source, std::uint64_t id, std::uin
     }
     if (_bytes + bytes > kBudgetBytes) return nullptr;
     Image stretched = StretchLinear(source, from, width, height);
-    if (stretched.IsEmpty()) return nullptr;
+    if (stretched.IsEmpty()) {
+        _entries.emplace(key, Entry{Image(), _frame});
+        return nullptr;
+    }
     _bytes += bytes;
     return &_entries.emplace(key, Entry{std::move(stretched), _frame}).first->second.picture;
 }

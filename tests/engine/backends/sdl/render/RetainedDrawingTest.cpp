@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,33 +184,56 @@ std::string Difference(const Image& a, const Image& b) {
            std::to_string(where.height);
 }
 
+constexpr Color kClear{0.2f, 0.4f, 0.55f, 1};
+
+// Two surfaces of one size, each with a renderer over the scene's shapes: the first redraws
+// only what changed since its last frame, the second draws every frame whole.
+struct Pair {
+    Pair(Scene& scene, int width, int height)
+        : retainedDevice(SdlRenderDevice::Offscreen(width, height)),
+          wholeDevice(SdlRenderDevice::Offscreen(width, height)) {
+        if (!retainedDevice || !wholeDevice) return;
+        retained.emplace(*retainedDevice, &scene.shapes);
+        whole.emplace(*wholeDevice, &scene.shapes);
+        retained->SetRetained(true);
+    }
+    bool Ready() const { return retained && whole; }
+    // One frame of `draw` over `clear`, on both.
+    void Frame(const Color& clear, const std::function<void(IRenderer&)>& draw) {
+        for (GeometryRenderer* r : {&*retained, &*whole}) {
+            r->BeginFrame(clear);
+            draw(*r);
+            r->EndFrame();
+        }
+    }
+    std::string Difference() {
+        return engine::sdl::Difference(retainedDevice->ReadPixels(), wholeDevice->ReadPixels());
+    }
+
+    std::unique_ptr<SdlRenderDevice> retainedDevice, wholeDevice;
+    std::optional<GeometryRenderer> retained, whole;
+};
+
 TEST(RetainedDrawingTest, EveryFrameMatchesAWholeRedrawByteForByte) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Scene scene;
-        auto retainedDevice = SdlRenderDevice::Offscreen(240, 180);
-        auto wholeDevice = SdlRenderDevice::Offscreen(240, 180);
-        ASSERT_TRUE(retainedDevice && wholeDevice);
-        GeometryRenderer retained(*retainedDevice, &scene.shapes),
-            whole(*wholeDevice, &scene.shapes);
-        retained.SetRetained(true);
+        Pair pair(scene, 240, 180);
+        ASSERT_TRUE(pair.Ready());
+        GeometryRenderer& retained = *pair.retained;
         ASSERT_TRUE(retained.Retained());
         int partial = 0, unchanged = 0;
         for (int f = 0; f < c.frames; ++f) {
             SCOPED_TRACE("frame " + std::to_string(f));
             if (c.size) {
                 Vector2 size = c.size(f);
-                ASSERT_TRUE(retainedDevice->ResizeOffscreen(int(size.x), int(size.y)));
-                ASSERT_TRUE(wholeDevice->ResizeOffscreen(int(size.x), int(size.y)));
+                ASSERT_TRUE(pair.retainedDevice->ResizeOffscreen(int(size.x), int(size.y)));
+                ASSERT_TRUE(pair.wholeDevice->ResizeOffscreen(int(size.x), int(size.y)));
             }
-            for (GeometryRenderer* r : {&retained, &whole}) {
-                r->BeginFrame({0.2f, 0.4f, 0.55f, 1});
-                c.draw(scene, *r, f);
-                r->EndFrame();
-            }
+            pair.Frame(kClear, [&](IRenderer& r) { c.draw(scene, r, f); });
             if (f > 0 && !retained.LastDrawnWhole())
                 ++(retained.FrameChanged() ? partial : unchanged);
-            EXPECT_EQ(Difference(retainedDevice->ReadPixels(), wholeDevice->ReadPixels()), "");
+            EXPECT_EQ(pair.Difference(), "");
         }
         // The sequence drew only parts (or nothing) after its first frame.
         EXPECT_GT(partial + unchanged, 0);
@@ -244,42 +268,39 @@ TEST(RetainedDrawingTest, ACoverFadingOverAStillScreenIsDrawnOverTheKeptPicture)
         {0.6f, 90, true, true},
     };
     Scene scene;
-    auto retainedDevice = SdlRenderDevice::Offscreen(240, 180);
-    auto wholeDevice = SdlRenderDevice::Offscreen(240, 180);
-    ASSERT_TRUE(retainedDevice && wholeDevice);
-    GeometryRenderer retained(*retainedDevice, &scene.shapes), whole(*wholeDevice, &scene.shapes);
-    retained.SetRetained(true);
+    Pair pair(scene, 240, 180);
+    ASSERT_TRUE(pair.Ready());
+    GeometryRenderer& retained = *pair.retained;
+    SdlRenderDevice& retainedDevice = *pair.retainedDevice;
     for (std::size_t f = 0; f < std::size(frames); ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
         const Frame& frame = frames[f];
-        for (GeometryRenderer* r : {&retained, &whole}) {
-            r->BeginFrame({0.2f, 0.4f, 0.55f, 1});
-            scene.Background(*r);
-            scene.Tile(*r, {frame.tileX, 40});
+        pair.Frame(kClear, [&](IRenderer& r) {
+            scene.Background(r);
+            scene.Tile(r, {frame.tileX, 40});
             if (frame.cover > 0)
-                r->DrawSprite({.rect = {0, 0, 240, 180}, .color = {0, 0, 0, frame.cover}});
-            r->EndFrame();
-        }
+                r.DrawSprite({.rect = {0, 0, 240, 180}, .color = {0, 0, 0, frame.cover}});
+        });
         EXPECT_EQ(retained.LastDrawnOverLayer(), frame.overLayer);
-        EXPECT_EQ(retainedDevice->HoldsLayer(), frame.holdsLayer);
-        EXPECT_EQ(Difference(retainedDevice->ReadPixels(), wholeDevice->ReadPixels()), "");
+        EXPECT_EQ(retainedDevice.HoldsLayer(), frame.holdsLayer);
+        EXPECT_EQ(pair.Difference(), "");
     }
     // A resize lets the kept picture go with the rest of the record.
-    retained.BeginFrame({0.2f, 0.4f, 0.55f, 1});
+    retained.BeginFrame(kClear);
     scene.Background(retained);
     retained.DrawSprite({.rect = {0, 0, 240, 180}, .color = {0, 0, 0, 0.3f}});
     retained.EndFrame();
-    retained.BeginFrame({0.2f, 0.4f, 0.55f, 1});
+    retained.BeginFrame(kClear);
     scene.Background(retained);
     retained.DrawSprite({.rect = {0, 0, 240, 180}, .color = {0, 0, 0, 0.2f}});
     retained.EndFrame();
-    ASSERT_TRUE(retainedDevice->HoldsLayer());
-    ASSERT_TRUE(retainedDevice->ResizeOffscreen(200, 220));
+    ASSERT_TRUE(retainedDevice.HoldsLayer());
+    ASSERT_TRUE(retainedDevice.ResizeOffscreen(200, 220));
     Repaint::RequestWhole();
-    retained.BeginFrame({0.2f, 0.4f, 0.55f, 1});
+    retained.BeginFrame(kClear);
     scene.Background(retained);
     retained.EndFrame();
-    EXPECT_FALSE(retainedDevice->HoldsLayer());
+    EXPECT_FALSE(retainedDevice.HoldsLayer());
 }
 
 // A retained frame skips clearing what its first draw paints over opaquely; every other
@@ -317,23 +338,17 @@ TEST(RetainedDrawingTest, OnlyAnOpaqueFillOverEverythingReplacesTheClear) {
     for (const FirstDraw& first : firsts) {
         SCOPED_TRACE(first.name);
         Scene scene;
-        auto retainedDevice = SdlRenderDevice::Offscreen(120, 90);
-        auto clearedDevice = SdlRenderDevice::Offscreen(120, 90);
-        ASSERT_TRUE(retainedDevice && clearedDevice);
-        GeometryRenderer retained(*retainedDevice, &scene.shapes),
-            cleared(*clearedDevice, &scene.shapes);
-        retained.SetRetained(true);
-        for (GeometryRenderer* r : {&retained, &cleared}) {
-            r->BeginFrame(Color::White());
-            r->DrawSprite({.rect = {0, 0, 120, 90}, .color = {1, 0.5f, 0, 1}});
-            r->EndFrame();
-            r->BeginFrame({0.2f, 0.4f, 0.55f, 1});  // another clear colour: drawn whole
-            first.draw(scene, *r);
-            scene.Tile(*r, {30, 30});
-            r->EndFrame();
-        }
-        EXPECT_TRUE(retained.LastDrawnWhole());
-        EXPECT_EQ(Difference(retainedDevice->ReadPixels(), clearedDevice->ReadPixels()), "");
+        Pair pair(scene, 120, 90);
+        ASSERT_TRUE(pair.Ready());
+        pair.Frame(Color::White(), [](IRenderer& r) {
+            r.DrawSprite({.rect = {0, 0, 120, 90}, .color = {1, 0.5f, 0, 1}});
+        });
+        pair.Frame(kClear, [&](IRenderer& r) {  // another clear colour: drawn whole
+            first.draw(scene, r);
+            scene.Tile(r, {30, 30});
+        });
+        EXPECT_TRUE(pair.retained->LastDrawnWhole());
+        EXPECT_EQ(pair.Difference(), "");
     }
 }
 

@@ -74,6 +74,11 @@ TEST(ScaledPicturesTest, AStretchOutsideThePictureOrOfNoSizeIsRefused) {
     EXPECT_TRUE(StretchLinear(image, {0, 0, 16, 16}, 0, 20).IsEmpty());
     EXPECT_TRUE(StretchLinear(Image(), {0, 0, 1, 1}, 2, 2).IsEmpty());
     EXPECT_FALSE(StretchLinear(image, {4, 4, 8, 8}, 3, 5).IsEmpty());
+    // Refused once, a draw stays SDL's and costs no memory.
+    ScaledPictures kept;
+    for (int draw = 0; draw < 3; ++draw)
+        EXPECT_EQ(kept.Get(image, 1, 1, {8, 8, 16, 16}, 20, 20), nullptr);
+    EXPECT_EQ(kept.Bytes(), 0u);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ protected:
             for (int i = 0; i < W * H; ++i) background[std::size_t(i) * 4 + 3] = 0;
     }
     void TearDown() override {
+        if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
     }
@@ -75,26 +76,34 @@ protected:
                 GetParam().hasAlpha};
     }
 
+    // The source as the device uploads it for this target (`converted`), in a blended
+    // streaming texture.
+    void Upload() {
+        texture =
+            SDL_CreateTexture(renderer, GetParam().texture, SDL_TEXTUREACCESS_STREAMING, W, H);
+        ASSERT_NE(texture, nullptr);
+        converted.resize(source.size());
+        SDL_ConvertPixels(W, H, SDL_PIXELFORMAT_RGBA32, source.data(), W * 4, GetParam().texture,
+                          converted.data(), W * 4);
+        SDL_UpdateTexture(texture, nullptr, converted.data(), W * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
     std::vector<std::uint8_t> source, background;  // R G B A; the target's own bytes
+    std::vector<std::uint8_t> converted;           // the source in the texture's format
 };
 
 TEST_P(SoftBlendTest, CopiesAndFillsGiveSdlsBytes) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, GetParam().texture, SDL_TEXTUREACCESS_STREAMING, W, H);
-    ASSERT_NE(texture, nullptr);
-    std::vector<std::uint8_t> converted(source.size());
-    SDL_ConvertPixels(W, H, SDL_PIXELFORMAT_RGBA32, source.data(), W * 4, GetParam().texture,
-                      converted.data(), W * 4);
+    ASSERT_NO_FATAL_FAILURE(Upload());
     if (GetParam().texture == SDL_PIXELFORMAT_ARGB8888) {  // the device's own upload
         std::vector<std::uint8_t> swapped(source.size());
         for (int y = 0; y < H; ++y)
             SwapRedBlue(source.data() + y * W * 4, swapped.data() + y * W * 4, W);
         EXPECT_EQ(swapped, converted) << "upload";
     }
-    SDL_UpdateTexture(texture, nullptr, converted.data(), W * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (const auto& m : kColors) {
         SCOPED_TRACE(testing::Message()
@@ -133,21 +142,13 @@ TEST_P(SoftBlendTest, CopiesAndFillsGiveSdlsBytes) {
             BlendFill(Target(), W, H, m);
         EXPECT_EQ(Pixels(), sdl) << "fill";
     }
-    SDL_DestroyTexture(texture);
 }
 
 // A copy drawn at another size: SDL stretches the texture and blends the stretch; our own
 // stretch of the engine image (SDL's linear one, made once) blended by our loops gives the
 // same bytes, up and down, on either axis, from a part of the texture or all of it.
 TEST_P(SoftBlendTest, ScaledCopiesGiveSdlsBytes) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, GetParam().texture, SDL_TEXTUREACCESS_STREAMING, W, H);
-    ASSERT_NE(texture, nullptr);
-    std::vector<std::uint8_t> converted(source.size());
-    SDL_ConvertPixels(W, H, SDL_PIXELFORMAT_RGBA32, source.data(), W * 4, GetParam().texture,
-                      converted.data(), W * 4);
-    SDL_UpdateTexture(texture, nullptr, converted.data(), W * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ASSERT_NO_FATAL_FAILURE(Upload());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     Image image(W, H);
     std::memcpy(image.Data(), source.data(), source.size());
@@ -187,7 +188,6 @@ TEST_P(SoftBlendTest, ScaledCopiesGiveSdlsBytes) {
             EXPECT_EQ(Pixels(), sdl);
         }
     }
-    SDL_DestroyTexture(texture);
 }
 
 INSTANTIATE_TEST_SUITE_P(TargetFormats, SoftBlendTest, ::testing::ValuesIn(kCases));
