@@ -237,7 +237,10 @@ void GeometryRenderer::Resolve() {
     _changed = true;
     _drawnWhole = whole;
     _drawnOverLayer = false;
+    // Every texture drawn is held by the frame's commands until it ends.
+    _device.HoldDraws();
     if (whole && !fresh && DrawOverLayer()) {
+        _device.DrawHeld();
         _device.SetClip(nullptr);
         return;
     }
@@ -256,6 +259,7 @@ void GeometryRenderer::Resolve() {
         }
         _redrawn = std::move(plan.rects);
     }
+    _device.DrawHeld();
     _device.SetClip(nullptr);
 }
 

@@ -52,6 +52,11 @@ public:
     virtual bool SaveLayer() { return false; }
     virtual bool RestoreLayer() { return false; }
     virtual void DropLayer() {}
+    // From HoldDraws to DrawHeld the device may hold draws back and draw them together, in
+    // order, leaving out what a later one paints over opaquely: the same pixels, fewer of them
+    // drawn. The textures drawn must stay as they are until DrawHeld.
+    virtual void HoldDraws() {}
+    virtual void DrawHeld() {}
     virtual void Present() = 0;
     virtual Image ReadPixels() = 0;
 };

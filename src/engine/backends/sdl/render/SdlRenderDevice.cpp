@@ -88,54 +88,117 @@ void Modulated(const std::uint8_t* texel, const std::uint8_t modulate[4], std::u
     for (int k = 0; k < 4; ++k) out[k] = std::uint8_t(unsigned(texel[k]) * modulate[k] / 255u);
 }
 
-void FillModulated(const std::uint8_t* texel, const std::uint8_t modulate[4],
-                   const BlendTarget& target, int width, int height) {
-    std::uint8_t color[4];
-    Modulated(texel, modulate, color);
-    if (color[3] == 255)
-        FillOpaque(target, width, height, color);
-    else if (color[3] > 0)
-        BlendFill(target, width, height, color);
-}
 }  // namespace
 
-void SdlRenderDevice::DrawSourceRect(const Image& source, const SdlRect& r, const RectInt& dst,
-                                     Stretch stretch, const BlendTarget& target,
-                                     const Upload* upload) {
+HeldDraw SdlRenderDevice::SourceDraw(const Image& source, const SdlRect& r, const RectInt& dst,
+                                     Stretch stretch, bool blueFirst, const Upload* upload) {
     auto texel = [&](int x, int y) {
         return static_cast<const std::uint8_t*>(source.Data()) +
                std::ptrdiff_t(y) * source.Pitch() + std::ptrdiff_t(x) * 4;
     };
+    HeldDraw d;
+    d.dst = dst;
+    std::memcpy(d.color, r.color, 4);
     // Copies read the upload itself where it is in the target's byte order.
-    const bool ordered = upload && upload->ordered && target.blueFirst;
-    const int pitch = ordered ? upload->orderedPitch : source.Pitch();
+    d.ordered = upload && upload->ordered && blueFirst;
+    d.pitch = d.ordered ? upload->orderedPitch : source.Pitch();
     auto from = [&](int x, int y) {
-        return ordered ? upload->ordered + std::ptrdiff_t(y) * pitch + std::ptrdiff_t(x) * 4
-                       : texel(x, y);
+        return d.ordered ? upload->ordered + std::ptrdiff_t(y) * d.pitch + std::ptrdiff_t(x) * 4
+                         : texel(x, y);
     };
     const int fromX = r.sx + dst.x - r.x, fromY = r.sy + dst.y - r.y;
     switch (stretch) {
-        case Stretch::None:
-            if (r.color[0] == 255 && r.color[1] == 255 && r.color[2] == 255 && r.color[3] == 255)
-                BlendCopy(from(fromX, fromY), pitch, target, dst.width, dst.height, ordered);
-            else
-                BlendModulated(from(fromX, fromY), pitch, target, dst.width, dst.height, r.color,
-                               ordered);
-            return;
+        case Stretch::None: {
+            const bool white =
+                r.color[0] == 255 && r.color[1] == 255 && r.color[2] == 255 && r.color[3] == 255;
+            d.kind = white ? HeldDraw::Kind::Copy : HeldDraw::Kind::Modulated;
+            d.source = from(fromX, fromY);
+            break;
+        }
         case Stretch::Solid:
-            FillModulated(texel(r.sx, r.sy), r.color, target, dst.width, dst.height);
-            return;
+            d.kind = HeldDraw::Kind::Fill;
+            Modulated(texel(r.sx, r.sy), r.color, d.color);
+            break;
         case Stretch::Rows:
-            for (int y = 0; y < dst.height; ++y) {
-                BlendTarget row = target;
-                row.pixels += std::ptrdiff_t(y) * target.pitch;
-                FillModulated(texel(r.sx, r.sy + dst.y - r.y + y), r.color, row, dst.width, 1);
-            }
-            return;
+            d.kind = HeldDraw::Kind::FillRows;
+            d.ordered = false;
+            d.source = texel(r.sx, fromY);
+            d.pitch = source.Pitch();
+            d.step = 0;
+            break;
         case Stretch::Columns:
             // Every row draws the same source row.
-            BlendModulated(from(fromX, r.sy), 0, target, dst.width, dst.height, r.color, ordered);
-            return;
+            d.kind = HeldDraw::Kind::Modulated;
+            d.source = from(fromX, r.sy);
+            d.pitch = 0;
+            break;
+    }
+    return d;
+}
+
+void SdlRenderDevice::DrawHeld() {
+    DrawHeldNow();
+    _holding = false;
+}
+
+void SdlRenderDevice::DrawSdl(SDL_Texture* texture, const SDL_Vertex* geometry, int vertexCount,
+                              const int* indices, int indexCount, int& heldBase) {
+    if (!_holding || !OwnTarget()) {
+        DrawHeldNow();
+        SDL_RenderGeometry(_renderer, texture, geometry, vertexCount, indices, indexCount);
+        return;
+    }
+    // The batch's vertices are held once, however many runs of it SDL draws.
+    if (heldBase < 0) {
+        heldBase = int(_sdlVertices.size());
+        _sdlVertices.insert(_sdlVertices.end(), geometry, geometry + vertexCount);
+    }
+    // SDL looks at every vertex it is given (texture coordinates out of range draw wrapped):
+    // each draw gets its own batch's.
+    SdlDraw d{texture, heldBase, vertexCount, int(_sdlIndices.size()), indexCount, _clipped, _clip};
+    _sdlIndices.insert(_sdlIndices.end(), indices, indices + indexCount);
+    HeldDraw held;
+    held.kind = HeldDraw::Kind::Foreign;
+    held.foreign = int(_sdlDraws.size());
+    _sdlDraws.push_back(d);
+    _held.Add(held);
+}
+
+void SdlRenderDevice::ForgetHeld() {
+    _held.Clear();
+    _sdlDraws.clear();
+    _sdlVertices.clear();
+    _sdlIndices.clear();
+}
+
+void SdlRenderDevice::DrawHeldNow() {
+    if (_held.Empty()) return;
+    SDL_Surface* target = OwnTarget();
+    if (!target) {  // held only while there is one: nothing left to draw them on
+        ForgetHeld();
+        return;
+    }
+    SDL_RenderFlush(_renderer);  // what SDL holds lands first
+    std::uint32_t f = target->format->format;
+    BlendTarget out;
+    out.pixels = static_cast<std::uint8_t*>(target->pixels);
+    out.pitch = target->pitch;
+    out.blueFirst = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888;
+    out.hasAlpha = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_ABGR8888;
+    _held.DrawAll(out, target->w, target->h, [&](int n) {
+        const SdlDraw& d = _sdlDraws[std::size_t(n)];
+        SDL_Rect clip{d.clip.x, d.clip.y, d.clip.width, d.clip.height};
+        if (clip.w <= 0 || clip.h <= 0) clip = {-10, -10, 1, 1};  // as SetClip keeps it empty
+        SDL_RenderSetClipRect(_renderer, d.clipped ? &clip : nullptr);
+        SDL_RenderGeometry(_renderer, d.texture, _sdlVertices.data() + d.firstVertex, d.vertexCount,
+                           _sdlIndices.data() + d.firstIndex, d.indexCount);
+        SDL_RenderFlush(_renderer);  // lands before the next of ours
+    });
+    if (!_sdlDraws.empty()) {
+        SetClip(_clipped ? &_clip : nullptr);
+        _sdlDraws.clear();
+        _sdlVertices.clear();
+        _sdlIndices.clear();
     }
 }
 
@@ -257,6 +320,7 @@ void SdlRenderDevice::DestroyTexture(SDL_Texture* texture) {
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
+    ForgetHeld();
     if (_inPicture) EndPicture();
     FreePicture();
     for (auto& [id, upload] : _textures) DestroyTexture(upload.texture);
@@ -276,6 +340,7 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
         return false;
     }
     // Uploads belong to the old renderer.
+    ForgetHeld();
     if (_inPicture) EndPicture();
     FreePicture();
     for (auto& [id, upload] : _textures) DestroyTexture(upload.texture);
@@ -292,6 +357,7 @@ bool SdlRenderDevice::ResizeOffscreen(int width, int height) {
 
 bool SdlRenderDevice::BeginPicture(int width, int height) {
     if (_inPicture || width <= 0 || height <= 0) return false;
+    DrawHeldNow();
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_renderer, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
         return false;
@@ -342,6 +408,7 @@ Vector2 SdlRenderDevice::OutputSize() const {
 }
 
 void SdlRenderDevice::Clear(const Color& c) {
+    DrawHeldNow();
     SDL_SetRenderDrawColor(_renderer, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
                            Color::ToByte(c.a));
     SDL_RenderClear(_renderer);
@@ -349,6 +416,7 @@ void SdlRenderDevice::Clear(const Color& c) {
 
 void SdlRenderDevice::ClearRect(const RectInt& rect, const Color& c) {
     if (rect.Empty()) return;
+    DrawHeldNow();
     SDL_SetRenderDrawColor(_renderer, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
                            Color::ToByte(c.a));
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -380,6 +448,7 @@ SDL_Texture* SdlRenderDevice::Prepare(const Texture& texture) {
     Upload& up = _textures[texture.Id()];
     const Image& px = texture.Pixels();
     if (up.texture && up.version == texture.Version()) return up.texture;
+    DrawHeldNow();  // held copies may read the upload about to change
     if (up.texture) {
         int w = 0, h = 0;
         SDL_QueryTexture(up.texture, nullptr, nullptr, &w, &h);
@@ -549,11 +618,10 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
     }
     // SDL pairs triangles into rectangles from the start of each call, as we walk them here:
     // a call resumed after a rectangle drawn here pairs the rest as the whole batch would.
-    int handed = 0;
+    int handed = 0, heldBase = -1;
     auto handOver = [&](int end) {
-        if (end > handed)
-            SDL_RenderGeometry(_renderer, tex, geometry, vertexCount, indices + handed,
-                               end - handed);
+        if (end <= handed) return;
+        DrawSdl(tex, geometry, vertexCount, indices + handed, end - handed, heldBase);
         handed = end;
     };
     SdlRect r;
@@ -584,7 +652,6 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
                     path = stretch == Stretch::Columns ? DrawPath::ModulatedCopy
                                                        : DrawPath::BlendedFill;
             }
-            DrawPaths::Add(path, dst.Empty() ? 0.0 : double(dst.Area()));
             // SDL's dedicated loop for plain copies is the one BlendCopy follows where SDL
             // finds MMX (every x86-64); elsewhere it picks another. A scaled copy that SDL
             // would draw whole (not cut by the clip) is its stretch, kept, drawn as a copy.
@@ -596,26 +663,46 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
             const bool own =
                 target && (path == DrawPath::ModulatedCopy || !source || stretch != Stretch::None ||
                            (path == DrawPath::BlendedCopy && _plainCopies) || stretched);
+            if (!own) DrawPaths::Add(path, dst.Empty() ? 0.0 : double(dst.Area()));
             if (own) {
                 handOver(at);
                 handed = at + 6;
                 // A fill of alpha 0 leaves every pixel as it was.
                 if (!dst.Empty() && (source || r.color[3] > 0)) {
-                    SDL_RenderFlush(_renderer);  // what SDL holds lands first
-                    BlendTarget at0 = out;
-                    at0.pixels = static_cast<std::uint8_t*>(target->pixels) +
-                                 std::ptrdiff_t(dst.y) * target->pitch + std::ptrdiff_t(dst.x) * 4;
-                    at0.pitch = target->pitch;
+                    HeldDraw d;
                     if (stretched) {
                         SdlRect one = r;  // the stretch drawn one texel a pixel
                         one.sx = one.sy = 0, one.sw = r.w, one.sh = r.h;
-                        DrawSourceRect(*stretched, one, dst, Stretch::None, at0);
+                        d = SourceDraw(*stretched, one, dst, Stretch::None, out.blueFirst);
                     } else if (source) {
-                        DrawSourceRect(*source, r, dst, stretch, at0, upload);
-                    } else if (r.color[3] == 255) {
-                        FillOpaque(at0, dst.width, dst.height, r.color);
+                        d = SourceDraw(*source, r, dst, stretch, out.blueFirst, upload);
+                        // A copy one texel a pixel paints its source's opaque middle over
+                        // anything, when its tint is opaque. A plain copy keeps nothing of
+                        // the target under alpha 254 either (it floors d * 1 / 256).
+                        if (stretch == Stretch::None && r.OneToOne() && r.color[3] == 255) {
+                            const std::uint8_t least = d.kind == HeldDraw::Kind::Copy ? 254 : 255;
+                            RectInt inside =
+                                _opaque.Inside(*texture, {r.sx, r.sy, r.w, r.h}, least);
+                            inside.x += r.x - r.sx, inside.y += r.y - r.sy;
+                            d.opaque = inside.Intersect(dst);
+                        }
                     } else {
-                        BlendFill(at0, dst.width, dst.height, r.color);
+                        d.dst = dst;
+                        std::memcpy(d.color, r.color, 4);
+                    }
+                    if (d.kind == HeldDraw::Kind::Fill && d.color[3] == 255)
+                        d.opaque = dst;
+                    else if (stretch == Stretch::Rows || stretch == Stretch::Columns)
+                        d.opaque = OpaqueLines(d);
+                    d.path = path;
+                    if (_holding) {
+                        _held.Add(d);
+                    } else {
+                        SDL_RenderFlush(_renderer);  // what SDL holds lands first
+                        BlendTarget base = out;
+                        base.pixels = static_cast<std::uint8_t*>(target->pixels);
+                        base.pitch = target->pitch;
+                        DrawPart(d, dst, base);
                     }
                 }
             }
@@ -656,6 +743,7 @@ void SdlRenderDevice::FreeReleased() {
 }
 
 void SdlRenderDevice::Present() {
+    DrawHeldNow();
     _scaled.EndFrame();
     if (_owned && !_surface)
         SDL_RenderPresent(_renderer);
@@ -668,6 +756,7 @@ Image SdlRenderDevice::ReadPixels() {
     Vector2 size = OutputSize();
     Image out(int(size.x), int(size.y));
     if (out.IsEmpty()) return out;
+    DrawHeldNow();
     SDL_RenderFlush(_renderer);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), out.Pitch()) !=
         0) {
@@ -678,6 +767,7 @@ Image SdlRenderDevice::ReadPixels() {
 }
 
 double SdlRenderDevice::MeasureScreenCopyMs(int repeats) {
+    DrawHeldNow();
     Vector2 size = OutputSize();
     int w = std::max(1, int(size.x)), h = std::max(1, int(size.y));
     SDL_Texture* tex = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -712,6 +802,7 @@ bool SdlRenderDevice::SaveLayer() {
                      : _surface               ? _surface
                                               : SDL_GetWindowSurface(_window);
     if (!s || !s->pixels || SDL_MUSTLOCK(s)) return false;
+    DrawHeldNow();
     SDL_RenderFlush(_renderer);  // what SDL holds lands in the copy too
     std::size_t bytes = std::size_t(s->pitch) * std::size_t(s->h);
     if (!_layer || _layerPitch != s->pitch || _layerHeight != s->h)
@@ -729,6 +820,7 @@ bool SdlRenderDevice::RestoreLayer() {
     if (!_layer || !s || !s->pixels || SDL_MUSTLOCK(s) || s->w != _layerWidth ||
         s->h != _layerHeight || s->pitch != _layerPitch || s->format->format != _layerFormat)
         return false;
+    ForgetHeld();  // all of it is copied over
     SDL_RenderFlush(_renderer);
     std::memcpy(s->pixels, _layer.get(), std::size_t(_layerPitch) * std::size_t(_layerHeight));
     return true;

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/backends/sdl/render/BlitQuads.h"
+#include "engine/backends/sdl/render/HeldDraws.h"
+#include "engine/backends/sdl/render/OpaqueAreas.h"
 #include "engine/backends/sdl/render/ScaledPictures.h"
 #include "engine/backends/sdl/render/SoftBlend.h"
 #include "engine/render/IRenderDevice.h"
@@ -66,6 +68,11 @@ public:
     bool RestoreLayer() override;
     void DropLayer() override;
     bool HoldsLayer() const { return _layer != nullptr; }
+    // Our own draws into the target are held until DrawHeld (or anything else that needs them
+    // drawn: SDL's own draws, an upload, a read), and what a later one of them covers
+    // opaquely is not drawn (HeldDraws).
+    void HoldDraws() override { _holding = true; }
+    void DrawHeld() override;
     void Present() override;
     Image ReadPixels() override;
 
@@ -131,8 +138,11 @@ private:
     // How a tinted stretched quad of alike texels is drawn here: one colour, a colour a row
     // (stretched along x), or one source row for every row (stretched along y).
     enum class Stretch { None, Solid, Rows, Columns };
-    void DrawSourceRect(const Image& source, const SdlRect& r, const RectInt& dst, Stretch stretch,
-                        const BlendTarget& target, const Upload* upload = nullptr);
+    static HeldDraw SourceDraw(const Image& source, const SdlRect& r, const RectInt& dst,
+                               Stretch stretch, bool blueFirst, const Upload* upload = nullptr);
+    // Draws what is held, in order, before anything else touches the target.
+    void DrawHeldNow();
+    void ForgetHeld();
     // The software path of DrawTriangles over snapped (and cut) triangles.
     void DrawSoftware(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                       const Texture* texture, SDL_Texture* tex);
@@ -145,8 +155,25 @@ private:
     SDL_Window* _window = nullptr;    // the window a software renderer draws into
     std::uint32_t _textureFormat = SDL_PIXELFORMAT_RGBA32;
     bool _ownBlending = true;
-    bool _plainCopies = false;     // plain blended copies drawn here too (BlendCopy)
-    ScaledPictures _scaled;        // pictures drawn at another size, stretched once
+    bool _plainCopies = false;  // plain blended copies drawn here too (BlendCopy)
+    ScaledPictures _scaled;     // pictures drawn at another size, stretched once
+    bool _holding = false;      // HoldDraws until DrawHeld
+    HeldDraws _held;
+    // SDL's own draws among the held ones: their geometry, texture and clip.
+    struct SdlDraw {
+        SDL_Texture* texture = nullptr;
+        int firstVertex = 0, vertexCount = 0;
+        int firstIndex = 0, indexCount = 0;
+        bool clipped = false;
+        RectInt clip;
+    };
+    std::vector<SdlDraw> _sdlDraws;
+    std::vector<SDL_Vertex> _sdlVertices;
+    std::vector<int> _sdlIndices;
+    // SDL's draw of `indices` into `geometry`, held in its turn while holding.
+    void DrawSdl(SDL_Texture* texture, const SDL_Vertex* geometry, int vertexCount,
+                 const int* indices, int indexCount, int& heldBase);
+    OpaqueAreas _opaque;
     std::vector<Vertex> _snapped;  // scratch copy of a batch for snapping
     std::vector<int> _cutIndices;  // scratch copy of a batch's indices for cutting
     bool _clipped = false;

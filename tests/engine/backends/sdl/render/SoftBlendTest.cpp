@@ -233,14 +233,19 @@ TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
         r.PopAlpha();
         r.PopClip();
     };
-    auto draw = [&](bool own, std::uint32_t format) {
+    // `held`: drawn as a retained frame, whose draws the device holds and draws together,
+    // leaving out what later ones cover.
+    auto draw = [&](bool own, std::uint32_t format, bool held = false) {
         auto device = SdlRenderDevice::Offscreen(97, 61, format);
         device->SetOwnBlending(own);
         GeometryRenderer r(*device, &shapes);
-        // Twice: a scaled picture is kept stretched from its second draw on.
+        r.SetRetained(held);
+        // Twice: a scaled picture is kept stretched from its second draw on (the first time
+        // SDL draws it, among the held draws).
         paint(r);
         r.EndFrame();
         DrawPaths::Take();
+        r.Invalidate();
         paint(r);
         Image frame = r.ReadPixels();
         stretches = device->KeptStretches();
@@ -256,6 +261,8 @@ TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
         EXPECT_EQ(stretches, 2u) << "the two scaled pictures drawn whole";
         Image sdls = draw(false, format);
         DrawPaths::Figures sdlPaths = DrawPaths::Take();
+        Image held = draw(true, format, true);
+        DrawPaths::Figures heldPaths = DrawPaths::Take();
         DrawPaths::SetCounting(false);
         auto of = [](const DrawPaths::Figures& f, DrawPath p) { return f[std::size_t(p)]; };
         // The frame holds each kind the device draws itself: tinted copies, fills, and the
@@ -270,6 +277,11 @@ TEST(SoftBlendDeviceTest, AFrameDrawnWithOurOwnBlendingEqualsSdlsByteForByte) {
         ASSERT_EQ(ours.Pitch(), sdls.Pitch());
         EXPECT_EQ(std::memcmp(ours.Data(), sdls.Data(), std::size_t(ours.Pitch()) * ours.Height()),
                   0);
+        ASSERT_EQ(held.Pitch(), sdls.Pitch());
+        EXPECT_EQ(std::memcmp(held.Data(), sdls.Data(), std::size_t(held.Pitch()) * held.Height()),
+                  0);
+        // The background under the rounded rectangle's opaque middle is left out.
+        EXPECT_LT(of(heldPaths, DrawPath::OpaqueFill), of(paths, DrawPath::OpaqueFill));
     }
 }
 
