@@ -118,9 +118,20 @@ void HeldDraws::DrawVisible(int index, const BlendTarget& target) {
     if (dst.Empty()) return;
     const int bx0 = dst.x / kBlock, bx1 = (dst.XMax() - 1) / kBlock + 1;
     const int by0 = dst.y / kBlock, by1 = (dst.YMax() - 1) / kBlock + 1;
+    // Runs of uncovered blocks, a block row at a time; rows with the same runs as the row
+    // above make one taller part each, so a draw is a few calls rather than one a row.
+    _parts.clear();
+    int partsTop = dst.y;
+    auto flush = [&](int bottom) {
+        for (const auto& [x0, x1] : _parts)
+            DrawPart(d, RectInt{x0, partsTop, x1 - x0, bottom - partsTop}, target);
+        _parts.clear();
+        partsTop = bottom;
+    };
     for (int by = by0; by < by1; ++by) {
-        const int y0 = std::max(dst.y, by * kBlock), y1 = std::min(dst.YMax(), (by + 1) * kBlock);
+        const int y0 = std::max(dst.y, by * kBlock);
         const int* row = _cover.data() + std::ptrdiff_t(by) * _columns;
+        _runs.clear();
         for (int bx = bx0; bx < bx1;) {
             if (row[bx] > index) {
                 ++bx;
@@ -128,10 +139,14 @@ void HeldDraws::DrawVisible(int index, const BlendTarget& target) {
             }
             const int start = bx;
             while (bx < bx1 && row[bx] <= index) ++bx;
-            const int x0 = std::max(dst.x, start * kBlock), x1 = std::min(dst.XMax(), bx * kBlock);
-            DrawPart(d, RectInt{x0, y0, x1 - x0, y1 - y0}, target);
+            _runs.emplace_back(std::max(dst.x, start * kBlock), std::min(dst.XMax(), bx * kBlock));
+        }
+        if (_runs != _parts) {
+            flush(y0);
+            _parts.swap(_runs);
         }
     }
+    flush(dst.YMax());
 }
 
 }  // namespace engine::sdl

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/backends/sdl/render/SoftBlend.h"
@@ -63,6 +64,7 @@ private:
 
     std::vector<HeldDraw> _draws;
     std::vector<int> _cover;  // per block: the last draw covering it opaquely, or -1
+    std::vector<std::pair<int, int>> _runs, _parts;  // DrawVisible's columns, from and to
     int _columns = 0, _rows = 0;
 };
 
