@@ -59,6 +59,13 @@ public:
     std::size_t ChildCount() const;
     GameObject* Child(std::size_t index) const;
     std::vector<GameObject*> Children() const;
+    // Calls `visit` with each child not being destroyed, in order: a walk of the tree without
+    // Child's count from the front or Children's copy. Children added meanwhile are visited.
+    template <typename Fn>
+    void ForEachChild(Fn&& visit) const {
+        for (std::size_t i = 0; i < _children.size(); ++i)
+            if (!_children[i]->_destroying) visit(*_children[i]);
+    }
     // Position among its siblings (or among the roots of its scene), counted like Child.
     int SiblingIndex() const;
     void SetSiblingIndex(int index);

@@ -36,7 +36,7 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 bool Tween::Step(float deltaSeconds) {
     if (_finished) return false;
     if (!_driver->Alive()) {
-        _finished = true;
+        End();
         return false;
     }
     float dt = std::max(0.0f, deltaSeconds);
@@ -67,12 +67,17 @@ void Tween::Kill(bool complete) {
         Finish();
         return;
     }
+    End();
+}
+
+void Tween::End() {
     _finished = true;
+    ++_endings;
 }
 
 void Tween::Finish() {
     _driver->Apply(1.0f);
-    _finished = true;
+    End();
     _completed = true;
     // Moved out first: the callback may start tweens or drop the last handle on this one.
     auto callback = std::move(_onComplete);

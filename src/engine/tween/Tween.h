@@ -3,6 +3,7 @@
 // TweenDriver, so the timing here knows nothing of rectangles, groups or images.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -46,8 +47,12 @@ public:
     bool Step(float deltaSeconds);
     // Ends it now; with `complete` it first lands on the end value and calls back.
     void Kill(bool complete);
+    // How many tweens have ended so far, any way: what knows which are running asks again
+    // when it moved.
+    static std::uint64_t Endings() { return _endings; }
 
 private:
+    void End();
     void Finish();
 
     std::unique_ptr<TweenDriver> _driver;
@@ -63,6 +68,7 @@ private:
     bool _begun = false;
     bool _finished = false;
     bool _completed = false;
+    static inline std::uint64_t _endings = 0;
 };
 
 using TweenRef = std::shared_ptr<Tween>;

@@ -16,6 +16,7 @@ TweenRef TweenManager::Add(std::unique_ptr<TweenDriver> driver, float duration, 
                            const void* owner) {
     auto tween = std::make_shared<Tween>(std::move(driver), duration, target, owner);
     _tweens.push_back(tween);
+    ++_added;
     return tween;
 }
 
@@ -65,11 +66,20 @@ std::size_t TweenManager::ActiveCount() const {
 }
 
 bool TweenManager::IsTweening(const void* target) const {
-    for (auto& tween : _tweens) {
-        if (tween->IsActive() && (tween->Target() == target || tween->Owner() == target))
-            return true;
+    if (target == nullptr) return false;
+    if (!_targetsKnown || _targetsAdded != _added || _targetsEnded != Tween::Endings()) {
+        _targets.clear();
+        for (auto& tween : _tweens) {
+            if (!tween->IsActive()) continue;
+            _targets.insert(tween->Target());
+            _targets.insert(tween->Owner());
+        }
+        _targets.erase(nullptr);
+        _targetsKnown = true;
+        _targetsAdded = _added;
+        _targetsEnded = Tween::Endings();
     }
-    return false;
+    return _targets.count(target) != 0;
 }
 
 }  // namespace engine

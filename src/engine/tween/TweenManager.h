@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/tween/Tween.h"
@@ -28,11 +29,18 @@ public:
     void KillAll();
 
     std::size_t ActiveCount() const;
+    // Whether a running tween has `target` as its target or owner. Asked of every tile every
+    // frame, so the running tweens' targets are gathered once and again only after a tween
+    // was added or ended.
     bool IsTweening(const void* target) const;
 
 private:
     std::vector<TweenRef> _tweens;
     bool _ticking = false;
+    std::uint64_t _added = 0;
+    mutable std::unordered_set<const void*> _targets;  // of the running tweens, when known
+    mutable std::uint64_t _targetsAdded = 0, _targetsEnded = 0;
+    mutable bool _targetsKnown = false;
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ void DrawTree(GameObject& o, IRenderer& r, const Affine2& parentWorld) {
     if (!rt) {
         // An object without a rectangle puts its children back at the origin, as
         // RectTransform does.
-        for (std::size_t i = 0; i < o.ChildCount(); ++i) DrawTree(*o.Child(i), r, Affine2{});
+        o.ForEachChild([&](GameObject& child) { DrawTree(child, r, Affine2{}); });
         return;
     }
     if (rt->IsCulled()) return;
@@ -64,7 +64,7 @@ void DrawWithWorld(GameObject& o, RectTransform& rt, IRenderer& r, const Affine2
         for (const auto& ref : parts.graphics) {
             if (Graphic* g = On(ref)) g->Draw(r, world);
         }
-        for (std::size_t i = 0; i < o.ChildCount(); ++i) DrawTree(*o.Child(i), r, world);
+        o.ForEachChild([&](GameObject& child) { DrawTree(child, r, world); });
     }
     while (clips-- > 0) r.PopClip();
     while (alphas-- > 0) r.PopAlpha();

@@ -134,11 +134,11 @@ void TripleTileBoardView::UpdateCulling() {
     std::vector<CoverBox> boxes;
     std::vector<engine::RectTransform*> rects;
     const bool solid = GroupAlpha(board) >= 1.0f;
-    for (std::size_t i = 0; i < board->ChildCount(); ++i) {
-        engine::GameObject* child = board->Child(i);
-        auto* cell = child ? child->GetComponent<TripleTileBoardCell>() : nullptr;
+    board->ForEachChild([&](engine::GameObject& tile) {
+        engine::GameObject* child = &tile;
+        auto* cell = child->GetComponent<TripleTileBoardCell>();
         auto* cellRt = cell ? cell->Rect() : nullptr;
-        if (!cellRt) continue;
+        if (!cellRt) return;
         CoverBox box;
         bool shown = child->ActiveSelf() && !child->IsDestroying() && !cell->IsDestroying();
         bool plain = cellRt->LocalRotation() == 0.0f && cellRt->LocalScale().x == 1.0f &&
@@ -155,7 +155,7 @@ void TripleTileBoardView::UpdateCulling() {
         }
         boxes.push_back(box);
         rects.push_back(cellRt);
-    }
+    });
     CoverShape shape = *_cellPrefab.cover;
     // Two screen pixels of soft edge and snapping, doubled so a shrinking resize stays safe
     // until the next decision.

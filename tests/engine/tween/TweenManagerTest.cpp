@@ -146,5 +146,27 @@ TEST_F(TweenManagerTest, ZeroDurationLandsOnTheFirstStep) {
     EXPECT_EQ(t.value, Vector2(3, 4));
 }
 
+TEST_F(TweenManagerTest, IsTweeningFollowsEveryStartAndEnd) {
+    // Asked between every change, as the board asks of each tile every frame.
+    Target a{{0, 0}}, b{{0, 0}}, gone{{0, 0}};
+    EXPECT_FALSE(tweens.IsTweening(&a));
+    TweenRef first = MoveTo(a, {10, 0}, 0.2f);
+    EXPECT_TRUE(tweens.IsTweening(&a));
+    EXPECT_FALSE(tweens.IsTweening(&b));
+    MoveTo(b, {10, 0}, 0.5f);
+    MoveTo(gone, {10, 0}, 0.5f);
+    EXPECT_TRUE(tweens.IsTweening(&b));
+    first->Kill(false);  // through its handle, not the manager
+    EXPECT_FALSE(tweens.IsTweening(&a));
+    EXPECT_TRUE(tweens.IsTweening(&b));
+    gone.alive = false;
+    tweens.Tick(0.1f, 0.1f);
+    EXPECT_FALSE(tweens.IsTweening(&gone)) << "its target went";
+    EXPECT_TRUE(tweens.IsTweening(&b));
+    Run(5, 0.1f, 0.1f);
+    EXPECT_FALSE(tweens.IsTweening(&b)) << "landed";
+    EXPECT_FALSE(tweens.IsTweening(nullptr));
+}
+
 }  // namespace
 }  // namespace engine
