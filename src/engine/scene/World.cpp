@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/log/Guarded.h"
 #include "engine/scene/Component.h"
@@ -19,6 +20,9 @@ struct WorldState {
     std::vector<Ref<GameObject>> builtRoots;
     // Made inactive, yet awoken with the build (GameObject::InstantiateInactive).
     std::vector<Ref<GameObject>> inactiveRoots;
+    // A component was enabled on an active object since the last look for ones to start:
+    // only then is the registry walked for them (most frames enable nothing).
+    bool startsPending = false;
 };
 
 WorldState& State() {
@@ -65,6 +69,7 @@ void ForEachRegistered(Fn&& fn) {
 }  // namespace
 
 void World::RunStarts() {
+    if (!std::exchange(State().startsPending, false)) return;
     ForEachRegistered([](Component* c) {
         if (c->_activeAndEnabled && !c->_started) {
             c->_started = true;
@@ -192,6 +197,7 @@ void World::Wake(Component* c) {
     }
     if (c->_enabled && !c->_activeAndEnabled) {
         c->_activeAndEnabled = true;
+        if (!c->_started) State().startsPending = true;
         Call("OnEnable", c, [c] { c->OnEnable(); });
     }
 }
@@ -323,6 +329,7 @@ void World::Clear() {
     s.builtRoots.clear();
     s.inactiveRoots.clear();
     s.holes = false;
+    s.startsPending = false;
 }
 
 }  // namespace engine
