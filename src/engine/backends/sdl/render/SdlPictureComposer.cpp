@@ -53,7 +53,13 @@ void SdlPictureComposer::Unpremultiply(Image& image) {
     const std::size_t n = std::size_t(image.Width()) * std::size_t(image.Height());
     for (std::size_t i = 0; i < n; ++i, p += 4) {
         const int a = p[3];
-        if (a == 255) continue;
+        // SDL's blend floors both of its terms (s*a/256 + d*(255-a)/256), so a picture's
+        // soft edge blended over an opaque pixel leaves 253 or 254 where 255 is right: that
+        // pixel is opaque, and its colour is already what the opaque one under it gives.
+        if (a >= kOpaqueFrom) {
+            p[3] = 255;
+            continue;
+        }
         if (a == 0) {
             p[0] = p[1] = p[2] = 0;
             continue;

@@ -27,7 +27,9 @@ public:
     std::size_t OwnUploadCount() const { return _device ? _device->UploadedTextureCount() : 0; }
 
     // Straight alpha from what blending onto transparent black leaves: premultiplied colour.
+    // Alpha from kOpaqueFrom up is opaque.
     static void Unpremultiply(Image& image);
+    static constexpr int kOpaqueFrom = 253;
 
 private:
     // Uploads kept before they are dropped: textures freed meanwhile are not reported to this

@@ -71,6 +71,26 @@ TEST_F(SdlPictureComposerTest, AComposedPictureBlendsOverAnyBackgroundAsItsDraws
     }
 }
 
+TEST_F(SdlPictureComposerTest, SoftEdgesOverAnOpaqueFaceLeaveItOpaque) {
+    // A picture of every alpha copied over a face, as a tile's picture lies on its face: the
+    // blend floors its two terms and leaves 253-254 where 255 is right.
+    Image ramp(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ramp.SetPixel(x, y, {0.2f, x / 31.0f, 0.8f, float((x * 32 + y) % 256) / 255.0f});
+    auto picture = Sprite::FromTexture(Texture::Create(ramp), "ramp");
+    Image composed = composer.Compose(kSize, kSize, [&](IRenderer& r) {
+        r.FillRoundedRect({8, 8, 48, 48}, {}, {.fill = Color(0.9f, 0.85f, 0.7f), .radius = 6});
+        r.DrawSprite({.sprite = picture.get(), .rect = {16, 16, 32, 32}});
+    });
+    ASSERT_EQ(composed.Width(), kSize);
+    int notOpaque = 0;
+    for (int y = 12; y < 52; ++y)
+        for (int x = 12; x < 52; ++x) notOpaque += composed.Data()[(y * kSize + x) * 4 + 3] != 255;
+    EXPECT_EQ(notOpaque, 0);
+    EXPECT_EQ(composed.Data()[(kSize + 1) * 4 + 3], 0) << "beside the face, still clear";
+}
+
 TEST_F(SdlPictureComposerTest, SizesChangeFromPictureToPictureAndZeroGivesNothing) {
     EXPECT_TRUE(composer.Compose(0, 10, DrawLayers).IsEmpty());
     Image small = composer.Compose(20, 12, [](IRenderer& r) {
