@@ -24,7 +24,8 @@ RectInt OpaqueMiddle(const Image& pixels, const RectInt& region, std::uint8_t le
         return std::pair{x0, x1};
     };
     // Grown a row at a time towards the side that narrows it less; the widest area on the way.
-    auto [x0, x1] = run(cy);
+    const std::pair<int, int> middle = run(cy);
+    int x0 = middle.first, x1 = middle.second;
     int y0 = cy, y1 = cy + 1;
     RectInt best{x0, y0, x1 - x0, 1};
     bool up = y0 > r.y && opaque(cx, y0 - 1), down = y1 < r.YMax() && opaque(cx, y1);
