@@ -91,6 +91,9 @@ void TripleTileBoardCell::OnChangeAvailable() {
     if (auto* face = _bgImage.Get()) engine::Tweens::ToColor(face, _faceColor * tint, kTintSeconds);
     if (auto* text = _iconText.Get()) engine::Tweens::ToColor(text, tint, kTintSeconds);
     if (auto* image = _iconImage.Get()) engine::Tweens::ToColor(image, tint, kTintSeconds);
+    // A tile in flight (a shuffle's return, an undo) takes its new state at once: nobody
+    // follows a fade on a moving tile, and while it fades it is drawn part by part.
+    if (auto* rt = Rect(); rt && engine::Tweens::IsTweening(rt)) ShowStateAtOnce();
 }
 
 void TripleTileBoardCell::ShowStateAtOnce() {

@@ -266,6 +266,24 @@ TEST_F(TileLookTest, EachStateHasItsLookAndAChangingTintDrawsPartByPart) {
     EXPECT_EQ(under->LookKey()->icon, free.icon);
 }
 
+TEST_F(TileLookTest, ATileInFlightTakesItsNewStateAtOnce) {
+    // The four under the top tile, two of them moving (as a shuffle sends them back) when
+    // the top one is taken: those show their free look on the next frame, the still ones fade.
+    TripleTileBoardCell* moving = ViewAt(0, 0);
+    TripleTileBoardCell* still = ViewAt(2, 0);
+    ASSERT_FALSE(moving->Model()->IsAvailable());
+    ASSERT_FALSE(still->Model()->IsAvailable());
+    const TileLookKey covered = *moving->LookKey();
+    engine::Tweens::MoveAnchored(moving->Rect(),
+                                 moving->Rect()->AnchoredPosition() + engine::Vector2{40, 0}, 0.5f);
+    ViewAt(1, 1)->OnClick();
+    Frame();
+    ASSERT_TRUE(moving->Model()->IsAvailable());
+    ASSERT_TRUE(moving->LookKey().has_value());
+    EXPECT_NE(moving->LookKey()->face, covered.face);
+    EXPECT_FALSE(still->LookKey().has_value()) << "a tile standing still fades as before";
+}
+
 TEST_F(TileLookTest, ANewBoardScaleIsTakenOnceItHoldsAndDropsTheOldLooks) {
     Count();
     TileLookCache& looks = board->Looks();
