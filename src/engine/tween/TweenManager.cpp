@@ -67,7 +67,7 @@ std::size_t TweenManager::ActiveCount() const {
 
 bool TweenManager::IsTweening(const void* target) const {
     if (target == nullptr) return false;
-    if (!_targetsKnown || _targetsAdded != _added || _targetsEnded != Tween::Endings()) {
+    if (_targetsAdded != _added || _targetsEnded != Tween::Endings()) {
         _targets.clear();
         for (auto& tween : _tweens) {
             if (!tween->IsActive()) continue;
@@ -75,7 +75,6 @@ bool TweenManager::IsTweening(const void* target) const {
             _targets.insert(tween->Owner());
         }
         _targets.erase(nullptr);
-        _targetsKnown = true;
         _targetsAdded = _added;
         _targetsEnded = Tween::Endings();
     }

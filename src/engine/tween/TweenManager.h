@@ -38,9 +38,10 @@ private:
     std::vector<TweenRef> _tweens;
     bool _ticking = false;
     std::uint64_t _added = 0;
-    mutable std::unordered_set<const void*> _targets;  // of the running tweens, when known
+    // The running tweens' targets as of `_targetsAdded` additions and `_targetsEnded` endings
+    // (none before any addition).
+    mutable std::unordered_set<const void*> _targets;
     mutable std::uint64_t _targetsAdded = 0, _targetsEnded = 0;
-    mutable bool _targetsKnown = false;
 };
 
 }  // namespace engine

@@ -88,6 +88,16 @@ void Modulated(const std::uint8_t* texel, const std::uint8_t modulate[4], std::u
     for (int k = 0; k < 4; ++k) out[k] = std::uint8_t(unsigned(texel[k]) * modulate[k] / 255u);
 }
 
+// The pixels of `surface` (from its first) as our loops see them, in its byte order.
+BlendTarget WholeTarget(SDL_Surface* surface) {
+    const std::uint32_t f = surface->format->format;
+    BlendTarget out;
+    out.pixels = static_cast<std::uint8_t*>(surface->pixels);
+    out.pitch = surface->pitch;
+    out.blueFirst = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888;
+    out.hasAlpha = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_ABGR8888;
+    return out;
+}
 }  // namespace
 
 HeldDraw SdlRenderDevice::SourceDraw(const Image& source, const SdlRect& r, const RectInt& dst,
@@ -142,8 +152,8 @@ void SdlRenderDevice::DrawHeld() {
 }
 
 void SdlRenderDevice::DrawSdl(SDL_Texture* texture, const SDL_Vertex* geometry, int vertexCount,
-                              const int* indices, int indexCount, int& heldBase) {
-    if (!_holding || !OwnTarget()) {
+                              const int* indices, int indexCount, bool hold, int& heldBase) {
+    if (!hold) {
         DrawHeldNow();
         SDL_RenderGeometry(_renderer, texture, geometry, vertexCount, indices, indexCount);
         return;
@@ -179,13 +189,7 @@ void SdlRenderDevice::DrawHeldNow() {
         return;
     }
     SDL_RenderFlush(_renderer);  // what SDL holds lands first
-    std::uint32_t f = target->format->format;
-    BlendTarget out;
-    out.pixels = static_cast<std::uint8_t*>(target->pixels);
-    out.pitch = target->pitch;
-    out.blueFirst = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888;
-    out.hasAlpha = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_ABGR8888;
-    _held.DrawAll(out, target->w, target->h, [&](int n) {
+    _held.DrawAll(WholeTarget(target), target->w, target->h, [&](int n) {
         const SdlDraw& d = _sdlDraws[std::size_t(n)];
         SDL_Rect clip{d.clip.x, d.clip.y, d.clip.width, d.clip.height};
         if (clip.w <= 0 || clip.h <= 0) clip = {-10, -10, 1, 1};  // as SetClip keeps it empty
@@ -604,12 +608,7 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
     Vector2 size = OutputSize();
     RectInt bounds{0, 0, int(size.x), int(size.y)};
     if (_clipped) bounds = _clip.Intersect(bounds);
-    BlendTarget out;
-    if (target) {
-        std::uint32_t f = target->format->format;
-        out.blueFirst = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888;
-        out.hasAlpha = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_ABGR8888;
-    }
+    const BlendTarget out = target ? WholeTarget(target) : BlendTarget{};
     const Image* source = tex ? &texture->Pixels() : nullptr;
     const Upload* upload = nullptr;
     if (source) {
@@ -618,10 +617,11 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
     }
     // SDL pairs triangles into rectangles from the start of each call, as we walk them here:
     // a call resumed after a rectangle drawn here pairs the rest as the whole batch would.
+    const bool hold = _holding && target;  // held draws need our own target
     int handed = 0, heldBase = -1;
     auto handOver = [&](int end) {
         if (end <= handed) return;
-        DrawSdl(tex, geometry, vertexCount, indices + handed, end - handed, heldBase);
+        DrawSdl(tex, geometry, vertexCount, indices + handed, end - handed, hold, heldBase);
         handed = end;
     };
     SdlRect r;
@@ -699,10 +699,7 @@ void SdlRenderDevice::DrawSoftware(const Vertex* vertices, int vertexCount, cons
                         _held.Add(d);
                     } else {
                         SDL_RenderFlush(_renderer);  // what SDL holds lands first
-                        BlendTarget base = out;
-                        base.pixels = static_cast<std::uint8_t*>(target->pixels);
-                        base.pitch = target->pitch;
-                        DrawPart(d, dst, base);
+                        DrawPart(d, dst, out);
                     }
                 }
             }

@@ -143,10 +143,10 @@ private:
     // Draws what is held, in order, before anything else touches the target.
     void DrawHeldNow();
     void ForgetHeld();
-    // SDL's draw of `indices` into `geometry`, held in its turn while holding (the batch's
-    // vertices held once, at `heldBase`, for all of its runs).
+    // SDL's draw of `indices` into `geometry`, now or, with `hold`, held in its turn (the
+    // batch's vertices held once, at `heldBase`, for all of its runs).
     void DrawSdl(SDL_Texture* texture, const SDL_Vertex* geometry, int vertexCount,
-                 const int* indices, int indexCount, int& heldBase);
+                 const int* indices, int indexCount, bool hold, int& heldBase);
     // The software path of DrawTriangles over snapped (and cut) triangles.
     void DrawSoftware(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                       const Texture* texture, SDL_Texture* tex);
@@ -174,7 +174,7 @@ private:
     std::vector<SdlDraw> _sdlDraws;
     std::vector<SDL_Vertex> _sdlVertices;
     std::vector<int> _sdlIndices;
-    OpaqueAreas _opaque;  // where the pictures copied are opaque, for the held draws
+    OpaqueAreas _opaque;           // where the pictures copied are opaque, for the held draws
     std::vector<Vertex> _snapped;  // scratch copy of a batch for snapping
     std::vector<int> _cutIndices;  // scratch copy of a batch's indices for cutting
     bool _clipped = false;

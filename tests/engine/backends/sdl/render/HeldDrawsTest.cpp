@@ -64,6 +64,14 @@ HeldDraw Copy(const Image& picture, RectInt dst, const std::uint8_t* tint = null
     return d;
 }
 
+// `d` cut to `clip`, as the device makes a clipped draw: its source starts at the clip.
+HeldDraw Cut(HeldDraw d, const RectInt& clip) {
+    d.source += std::ptrdiff_t(clip.y - d.dst.y) * d.pitch + std::ptrdiff_t(clip.x - d.dst.x) * 4;
+    d.opaque = d.opaque.Intersect(clip);
+    d.dst = clip;
+    return d;
+}
+
 struct Case {
     const char* name;
     std::function<std::vector<HeldDraw>(const Image&)> draws;
@@ -101,7 +109,8 @@ TEST(HeldDrawsTest, DrawingAllTogetherGivesTheBytesOfDrawingInOrder) {
          true},
         {"draws cut to a clip",
          [&](const Image& p) {
-             return std::vector{Fill({0, 0, 61, 45}, 10, 255), Copy(p, {13, 5, 29, 23}),
+             return std::vector{Fill({0, 0, 61, 45}, 10, 255),
+                                Cut(Copy(p, {13, 5, 29, 23}), {16, 8, 20, 12}),
                                 Fill({20, 10, 11, 30}, 250, 255)};
          },
          true},
@@ -115,14 +124,6 @@ TEST(HeldDrawsTest, DrawingAllTogetherGivesTheBytesOfDrawingInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<HeldDraw> draws = c.draws(picture);
-        // A cut draw starts its source at the clip (as the device makes them).
-        if (std::string(c.name) == "draws cut to a clip") {
-            HeldDraw& cut = draws[1];
-            RectInt clip{16, 8, 20, 12};
-            cut.source += std::ptrdiff_t(clip.y - cut.dst.y) * cut.pitch + (clip.x - cut.dst.x) * 4;
-            cut.opaque = cut.opaque.Intersect(clip);
-            cut.dst = clip;
-        }
         Target inOrder(61, 45, 7), held(61, 45, 7);
         DrawPaths::SetCounting(true);
         DrawPaths::Take();
