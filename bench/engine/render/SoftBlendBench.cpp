@@ -17,7 +17,7 @@ using namespace engine::sdl;
 
 constexpr int kWidth = 1080, kHeight = 1920, kLookW = 130, kLookH = 150, kEdge = 10;
 
-std::vector<std::uint8_t> Look() {
+std::vector<std::uint8_t> Look(bool white = false) {
     std::vector<std::uint8_t> px(std::size_t(kLookW) * kLookH * 4);
     for (int y = 0; y < kLookH; ++y)
         for (int x = 0; x < kLookW; ++x) {
@@ -29,6 +29,7 @@ std::vector<std::uint8_t> Look() {
             int a = std::clamp(int(d * 255.0f / kEdge), 0, 255);
             std::uint8_t* p = &px[(std::size_t(y) * kLookW + x) * 4];
             p[0] = std::uint8_t(200 + x % 50), p[1] = std::uint8_t(180 + y % 70), p[2] = 120;
+            if (white) p[0] = p[1] = p[2] = 255;
             p[3] = std::uint8_t(a);
         }
     return px;
@@ -73,5 +74,24 @@ void BM_BlendModulatedText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BlendModulatedText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Tinted shape masks as panels, slots and shadows draw them: white with an opaque inside and
+// soft rims, the tile's size, 150 a frame, in an opaque colour (0) and as a shadow (1).
+void BM_BlendModulatedShape(benchmark::State& state) {
+    const std::vector<std::uint8_t> mask = Look(true);
+    std::vector<std::uint8_t> frame(std::size_t(kWidth) * kHeight * 4, 0x40);
+    const std::uint8_t panel[4] = {27, 79, 89, 255}, shadow[4] = {0, 0, 0, 102};
+    const std::uint8_t* color = state.range(0) ? shadow : panel;
+    for (auto _ : state) {
+        for (int i = 0; i < 150; ++i) {
+            int x = (i % 10) * 94 + (i / 50) * 20, y = (i / 10) * 110 + (i / 50) * 30;
+            BlendTarget t{frame.data() + (std::size_t(y) * kWidth + x) * 4, kWidth * 4, true,
+                          false};
+            BlendModulated(mask.data(), kLookW * 4, t, kLookW, kLookH, color);
+        }
+        benchmark::DoNotOptimize(frame.data());
+    }
+}
+BENCHMARK(BM_BlendModulatedShape)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -100,6 +100,28 @@ inline __m128i SwapRedBlueBytes(__m128i x) {
     __m128i b = _mm_slli_epi32(_mm_and_si128(x, low), 16);
     return _mm_or_si128(_mm_and_si128(x, _mm_set1_epi32(int(0xff00ff00u))), _mm_or_si128(r, b));
 }
+
+// The per-four lambdas run in the rows' inner loops: a call there would cost more than they do.
+#define TT_INLINE __attribute__((always_inline))
+
+// A row of at least four pixels, four at a time: `four(s, d)` gives the four target pixels
+// from d on, blended from the source's four from s on (null source: a fill). Each pixel's
+// result depends on its own source and target pixel only, so a row that is not a multiple of
+// four ends with its last four, worked out from the target before the row is drawn: the
+// pixels it shares with the group before come out the same.
+template <typename Four>
+__attribute__((always_inline)) inline void FourAtATime(const std::uint8_t* source,
+                                                       std::uint8_t* target, int width,
+                                                       const Four& four) {
+    const int last = width - 4;
+    const bool tail = (width & 3) != 0;
+    const auto at = [](const std::uint8_t* row, int x) { return row ? row + x * 4 : nullptr; };
+    __m128i lastFour = tail ? four(at(source, last), target + last * 4) : __m128i{};
+    for (int x = 0; x <= last; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x * 4),
+                         four(at(source, x), target + x * 4));
+    if (tail) _mm_storeu_si128(reinterpret_cast<__m128i*>(target + last * 4), lastFour);
+}
 #endif
 
 }  // namespace
@@ -108,37 +130,36 @@ void BlendCopy(const std::uint8_t* source, int sourcePitch, const BlendTarget& t
                int height, bool sourceInTargetOrder) {
     const bool swap = target.blueFirst && !sourceInTargetOrder;
     if (width <= 0 || height <= 0) return;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i opaque = _mm_set1_epi32(255);
+    auto four = [&](const std::uint8_t* s, const std::uint8_t* d) TT_INLINE {
+        __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        if (swap) sp = SwapRedBlueBytes(sp);
+        __m128i alpha = _mm_srli_epi32(sp, 24);
+        __m128i clear = _mm_cmpeq_epi32(alpha, zero), full = _mm_cmpeq_epi32(alpha, opaque);
+        // Runs of opaque or clear pixels (a picture's inside, its corners) need no sums.
+        if (_mm_movemask_epi8(full) == 0xffff) return sp;
+        __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+        if (_mm_movemask_epi8(clear) == 0xffff) return dp;
+        __m128i lo = CopyTwo(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), alphaLanes);
+        __m128i hi = CopyTwo(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), alphaLanes);
+        __m128i out = _mm_packus_epi16(lo, hi);
+        out = _mm_or_si128(_mm_and_si128(full, sp), _mm_andnot_si128(full, out));
+        return _mm_or_si128(_mm_and_si128(clear, dp), _mm_andnot_si128(clear, out));
+    };
+    if (width >= 4) {
+        for (int y = 0; y < height; ++y)
+            FourAtATime(source + std::ptrdiff_t(y) * sourcePitch,
+                        target.pixels + std::ptrdiff_t(y) * target.pitch, width, four);
+        return;
+    }
+#endif
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* s = source + std::ptrdiff_t(y) * sourcePitch;
         std::uint8_t* d = target.pixels + std::ptrdiff_t(y) * target.pitch;
-        int x = 0;
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-        const __m128i opaque = _mm_set1_epi32(255);
-        for (; x + 4 <= width; x += 4) {
-            __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x * 4));
-            if (swap) sp = SwapRedBlueBytes(sp);
-            __m128i alpha = _mm_srli_epi32(sp, 24);
-            __m128i clear = _mm_cmpeq_epi32(alpha, zero), full = _mm_cmpeq_epi32(alpha, opaque);
-            // Runs of opaque or clear pixels (a picture's inside, its corners) need no sums.
-            if (_mm_movemask_epi8(full) == 0xffff) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x * 4), sp);
-                continue;
-            }
-            if (_mm_movemask_epi8(clear) == 0xffff) continue;
-            __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x * 4));
-            __m128i lo =
-                CopyTwo(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), alphaLanes);
-            __m128i hi =
-                CopyTwo(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), alphaLanes);
-            __m128i out = _mm_packus_epi16(lo, hi);
-            out = _mm_or_si128(_mm_and_si128(full, sp), _mm_andnot_si128(full, out));
-            out = _mm_or_si128(_mm_and_si128(clear, dp), _mm_andnot_si128(clear, out));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x * 4), out);
-        }
-#endif
-        for (; x < width; ++x) CopyPixel(s + x * 4, d + x * 4, swap);
+        for (int x = 0; x < width; ++x) CopyPixel(s + x * 4, d + x * 4, swap);
     }
 }
 
@@ -149,36 +170,56 @@ void BlendModulated(const std::uint8_t* source, int sourcePitch, const BlendTarg
     const bool swap = target.blueFirst && !sourceInTargetOrder;
     unsigned m[4];
     ToTargetOrder(modulate, target.blueFirst, m);
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mod = _mm_set_epi16(short(m[3]), short(m[2]), short(m[1]), short(m[0]),
+                                      short(m[3]), short(m[2]), short(m[1]), short(m[0]));
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i keep = target.hasAlpha ? _mm_set1_epi32(-1) : _mm_set1_epi32(0x00ffffff);
+    const __m128i white = _mm_set1_epi32(-1);
+    // An opaque white texel times the tint is the tint itself (255 * m / 255 == m): a shape
+    // mask's inside blends as a fill of the tint does.
+    const unsigned inv = 255u - m[3];
+    const short t[4] = {short(Div255(m[0] * m[3])), short(Div255(m[1] * m[3])),
+                        short(Div255(m[2] * m[3])), short(m[3])};
+    const __m128i tint = _mm_set_epi16(t[3], t[2], t[1], t[0], t[3], t[2], t[1], t[0]);
+    const __m128i rest = _mm_set1_epi16(short(inv));
+    const __m128i solid = _mm_and_si128(_mm_packus_epi16(tint, tint), keep);
+    auto four = [&](const std::uint8_t* s, const std::uint8_t* d) TT_INLINE {
+        __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const bool allWhite = _mm_movemask_epi8(_mm_cmpeq_epi32(sp, white)) == 0xffff;
+        if (allWhite && inv == 0) return solid;
+        __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+        // Four clear source pixels leave the target as it is (the unused byte written 0).
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), zero)) == 0xffff)
+            return _mm_and_si128(dp, keep);
+        if (allWhite) {
+            __m128i lo =
+                _mm_add_epi16(tint, Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(dp, zero), rest)));
+            __m128i hi =
+                _mm_add_epi16(tint, Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(dp, zero), rest)));
+            return _mm_and_si128(_mm_packus_epi16(lo, hi), keep);
+        }
+        __m128i sLo = _mm_unpacklo_epi8(sp, zero), sHi = _mm_unpackhi_epi8(sp, zero);
+        if (swap) {
+            sLo = SwapRedBlue(sLo);
+            sHi = SwapRedBlue(sHi);
+        }
+        __m128i lo = BlendTwo(sLo, _mm_unpacklo_epi8(dp, zero), mod, alphaLanes);
+        __m128i hi = BlendTwo(sHi, _mm_unpackhi_epi8(dp, zero), mod, alphaLanes);
+        return _mm_and_si128(_mm_packus_epi16(lo, hi), keep);
+    };
+    if (width >= 4) {
+        for (int y = 0; y < height; ++y)
+            FourAtATime(source + std::ptrdiff_t(y) * sourcePitch,
+                        target.pixels + std::ptrdiff_t(y) * target.pitch, width, four);
+        return;
+    }
+#endif
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* s = source + std::ptrdiff_t(y) * sourcePitch;
         std::uint8_t* d = target.pixels + std::ptrdiff_t(y) * target.pitch;
-        int x = 0;
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i mod = _mm_set_epi16(short(m[3]), short(m[2]), short(m[1]), short(m[0]),
-                                          short(m[3]), short(m[2]), short(m[1]), short(m[0]));
-        const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-        const __m128i keep = target.hasAlpha ? _mm_set1_epi32(-1) : _mm_set1_epi32(0x00ffffff);
-        for (; x + 4 <= width; x += 4) {
-            __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x * 4));
-            __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x * 4));
-            // Four clear source pixels leave the target as it is (the unused byte written 0).
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), zero)) == 0xffff) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x * 4), _mm_and_si128(dp, keep));
-                continue;
-            }
-            __m128i sLo = _mm_unpacklo_epi8(sp, zero), sHi = _mm_unpackhi_epi8(sp, zero);
-            if (swap) {
-                sLo = SwapRedBlue(sLo);
-                sHi = SwapRedBlue(sHi);
-            }
-            __m128i lo = BlendTwo(sLo, _mm_unpacklo_epi8(dp, zero), mod, alphaLanes);
-            __m128i hi = BlendTwo(sHi, _mm_unpackhi_epi8(dp, zero), mod, alphaLanes);
-            __m128i out = _mm_and_si128(_mm_packus_epi16(lo, hi), keep);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x * 4), out);
-        }
-#endif
-        for (; x < width; ++x) BlendPixel(s + x * 4, d + x * 4, m, swap, target.hasAlpha);
+        for (int x = 0; x < width; ++x) BlendPixel(s + x * 4, d + x * 4, m, swap, target.hasAlpha);
     }
 }
 
@@ -188,26 +229,29 @@ void BlendFill(const BlendTarget& target, int width, int height, const std::uint
     ToTargetOrder(color, target.blueFirst, c);
     const unsigned a = c[3], inv = 255u - a;
     const unsigned p[4] = {Div255(c[0] * a), Div255(c[1] * a), Div255(c[2] * a), a};
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i src = _mm_set_epi16(short(p[3]), short(p[2]), short(p[1]), short(p[0]),
+                                      short(p[3]), short(p[2]), short(p[1]), short(p[0]));
+    const __m128i rest = _mm_set1_epi16(short(inv));
+    const __m128i keep = target.hasAlpha ? _mm_set1_epi32(-1) : _mm_set1_epi32(0x00ffffff);
+    auto four = [&](const std::uint8_t*, const std::uint8_t* d) TT_INLINE {
+        __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+        __m128i lo =
+            _mm_add_epi16(src, Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(dp, zero), rest)));
+        __m128i hi =
+            _mm_add_epi16(src, Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(dp, zero), rest)));
+        return _mm_and_si128(_mm_packus_epi16(lo, hi), keep);
+    };
+    if (width >= 4) {
+        for (int y = 0; y < height; ++y)
+            FourAtATime(nullptr, target.pixels + std::ptrdiff_t(y) * target.pitch, width, four);
+        return;
+    }
+#endif
     for (int y = 0; y < height; ++y) {
         std::uint8_t* d = target.pixels + std::ptrdiff_t(y) * target.pitch;
-        int x = 0;
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i src = _mm_set_epi16(short(p[3]), short(p[2]), short(p[1]), short(p[0]),
-                                          short(p[3]), short(p[2]), short(p[1]), short(p[0]));
-        const __m128i rest = _mm_set1_epi16(short(inv));
-        const __m128i keep = target.hasAlpha ? _mm_set1_epi32(-1) : _mm_set1_epi32(0x00ffffff);
-        for (; x + 4 <= width; x += 4) {
-            __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x * 4));
-            __m128i lo =
-                _mm_add_epi16(src, Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(dp, zero), rest)));
-            __m128i hi =
-                _mm_add_epi16(src, Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(dp, zero), rest)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x * 4),
-                             _mm_and_si128(_mm_packus_epi16(lo, hi), keep));
-        }
-#endif
-        for (; x < width; ++x) FillPixel(d + x * 4, p, inv, target.hasAlpha);
+        for (int x = 0; x < width; ++x) FillPixel(d + x * 4, p, inv, target.hasAlpha);
     }
 }
 

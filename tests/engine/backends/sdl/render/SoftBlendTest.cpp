@@ -51,10 +51,16 @@ protected:
         for (auto& b : source) b = std::uint8_t(random());
         for (int i = 0; i < W * H; i += 5) source[std::size_t(i) * 4 + 3] = 255;
         for (int i = 2; i < W * H; i += 7) source[std::size_t(i) * 4 + 3] = 0;
-        // A row opaque and a row clear: a picture's inside and its corners.
+        // A row opaque and a row clear: a picture's inside and its corners. Then a shape
+        // mask's rows: opaque white, white of any alpha, opaque white broken by other texels.
         for (int x = 0; x < W; ++x) {
             source[std::size_t(W + x) * 4 + 3] = 255;
             source[std::size_t(2 * W + x) * 4 + 3] = 0;
+            for (int row = 3; row <= 5; ++row) {
+                std::uint8_t* texel = &source[std::size_t(row * W + x) * 4];
+                if (row == 5 && x % 6 == 5) continue;
+                std::memset(texel, 255, row == 4 ? 3 : 4);
+            }
         }
         background.resize(std::size_t(surface->pitch) * H);
         for (auto& b : background) b = std::uint8_t(random());
@@ -186,6 +192,51 @@ TEST_P(SoftBlendTest, ScaledCopiesGiveSdlsBytes) {
                 BlendModulated(stretched.Data(), stretched.Pitch(), at, sc.to.width, sc.to.height,
                                m);
             EXPECT_EQ(Pixels(), sdl);
+        }
+    }
+}
+
+// Parts of every width, from any column: rows of fewer than four pixels, and rows whose last
+// four overlap the four before them.
+TEST_P(SoftBlendTest, PartsOfEveryWidthGiveSdlsBytes) {
+    ASSERT_NO_FATAL_FAILURE(Upload());
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (int width : {1, 2, 3, 4, 5, 6, 7, 9, 14}) {
+        for (int from : {0, 3}) {
+            const int to = W - width - from;
+            for (const auto& m : kColors) {
+                SCOPED_TRACE(testing::Message()
+                             << width << " wide from " << from << " mod " << int(m[0]) << " "
+                             << int(m[1]) << " " << int(m[2]) << " " << int(m[3]));
+                Reset();
+                SDL_SetTextureColorMod(texture, m[0], m[1], m[2]);
+                SDL_SetTextureAlphaMod(texture, m[3]);
+                SDL_Rect part{from, 0, width, H}, at{to, 0, width, H};
+                SDL_RenderCopy(renderer, texture, &part, &at);
+                SDL_RenderFlush(renderer);
+                std::vector<std::uint8_t> sdl = Pixels();
+                Reset();
+                BlendTarget target = Target();
+                target.pixels += std::ptrdiff_t(to) * 4;
+                const bool plain = m[0] == 255 && m[1] == 255 && m[2] == 255 && m[3] == 255;
+                if (plain)
+                    BlendCopy(source.data() + from * 4, W * 4, target, width, H);
+                else
+                    BlendModulated(source.data() + from * 4, W * 4, target, width, H, m);
+                EXPECT_EQ(Pixels(), sdl) << "copy";
+
+                Reset();
+                SDL_SetRenderDrawColor(renderer, m[0], m[1], m[2], m[3]);
+                SDL_RenderFillRect(renderer, &at);
+                SDL_RenderFlush(renderer);
+                sdl = Pixels();
+                Reset();
+                if (m[3] == 255)
+                    FillOpaque(target, width, H, m);
+                else
+                    BlendFill(target, width, H, m);
+                EXPECT_EQ(Pixels(), sdl) << "fill";
+            }
         }
     }
 }
