@@ -105,7 +105,16 @@ int AutoPlayer::HintUses(const std::string& logicClass) const {
 }
 
 bool AutoPlayer::TryHint() {
-    for (auto* button : engine::GameObject::FindObjectsOfType<corvane::ButtonHint>()) {
+    // The level's buttons, found once a board (searching every move would be measured).
+    if (auto* view = _view.Get(); view != _hintsOf.Get()) {
+        _hintsOf = view;
+        _hintButtons.clear();
+        for (auto* button : engine::GameObject::FindObjectsOfType<corvane::ButtonHint>(true))
+            _hintButtons.emplace_back(button);
+    }
+    for (const auto& ref : _hintButtons) {
+        auto* button = ref.Get();
+        if (!button || !ref.IsAlive() || !button->gameObject()->ActiveInHierarchy()) continue;
         const corvane::HintSO* hint = button->Hint();
         if (!hint || _hintsTried.contains(hint->LogicClass) || _moves < HintMove(hint->LogicClass))
             continue;
@@ -121,8 +130,8 @@ bool AutoPlayer::TryHint() {
     return false;
 }
 
-engine::RectTransform* AutoPlayer::LampTile() const {
-    auto* view = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+engine::RectTransform* AutoPlayer::LampTile() {
+    auto* view = _view.Get();
     if (!view || !view->Board()) return nullptr;
     for (const auto& ref : view->Board()->Cells()) {
         auto* cell = ref.Get();
@@ -178,7 +187,7 @@ bool AutoPlayer::WatchAd() {
     if (!ads || !ads->IsFullScreenAdOpen()) return false;
     _idleFrames = 0;
     if (!ads->IsOpenAdRewarded()) {
-        auto* view = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+        auto* view = _view.Get();
         if (view && view->TileGame() && view->GameState() == corvane::GameStateType::Play) {
             Fail("an interstitial opened during a level");
             return true;
@@ -315,7 +324,7 @@ void AutoPlayer::StepGame() {
         _idleFrames = 0;
         return;
     }
-    auto* view = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>();
+    auto* view = _view.Get();
     tripletile::TripleTileGame* game = view ? view->TileGame() : nullptr;
     if (!game || !view->IsInitComplete()) return;
     if (_levelStart < 0) {

@@ -16,14 +16,23 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/MenuErrands.h"
 #include "engine/events/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/KeptFind.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class RectTransform;
+}
+namespace corvane {
+class ButtonHint;
+}
+namespace tripletile {
+class TripleTileGameView;
 }
 
 namespace app {
@@ -67,12 +76,16 @@ private:
     // Presses the hint due at this move of the level; true when it pressed one.
     bool TryHint();
     // A tile the lamp marks, or null.
-    engine::RectTransform* LampTile() const;
+    engine::RectTransform* LampTile();
     void Finish(const std::string& result);
     // "3 (BackHint 1, LampHint 1, ShuffleHint 1)".
     std::string HintSummary() const;
     void Fail(const std::string& why);
 
+    // Kept between frames: looking them up at every step would be measured with the frames.
+    engine::KeptFind<tripletile::TripleTileGameView> _view;
+    engine::Ref<tripletile::TripleTileGameView> _hintsOf;  // the level _hintButtons are of
+    std::vector<engine::Ref<corvane::ButtonHint>> _hintButtons;
     int _levels = 0;
     int _startLevel = 0;
     int _played = 0;

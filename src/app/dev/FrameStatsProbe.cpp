@@ -3,7 +3,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/loop/FrameStats.h"
-#include "engine/scene/GameObject.h"
 #include "framework/menus/MenusService.h"
 #include "tilegame/menus/MainMenu.h"
 #include "tilegame/views/TripleTileGameView.h"
@@ -12,7 +11,7 @@ namespace app {
 
 void FrameStatsProbe::LateUpdate() {
     if (!_stats) return;
-    if (auto* view = engine::GameObject::FindObjectOfType<tripletile::TripleTileGameView>()) {
+    if (auto* view = _view.Get()) {
         _stats->SetLabel(view->IsInitComplete() ? "game" : "loading");
         return;
     }

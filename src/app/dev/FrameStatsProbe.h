@@ -3,9 +3,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/KeptFind.h"
 
 namespace engine {
 class FrameStats;
+}
+
+namespace tripletile {
+class TripleTileGameView;
 }
 
 namespace app {
@@ -18,6 +23,8 @@ public:
 private:
     engine::FrameStats* _stats = nullptr;
     bool _menuMarked = false;
+    // Kept, not looked up each frame: the walk would be measured with the frames.
+    engine::KeptFind<tripletile::TripleTileGameView> _view;
 };
 
 }  // namespace app

@@ -237,13 +237,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
         }
         return nullptr;
     }
-    GameObject* found = nullptr;
-    World::ForEachObject(
-        [&](GameObject& o) {
-            if (!found && o._name == nameOrPath) found = &o;
-        },
-        false);
-    return found;
+    return World::FindObject([&](GameObject& o) { return o._name == nameOrPath; }, false);
 }
 
 Scene GameObject::GetScene() const {
@@ -279,6 +273,23 @@ void GameObject::ForEachInTree(const std::function<void(GameObject&)>& visit,
     if (_destroying) return;
     if (!includeInactive && !ActiveInHierarchy()) return;
     Walk(visit, includeInactive, false);
+}
+
+GameObject* GameObject::FindInTree(const std::function<bool(GameObject&)>& match,
+                                   bool includeInactive) {
+    if (_destroying) return nullptr;
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    return Find(match, includeInactive);
+}
+
+GameObject* GameObject::Find(const std::function<bool(GameObject&)>& match, bool includeInactive) {
+    if (match(*this)) return this;
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        GameObject* child = _children[i].get();
+        if (child->_destroying || (!includeInactive && !child->_activeSelf)) continue;
+        if (GameObject* found = child->Find(match, includeInactive)) return found;
+    }
+    return nullptr;
 }
 
 void GameObject::Walk(const std::function<void(GameObject&)>& visit, bool includeInactive,

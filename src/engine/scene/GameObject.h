@@ -109,6 +109,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     // Visits this object and every descendant, depth first, parents before children.
     void ForEachInTree(const std::function<void(GameObject&)>& visit, bool includeInactive);
+    // The first object in that order that `match` accepts, or null; the walk stops there.
+    GameObject* FindInTree(const std::function<bool(GameObject&)>& match, bool includeInactive);
 
 protected:
     void RequestDestroy() override;
@@ -126,6 +128,7 @@ private:
     void SetSceneInTree(SceneData* scene);
     void Walk(const std::function<void(GameObject&)>& visit, bool includeInactive,
               bool includeDestroying);
+    GameObject* Find(const std::function<bool(GameObject&)>& match, bool includeInactive);
 
     std::string _name;
     std::string _tag;
@@ -198,11 +201,8 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
 template <typename T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
     T* found = nullptr;
-    World::ForEachObject(
-        [&found](GameObject& o) {
-            if (!found) found = o.GetComponent<T>();
-        },
-        includeInactive);
+    World::FindObject([&found](GameObject& o) { return (found = o.GetComponent<T>()) != nullptr; },
+                      includeInactive);
     return found;
 }
 

@@ -126,6 +126,14 @@ void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool in
     }
 }
 
+GameObject* World::FindObject(const std::function<bool(GameObject&)>& match, bool includeInactive) {
+    for (Scene& scene : SceneManager::AllScenes()) {
+        for (GameObject* root : scene.GetRootGameObjects())
+            if (GameObject* found = root->FindInTree(match, includeInactive)) return found;
+    }
+    return nullptr;
+}
+
 std::size_t World::ComponentCount() {
     auto& list = State().components;
     return static_cast<std::size_t>(

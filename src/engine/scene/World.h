@@ -30,6 +30,9 @@ public:
 
     // Every object of every loaded scene and the persistent objects, depth first.
     static void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive);
+    // The first of them, in that order, that `match` accepts, or null.
+    static GameObject* FindObject(const std::function<bool(GameObject&)>& match,
+                                  bool includeInactive);
     static std::size_t ComponentCount();
 
     // While a build scope lives, new components wait for their Awake; when the outermost scope

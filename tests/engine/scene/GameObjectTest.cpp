@@ -6,6 +6,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeptFind.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,18 @@ TEST_F(GameObjectTest, FindsByNamePathAndComponentType) {
     EXPECT_EQ(GameObject::FindObjectsOfType<Marker>(true),
               (std::vector<Marker*>{deep, hiddenMarker}));
     EXPECT_EQ(deep->GetComponent<Special>(), deep);
+
+    // The first in walk order, across roots; a kept find holds it while it lives and is shown.
+    Special* later = GameObject::Create("Later")->AddComponent<Special>();
+    EXPECT_EQ(GameObject::FindObjectOfType<Special>(), deep);
+    KeptFind<Special> kept;
+    EXPECT_EQ(kept.Get(), deep);
+    b->SetActive(false);
+    EXPECT_EQ(kept.Get(), later);
+    b->SetActive(true);
+    EXPECT_EQ(kept.Get(), later);
+    Object::Destroy(later->gameObject());
+    EXPECT_EQ(kept.Get(), deep);
 }
 
 TEST_F(GameObjectTest, SiblingOrderAndReparentingFollowActivation) {
