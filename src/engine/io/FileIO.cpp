@@ -67,6 +67,22 @@ bool RenameNoReplace(const fs::path& from, const fs::path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// Gives the regular file at `path` a second name (keep.as), replacing what was there atomically;
+// the folder sync after the write covers it. A copy where links fail.
+void KeepAs(const fs::path& path, const FileIO::KeepOld& keep) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        fs::path temp = keep.as;
+        temp += ".tmp";
+        ::unlink(temp.c_str());
+        if (::link(path.c_str(), temp.c_str()) == 0) {
+            if (::rename(temp.c_str(), keep.as.c_str()) == 0) return;
+            ::unlink(temp.c_str());
+        }
+    }
+    FileIO::WriteAtomic(keep.as, keep.content);
+}
+
 }  // namespace
 
 FileRead FileIO::ReadFile(const fs::path& path) {
@@ -119,7 +135,7 @@ std::optional<std::string> FileIO::Read(const fs::path& path) {
     return std::move(read.content);
 }
 
-bool FileIO::WriteAtomic(const fs::path& path, std::string_view content) {
+bool FileIO::WriteAtomic(const fs::path& path, std::string_view content, const KeepOld* keep) {
     std::error_code ec;
     fs::path folder = path.parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
@@ -142,6 +158,8 @@ bool FileIO::WriteAtomic(const fs::path& path, std::string_view content) {
         ::unlink(temp.c_str());
         return false;
     }
+    // Only once the new content is on disk: a failed write leaves the kept file as it was.
+    if (keep) KeepAs(path, *keep);
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         Log::Error("Cannot replace " + path.string() + ": " + std::strerror(errno));
         ::unlink(temp.c_str());

@@ -31,9 +31,18 @@ public:
     // The whole file; nullopt when it is missing or unreadable (no log line: callers decide).
     static std::optional<std::string> Read(const std::filesystem::path& path);
 
+    // The file a write replaces, kept under another name in the same folder.
+    struct KeepOld {
+        std::filesystem::path as;
+        std::string_view content;  // what it holds, copied where the file system has no links
+    };
+
     // Atomically replaces the file's content; creates missing parent folders. Logs and returns
-    // false on failure, leaving the old file as it was.
-    static bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
+    // false on failure, leaving the old file as it was. With `keep`, the file replaced stays
+    // as keep->as: its own data under a second name (the new content takes a new file), so
+    // keeping it writes nothing more to disk; a copy where links are not to be had.
+    static bool WriteAtomic(const std::filesystem::path& path, std::string_view content,
+                            const KeepOld* keep = nullptr);
 
     // Moves a damaged file (or whatever stands at the path) aside as "<name>.damaged-<n>", n the
     // first free number, so a later write cannot destroy what may still be recovered. An

@@ -66,10 +66,12 @@ bool SaveGuard::Write(const fs::path& path, std::string_view content, const Pars
     }
     FileRead current = FileIO::ReadFile(path);
     if (current.Ok() && isReadable(current.content)) {
-        // A copy of its own, not a link: damage done to the file in place must not reach
-        // its backup too.
-        FileIO::WriteAtomic(BackupPath(path), current.content);
-    } else if (current.status != FileRead::Status::Missing) {
+        // The file replaced becomes the backup. The new content takes a new file, so damage
+        // done to the saved file in place later cannot reach its backup.
+        const FileIO::KeepOld keep{BackupPath(path), current.content};
+        return FileIO::WriteAtomic(path, content, &keep);
+    }
+    if (current.status != FileRead::Status::Missing) {
         if (!KeepAsideLogged(path, "Save file", Problem(current))) {
             RefuseOnce(path, "an unreadable file that cannot be moved is in the way");
             return false;

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -70,6 +71,39 @@ TEST_F(SaveGuardTest, EveryReplaceKeepsThePreviousCopyAsBackup) {
     EXPECT_EQ(Read("save.bak"), "ok:2");
     EXPECT_EQ(ReadBack(), SaveGuard::Source::Main);
     EXPECT_EQ(_probe.read, "ok:3");
+}
+
+// The backup is the replaced file itself under its second name, so after a save the two are
+// different files: damage done to the save in place leaves the backup whole. A save reached
+// through a symbolic link is backed up as a copy.
+TEST_F(SaveGuardTest, TheBackupIsAFileOfItsOwn) {
+    ASSERT_TRUE(Write("ok:1"));
+    ASSERT_TRUE(Write("ok:2"));
+    struct stat save {
+    }, backup{};
+    ASSERT_EQ(::stat(File("save").c_str(), &save), 0);
+    ASSERT_EQ(::stat(File("save.bak").c_str(), &backup), 0);
+    EXPECT_NE(save.st_ino, backup.st_ino);
+    EXPECT_EQ(backup.st_nlink, 1u);
+    {
+        FILE* f = std::fopen(File("save").c_str(), "r+");
+        ASSERT_NE(f, nullptr);
+        std::fputs("XX", f);
+        std::fclose(f);
+    }
+    EXPECT_EQ(Read("save.bak"), "ok:1");
+    EXPECT_EQ(ReadBack(), SaveGuard::Source::Backup);
+    EXPECT_EQ(_probe.read, "ok:1");
+
+    Put("elsewhere", "ok:linked");
+    fs::remove(File("save"));
+    fs::create_symlink(File("elsewhere"), File("save"));
+    ASSERT_TRUE(Write("ok:3"));
+    EXPECT_EQ(Read("save"), "ok:3");
+    EXPECT_EQ(Read("save.bak"), "ok:linked");
+    EXPECT_FALSE(fs::is_symlink(File("save.bak")));
+    EXPECT_EQ(Read("elsewhere"), "ok:linked");
+    EXPECT_EQ(CountLike("save.bak"), 1);  // no temporary left behind
 }
 
 TEST_F(SaveGuardTest, UnreadableFileIsKeptAsideAndTheBackupRead) {
