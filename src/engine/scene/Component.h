@@ -62,9 +62,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The three frame passes: where a component has none of its own, the first call notes it
+    // and the world leaves it out of that pass from then on.
+    virtual void FixedUpdate() { _noFrameCalls |= NoFixedUpdate; }
+    virtual void Update() { _noFrameCalls |= NoUpdate; }
+    virtual void LateUpdate() { _noFrameCalls |= NoLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -90,6 +92,9 @@ private:
     void AdoptRoutine(std::uint64_t id, Task task);
 
     GameObject* _gameObject = nullptr;
+    enum : std::uint8_t { NoFixedUpdate = 1, NoUpdate = 2, NoLateUpdate = 4 };
+    std::uint8_t _noFrameCalls = 0;
+    std::size_t _passIndex[3] = {};  // its place in each frame pass's list (World)
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -15,6 +15,10 @@ struct WorldState {
     // Creation order; freed components leave a null until the next compaction.
     std::vector<Component*> components;
     bool holes = false;
+    // Per frame pass (FixedUpdate, Update, LateUpdate), in creation order, the components that
+    // may have one of their own: most have none, and the passes would walk every component.
+    std::vector<Component*> passes[3];
+    bool passHoles[3] = {};
     std::vector<Ref<Object>> destroyQueue;
     int buildDepth = 0;
     std::vector<Ref<GameObject>> builtRoots;
@@ -68,6 +72,23 @@ void ForEachRegistered(Fn&& fn) {
 
 }  // namespace
 
+template <typename Fn>
+void World::RunPass(int pass, std::uint8_t none, const char* callback, Fn&& fn) {
+    auto& s = State();
+    auto& list = s.passes[pass];
+    const std::size_t count = list.size();  // components added meanwhile wait for next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c || c->IsDestroying() || !c->_activeAndEnabled || !c->_started) continue;
+        Call(callback, c, [&] { fn(c); });
+        // Still there (not freed by its own call) and without a callback of its own: out.
+        if (list[i] == c && (c->_noFrameCalls & none)) {
+            list[i] = nullptr;
+            s.passHoles[pass] = true;
+        }
+    }
+}
+
 void World::RunStarts() {
     if (!std::exchange(State().startsPending, false)) return;
     ForEachRegistered([](Component* c) {
@@ -80,22 +101,16 @@ void World::RunStarts() {
 
 void World::RunFixedUpdate() {
     RunStarts();
-    ForEachRegistered([](Component* c) {
-        if (c->_activeAndEnabled && c->_started) Call("FixedUpdate", c, [c] { c->FixedUpdate(); });
-    });
+    RunPass(0, Component::NoFixedUpdate, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
 }
 
 void World::RunUpdate() {
     RunStarts();
-    ForEachRegistered([](Component* c) {
-        if (c->_activeAndEnabled && c->_started) Call("Update", c, [c] { c->Update(); });
-    });
+    RunPass(1, Component::NoUpdate, "Update", [](Component* c) { c->Update(); });
 }
 
 void World::RunLateUpdate() {
-    ForEachRegistered([](Component* c) {
-        if (c->_activeAndEnabled && c->_started) Call("LateUpdate", c, [c] { c->LateUpdate(); });
-    });
+    RunPass(2, Component::NoLateUpdate, "LateUpdate", [](Component* c) { c->LateUpdate(); });
 }
 
 void World::NotifyPause(bool paused) {
@@ -193,6 +208,10 @@ void World::Register(Component* component) {
     auto& list = State().components;
     component->_registryIndex = list.size();
     list.push_back(component);
+    for (int pass = 0; pass < 3; ++pass) {
+        component->_passIndex[pass] = State().passes[pass].size();
+        State().passes[pass].push_back(component);
+    }
 }
 
 void World::Wake(Component* c) {
@@ -259,6 +278,14 @@ void World::Unregister(Component* component) {
         list[component->_registryIndex] = nullptr;
         State().holes = true;
     }
+    for (int pass = 0; pass < 3; ++pass) {
+        auto& passList = State().passes[pass];
+        const std::size_t at = component->_passIndex[pass];
+        if (at < passList.size() && passList[at] == component) {
+            passList[at] = nullptr;
+            State().passHoles[pass] = true;
+        }
+    }
 }
 
 void World::DestroyNow(Component* c) {
@@ -324,6 +351,12 @@ void World::FlushDestroys() {
 
 void World::Compact() {
     auto& s = State();
+    for (int pass = 0; pass < 3; ++pass) {
+        if (!std::exchange(s.passHoles[pass], false)) continue;
+        auto& list = s.passes[pass];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->_passIndex[pass] = i;
+    }
     if (!s.holes) return;
     std::erase(s.components, nullptr);
     for (std::size_t i = 0; i < s.components.size(); ++i) s.components[i]->_registryIndex = i;
@@ -333,6 +366,10 @@ void World::Compact() {
 void World::Clear() {
     auto& s = State();
     s.components.clear();
+    for (int pass = 0; pass < 3; ++pass) {
+        s.passes[pass].clear();
+        s.passHoles[pass] = false;
+    }
     s.destroyQueue.clear();
     s.builtRoots.clear();
     s.inactiveRoots.clear();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -66,6 +67,10 @@ public:
 
 private:
     static void RunStarts();
+    // One frame pass over the components that may have that callback; `none` is their flag
+    // for having none of their own.
+    template <typename Fn>
+    static void RunPass(int pass, std::uint8_t none, const char* callback, Fn&& fn);
     static void AwakeInactive(GameObject& root);
     static void Wake(Component* component);
     static void Disable(Component* component);

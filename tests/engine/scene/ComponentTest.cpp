@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/EngineFixture.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -74,6 +76,59 @@ TEST_F(ComponentTest, LifecycleRunsInEngineOrder) {
     Frames(2);
     _loop.Shutdown();
     EXPECT_TRUE(calls.empty());
+}
+
+// Only the passes a component has a callback of its own for keep calling it: one inherited
+// from a base counts, and leaving a pass for want of one callback leaves the others alone,
+// also across a disable, and for components made while a pass runs or freed during one.
+class LateOnly : public Component {
+public:
+    explicit LateOnly(Calls& calls) : _calls(calls) {}
+    void LateUpdate() override { _calls.push_back(gameObject()->Name() + ":LateUpdate"); }
+
+protected:
+    Calls& _calls;
+};
+class LateAndUpdate : public LateOnly {
+public:
+    using LateOnly::LateOnly;
+    void Update() override {
+        _calls.push_back(gameObject()->Name() + ":Update");
+        if (spawn) GameObject::Create("c")->AddComponent<LateOnly>(_calls);
+        if (victim) World::DestroyNow(std::exchange(victim, nullptr));
+        spawn = false;
+    }
+    bool spawn = false;
+    Component* victim = nullptr;
+};
+class Inherits : public LateAndUpdate {
+public:
+    using LateAndUpdate::LateAndUpdate;
+};
+
+TEST_F(ComponentTest, APassCallsOnlyComponentsWithTheirOwnCallback) {
+    auto* a = GameObject::Create("a")->AddComponent<LateOnly>(calls);
+    auto* b = GameObject::Create("b")->AddComponent<Inherits>(calls);
+    GameObject::Create("quiet")->AddComponent<Component>();
+    for (int frame = 0; frame < 2; ++frame) {
+        Frame();
+        EXPECT_EQ(calls, (Calls{"b:Update", "a:LateUpdate", "b:LateUpdate"}));
+        calls.clear();
+    }
+    a->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(calls, (Calls{"b:Update", "b:LateUpdate"}));
+    calls.clear();
+    a->SetEnabled(true);
+    b->spawn = true;
+    Frame();  // c, made in the Update pass, starts with the next frame
+    Frame();
+    EXPECT_EQ(calls, (Calls{"b:Update", "a:LateUpdate", "b:LateUpdate", "b:Update", "a:LateUpdate",
+                            "b:LateUpdate", "c:LateUpdate"}));
+    calls.clear();
+    b->victim = a;  // freed by b's Update, before the late pass reaches it
+    Frame();
+    EXPECT_EQ(calls, (Calls{"b:Update", "b:LateUpdate", "c:LateUpdate"}));
 }
 
 TEST_F(ComponentTest, DisabledComponentWaitsForStartAndSkipsUpdatesButStillQuits) {
