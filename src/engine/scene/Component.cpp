@@ -70,6 +70,7 @@ void Component::StopAllCoroutines() {
 
 void Component::RequestDestroy() {
     _destroying = true;
+    if (_gameObject) _gameObject->ComponentsChanged();
     World::QueueDestroy(this);
 }
 

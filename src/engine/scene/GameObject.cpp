@@ -264,6 +264,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    ComponentsChanged();
     World::Register(raw);
     World::ComponentAdded(raw);
 }
@@ -309,6 +310,7 @@ void GameObject::RequestDestroy() {
         [](GameObject& o) {
             o._destroying = true;
             for (auto& c : o._components) c->_destroying = true;
+            o.ComponentsChanged();
         },
         true, true);
     World::QueueDestroy(this);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -137,6 +138,10 @@ private:
     SceneData* _scene = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    // What GetComponent found for each type asked (null for none), until a component is added
+    // or starts being destroyed: the same few lookups run for every object every frame.
+    mutable std::vector<std::pair<const std::type_info*, void*>> _found;
+    void ComponentsChanged() const { _found.clear(); }
 };
 
 template <typename T, typename... Args>
@@ -150,11 +155,19 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const auto& [asked, found] : _found)
+        if (asked == type) return static_cast<T*>(found);
+    T* result = nullptr;
     for (auto& c : _components) {
         if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            result = t;
+            break;
+        }
     }
-    return nullptr;
+    _found.emplace_back(type, static_cast<void*>(result));
+    return result;
 }
 
 template <typename T>

@@ -291,6 +291,7 @@ void World::Unregister(Component* component) {
 void World::DestroyNow(Component* c) {
     GameObject* owner = c->gameObject();
     c->_destroying = true;
+    if (owner) owner->ComponentsChanged();
     c->StopAllCoroutines();
     Disable(c);
     if (c->_awoken) Call("OnDestroy", c, [c] { c->OnDestroy(); });
@@ -301,6 +302,7 @@ void World::DestroyNow(Component* c) {
     if (it == list.end()) return;
     std::unique_ptr<Component> doomed = std::move(*it);
     list.erase(it);
+    owner->ComponentsChanged();
 }
 
 void World::DestroyNow(GameObject* object) {
@@ -313,6 +315,7 @@ void World::DestroyNow(GameObject* object) {
                 c->_destroying = true;
                 components.emplace_back(c.get());
             }
+            o.ComponentsChanged();
         },
         true, true);
     for (auto& r : components) {

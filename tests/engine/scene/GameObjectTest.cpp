@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/KeptFind.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -90,6 +91,21 @@ TEST_F(GameObjectTest, FindsByNamePathAndComponentType) {
     EXPECT_EQ(kept.Get(), later);
     Object::Destroy(later->gameObject());
     EXPECT_EQ(kept.Get(), deep);
+
+    // Lookups are remembered until the object's components change: a type missing is found
+    // once added, and one being destroyed, or gone, is found no more.
+    auto* host = GameObject::Create("Host");
+    EXPECT_EQ(host->GetComponent<Marker>(), nullptr);
+    Marker* marker = host->AddComponent<Marker>();
+    EXPECT_EQ(host->GetComponent<Marker>(), marker);
+    Special* special = host->AddComponent<Special>();
+    EXPECT_EQ(host->GetComponent<Special>(), special);
+    EXPECT_EQ(host->GetComponent<Marker>(), marker);
+    Object::Destroy(marker);
+    EXPECT_EQ(host->GetComponent<Marker>(), special);
+    World::DestroyNow(special);
+    EXPECT_EQ(host->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(host->GetComponent<Special>(), nullptr);
 }
 
 TEST_F(GameObjectTest, SiblingOrderAndReparentingFollowActivation) {
