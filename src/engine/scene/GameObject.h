@@ -4,6 +4,7 @@
 // scene being built). Destroy is deferred to the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -108,6 +109,8 @@ public:
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Changes whenever a component is added or starts being destroyed.
+    std::uint64_t ComponentsVersion() const { return _componentsVersion; }
     // Visits this object and every descendant, depth first, parents before children.
     void ForEachInTree(const std::function<void(GameObject&)>& visit, bool includeInactive);
     // The first object in that order that `match` accepts, or null; the walk stops there.
@@ -141,7 +144,11 @@ private:
     // What GetComponent found for each type asked (null for none), until a component is added
     // or starts being destroyed: the same few lookups run for every object every frame.
     mutable std::vector<std::pair<const std::type_info*, void*>> _found;
-    void ComponentsChanged() const { _found.clear(); }
+    std::uint64_t _componentsVersion = 0;
+    void ComponentsChanged() {
+        _found.clear();
+        ++_componentsVersion;
+    }
 };
 
 template <typename T, typename... Args>

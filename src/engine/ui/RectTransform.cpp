@@ -28,17 +28,12 @@ RectTransform* RectTransform::Ensure(GameObject* object) {
 }
 
 const RectTransform::Parts& RectTransform::UIParts() const {
-    const auto& components = gameObject()->Components();
-    bool same = _partsRead && components.size() == _partsKey.size();
-    for (std::size_t i = 0; same && i < components.size(); ++i) {
-        same = _partsKey[i].Get() == components[i].get();
-    }
-    if (same) return _parts;
+    const GameObject* owner = gameObject();
+    if (_partsRead && _partsVersion == owner->ComponentsVersion()) return _parts;
     _partsRead = true;
-    _partsKey.clear();
+    _partsVersion = owner->ComponentsVersion();
     _parts = {};
-    for (const auto& c : components) {
-        _partsKey.emplace_back(c.get());
+    for (const auto& c : owner->Components()) {
         if (auto* g = dynamic_cast<Graphic*>(c.get())) _parts.graphics.emplace_back(g);
         if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) _parts.groups.emplace_back(g);
         if (auto* m = dynamic_cast<RectMask*>(c.get())) _parts.masks.emplace_back(m);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -116,9 +117,8 @@ private:
     mutable GameObject* _cachedParentObject = nullptr;
     mutable Ref<RectTransform> _cachedParentRect;
     mutable Parts _parts;
-    // The component list the parts were read from; a freed one reads as none, so a new
-    // component at a reused address is still noticed.
-    mutable std::vector<Ref<Component>> _partsKey;
+    // The object's component list version the parts were read from.
+    mutable std::uint64_t _partsVersion = 0;
     mutable bool _partsRead = false;
 };
 
