@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -149,16 +150,16 @@ void FindDamage(const RecordedFrame& before, const RecordedFrame& now, std::vect
     const auto& old = before.commands;
     const auto& cur = now.commands;
     const int oldFrom = int(VisibleFrom(before)), curFrom = int(VisibleFrom(now));
-    // Where each hash occurs in the old list, in order.
-    std::unordered_map<std::uint64_t, std::vector<int>> where;
-    where.reserve(old.size() - std::size_t(oldFrom));
-    for (int i = oldFrom; i < int(old.size()); ++i) where[old[i].hash].push_back(i);
+    // The old commands by hash, then place: one sorted list, kept for the next frame's use, where
+    // a map of lists allocated twice per command every frame.
+    static std::vector<std::pair<std::uint64_t, int>> where;
+    where.clear();
+    for (int i = oldFrom; i < int(old.size()); ++i) where.emplace_back(old[i].hash, i);
+    std::sort(where.begin(), where.end());
     // The first old command with `hash` at or after `from`, or -1.
     auto next = [&](std::uint64_t hash, int from) {
-        auto it = where.find(hash);
-        if (it == where.end()) return -1;
-        auto at = std::lower_bound(it->second.begin(), it->second.end(), from);
-        return at == it->second.end() ? -1 : *at;
+        auto at = std::lower_bound(where.begin(), where.end(), std::make_pair(hash, from));
+        return at != where.end() && at->first == hash ? at->second : -1;
     };
     auto damage = [&](const RectInt& r) {
         if (!r.Empty()) out.push_back(r);

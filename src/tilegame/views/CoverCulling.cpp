@@ -20,7 +20,10 @@ bool CoverCulling::Covered(const engine::Rect& target, const std::vector<engine:
     if (target.width <= 0.0f || target.height <= 0.0f) return true;
     // Split the target along every piece edge inside it; each cell of that grid is either
     // wholly inside a piece or wholly outside all of them, so its centre decides.
-    std::vector<float> xs{target.x, target.XMax()}, ys{target.y, target.YMax()};
+    // Kept between calls: a board asks once per tile whenever one moved.
+    static std::vector<float> xs, ys;
+    xs.assign({target.x, target.XMax()});
+    ys.assign({target.y, target.YMax()});
     for (const engine::Rect& p : pieces) {
         for (float x : {p.x, p.XMax()})
             if (x > target.x && x < target.XMax()) xs.push_back(x);

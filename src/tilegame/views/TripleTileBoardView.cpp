@@ -131,8 +131,10 @@ void TripleTileBoardView::UpdateCulling() {
     engine::GameObject* board = rt->gameObject();
     float scale = rt->LocalToWorld().ApplyVector({1.0f, 0.0f}).Length();
     _cullScale = scale;
-    std::vector<CoverBox> boxes;
-    std::vector<engine::RectTransform*> rects;
+    std::vector<CoverBox>& boxes = _boxes;
+    std::vector<engine::RectTransform*>& rects = _rects;
+    boxes.clear();
+    rects.clear();
     const bool solid = GroupAlpha(board) >= 1.0f;
     board->ForEachChild([&](engine::GameObject& tile) {
         engine::GameObject* child = &tile;
@@ -167,8 +169,8 @@ void TripleTileBoardView::UpdateCulling() {
     std::vector<bool> hidden =
         solid ? CoverCulling::Hidden(boxes, shape) : std::vector<bool>(boxes.size(), false);
     for (std::size_t i = 0; i < rects.size(); ++i) rects[i]->SetCulled(hidden[i]);
-    _cullBoxes = std::move(boxes);
-    _cullRects = std::move(rects);
+    std::swap(_cullBoxes, boxes);
+    std::swap(_cullRects, rects);
     _cullShape = shape;
 }
 

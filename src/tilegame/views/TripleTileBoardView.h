@@ -66,6 +66,9 @@ private:
     // What culling was last decided from: the same boxes in the same order decide the same.
     std::vector<CoverBox> _cullBoxes;
     std::vector<engine::RectTransform*> _cullRects;
+    // This frame's, gathered into kept storage (swapped with the decided ones on a change).
+    std::vector<CoverBox> _boxes;
+    std::vector<engine::RectTransform*> _rects;
     CoverShape _cullShape;
     // Shared with the tile views, which may outlive the board in the tray.
     std::shared_ptr<TileLookCache> _looks = std::make_shared<TileLookCache>();
