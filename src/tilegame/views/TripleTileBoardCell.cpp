@@ -155,10 +155,17 @@ std::optional<TileLookKey> TripleTileBoardCell::LookKey() const {
           static_cast<engine::Graphic*>(icon)}) {
         if (g && engine::Tweens::IsTweening(g)) return std::nullopt;
     }
-    auto drawn = [](const engine::Graphic* g) {
-        return g && g->Enabled() && g->gameObject()->ActiveInHierarchy()
-                   ? TileLookKey::Pack(g->DrawColor())
-                   : 0u;
+    // The parts lie under the tile: its own object's chain up is walked once, theirs only up to
+    // it (four walks to the root per tile per frame showed in every frame's profile).
+    const engine::GameObject* tile = gameObject();
+    const bool tileActive = tile->ActiveInHierarchy();
+    auto shown = [&](const engine::GameObject* o) {
+        for (; o && o != tile; o = o->Parent())
+            if (!o->ActiveSelf()) return false;
+        return o ? tileActive : true;  // not under the tile: active all the way up
+    };
+    auto drawn = [&](const engine::Graphic* g) {
+        return g && g->Enabled() && shown(g->gameObject()) ? TileLookKey::Pack(g->DrawColor()) : 0u;
     };
     TileLookKey key;
     if (icon) key.picture = icon->GetSprite();
