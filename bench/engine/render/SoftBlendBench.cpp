@@ -35,17 +35,19 @@ std::vector<std::uint8_t> Look(bool white = false) {
     return px;
 }
 
+// The target of tile i of a frame's 150: ten to a row, three offset layers of 50.
+BlendTarget TileAt(std::vector<std::uint8_t>& frame, int i) {
+    int x = (i % 10) * 94 + (i / 50) * 20, y = (i / 10) * 110 + (i / 50) * 30;
+    return {frame.data() + (std::size_t(y) * kWidth + x) * 4, kWidth * 4, true, false};
+}
+
 void BM_BlendCopyTileFrame(benchmark::State& state) {
     const std::vector<std::uint8_t> look = Look();
     std::vector<std::uint8_t> frame(std::size_t(kWidth) * kHeight * 4, 0x40);
     const bool ordered = state.range(0) != 0;
     for (auto _ : state) {
-        for (int i = 0; i < 150; ++i) {
-            int x = (i % 10) * 94 + (i / 50) * 20, y = (i / 10) * 110 + (i / 50) * 30;
-            BlendTarget t{frame.data() + (std::size_t(y) * kWidth + x) * 4, kWidth * 4, true,
-                          false};
-            BlendCopy(look.data(), kLookW * 4, t, kLookW, kLookH, ordered);
-        }
+        for (int i = 0; i < 150; ++i)
+            BlendCopy(look.data(), kLookW * 4, TileAt(frame, i), kLookW, kLookH, ordered);
         benchmark::DoNotOptimize(frame.data());
     }
     state.counters["tile_px"] = double(150 * kLookW * kLookH);
@@ -83,12 +85,8 @@ void BM_BlendModulatedShape(benchmark::State& state) {
     const std::uint8_t panel[4] = {27, 79, 89, 255}, shadow[4] = {0, 0, 0, 102};
     const std::uint8_t* color = state.range(0) ? shadow : panel;
     for (auto _ : state) {
-        for (int i = 0; i < 150; ++i) {
-            int x = (i % 10) * 94 + (i / 50) * 20, y = (i / 10) * 110 + (i / 50) * 30;
-            BlendTarget t{frame.data() + (std::size_t(y) * kWidth + x) * 4, kWidth * 4, true,
-                          false};
-            BlendModulated(mask.data(), kLookW * 4, t, kLookW, kLookH, color);
-        }
+        for (int i = 0; i < 150; ++i)
+            BlendModulated(mask.data(), kLookW * 4, TileAt(frame, i), kLookW, kLookH, color);
         benchmark::DoNotOptimize(frame.data());
     }
 }

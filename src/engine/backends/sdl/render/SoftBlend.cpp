@@ -104,23 +104,26 @@ inline __m128i SwapRedBlueBytes(__m128i x) {
 // The per-four lambdas run in the rows' inner loops: a call there would cost more than they do.
 #define TT_INLINE __attribute__((always_inline))
 
-// A row of at least four pixels, four at a time: `four(s, d)` gives the four target pixels
+// Rows of at least four pixels, four at a time: `four(s, d)` gives the four target pixels
 // from d on, blended from the source's four from s on (null source: a fill). Each pixel's
 // result depends on its own source and target pixel only, so a row that is not a multiple of
 // four ends with its last four, worked out from the target before the row is drawn: the
 // pixels it shares with the group before come out the same.
 template <typename Four>
-__attribute__((always_inline)) inline void FourAtATime(const std::uint8_t* source,
-                                                       std::uint8_t* target, int width,
-                                                       const Four& four) {
+TT_INLINE inline void FourAtATime(const std::uint8_t* source, int sourcePitch,
+                                  const BlendTarget& target, int width, int height,
+                                  const Four& four) {
     const int last = width - 4;
     const bool tail = (width & 3) != 0;
-    const auto at = [](const std::uint8_t* row, int x) { return row ? row + x * 4 : nullptr; };
-    __m128i lastFour = tail ? four(at(source, last), target + last * 4) : __m128i{};
-    for (int x = 0; x <= last; x += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x * 4),
-                         four(at(source, x), target + x * 4));
-    if (tail) _mm_storeu_si128(reinterpret_cast<__m128i*>(target + last * 4), lastFour);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* s = source ? source + std::ptrdiff_t(y) * sourcePitch : nullptr;
+        std::uint8_t* d = target.pixels + std::ptrdiff_t(y) * target.pitch;
+        const auto at = [s](int x) { return s ? s + x * 4 : nullptr; };
+        __m128i lastFour = tail ? four(at(last), d + last * 4) : __m128i{};
+        for (int x = 0; x <= last; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x * 4), four(at(x), d + x * 4));
+        if (tail) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + last * 4), lastFour);
+    }
 }
 #endif
 
@@ -150,9 +153,7 @@ void BlendCopy(const std::uint8_t* source, int sourcePitch, const BlendTarget& t
         return _mm_or_si128(_mm_and_si128(clear, dp), _mm_andnot_si128(clear, out));
     };
     if (width >= 4) {
-        for (int y = 0; y < height; ++y)
-            FourAtATime(source + std::ptrdiff_t(y) * sourcePitch,
-                        target.pixels + std::ptrdiff_t(y) * target.pitch, width, four);
+        FourAtATime(source, sourcePitch, target, width, height, four);
         return;
     }
 #endif
@@ -210,9 +211,7 @@ void BlendModulated(const std::uint8_t* source, int sourcePitch, const BlendTarg
         return _mm_and_si128(_mm_packus_epi16(lo, hi), keep);
     };
     if (width >= 4) {
-        for (int y = 0; y < height; ++y)
-            FourAtATime(source + std::ptrdiff_t(y) * sourcePitch,
-                        target.pixels + std::ptrdiff_t(y) * target.pitch, width, four);
+        FourAtATime(source, sourcePitch, target, width, height, four);
         return;
     }
 #endif
@@ -244,8 +243,7 @@ void BlendFill(const BlendTarget& target, int width, int height, const std::uint
         return _mm_and_si128(_mm_packus_epi16(lo, hi), keep);
     };
     if (width >= 4) {
-        for (int y = 0; y < height; ++y)
-            FourAtATime(nullptr, target.pixels + std::ptrdiff_t(y) * target.pitch, width, four);
+        FourAtATime(nullptr, 0, target, width, height, four);
         return;
     }
 #endif
